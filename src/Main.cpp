@@ -1,0 +1,54 @@
+#include "Main.h"
+
+#include "ListItem.h"
+#include "Navigator.h"
+#include "SettingsStore.h"
+#include "views/ScreenCatalog.h"
+
+Main::Main(const AppConfig &config, QObject *parent)
+    : QObject(parent)
+    , m_config(config)
+    , m_pm(new SettingsStore(this))
+    , m_navigator(new Navigator(this))
+{
+    ScreenCatalog::registerScreens(m_navigator, this);
+    m_navigator->addTab(QStringLiteral("KeywordsView"));
+    m_navigator->addTab(QStringLiteral("NewsView"));
+    m_navigator->addTab(QStringLiteral("SettingsView"));
+}
+
+Main::~Main()
+{
+    delete m_navigator; // screens first: they use the store
+}
+
+void Main::initialize()
+{
+    m_pm->registerClassAlias(
+        QStringLiteral("ListItem"), QMetaType::fromType<valueObjects::ListItem>());
+    m_navigator->start(KeywordsTab);
+}
+
+void Main::setLoginOK(bool value)
+{
+    if (m_loginOK == value)
+        return;
+    m_loginOK = value;
+    emit loginOKChanged();
+}
+
+void Main::setRefreshKeywords(bool value)
+{
+    if (m_refreshKeywords == value)
+        return;
+    m_refreshKeywords = value;
+    emit refreshKeywordsChanged();
+}
+
+void Main::setShowRootLevelKeywords(bool value)
+{
+    if (m_showRootLevelKeywords == value)
+        return;
+    m_showRootLevelKeywords = value;
+    emit showRootLevelKeywordsChanged();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/AppConfig.h"
+
+#include <QObject>
+
+class DensityClass;
+class Navigator;
+class SettingsStore;
+
+// The application object: the three tabs, the flags through which the screens coordinate
+// sign-in and the reloading of the keyword list, and the settings store. No screen logic.
+class Main : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool loginOK READ loginOK WRITE setLoginOK NOTIFY loginOKChanged)
+    Q_PROPERTY(bool refreshKeywords READ refreshKeywords WRITE setRefreshKeywords NOTIFY
+            refreshKeywordsChanged)
+    Q_PROPERTY(bool showRootLevelKeywords READ showRootLevelKeywords WRITE setShowRootLevelKeywords
+            NOTIFY showRootLevelKeywordsChanged)
+    Q_PROPERTY(int applicationDPI READ applicationDPI CONSTANT)
+    Q_PROPERTY(QString splashScreenScaleMode READ splashScreenScaleMode CONSTANT)
+    Q_PROPERTY(SettingsStore *pm READ pm CONSTANT)
+    Q_PROPERTY(Navigator *navigator READ navigator CONSTANT)
+
+public:
+    enum Tab { KeywordsTab, NewsTab, SettingsTab };
+    Q_ENUM(Tab)
+
+    explicit Main(const AppConfig &config = AppConfig::buildDefaults(), QObject *parent = nullptr);
+    ~Main() override;
+
+    // Registers the stored record types, then shows the keywords tab, whose first screen signs
+    // in. Nothing reads the store before this.
+    void initialize();
+
+    bool loginOK() const { return m_loginOK; }
+    void setLoginOK(bool value);
+    bool refreshKeywords() const { return m_refreshKeywords; }
+    void setRefreshKeywords(bool value);
+    bool showRootLevelKeywords() const { return m_showRootLevelKeywords; }
+    void setShowRootLevelKeywords(bool value);
+
+    int applicationDPI() const { return 160; }
+    QString splashScreenScaleMode() const { return QStringLiteral("stretch"); }
+
+    SettingsStore *pm() const { return m_pm; }
+    Navigator *navigator() const { return m_navigator; }
+    const AppConfig &config() const { return m_config; }
+
+signals:
+    void loginOKChanged();
+    void refreshKeywordsChanged();
+    void showRootLevelKeywordsChanged();
+
+private:
+    AppConfig m_config;
+    SettingsStore *m_pm;
+    Navigator *m_navigator;
+    bool m_loginOK = false;
+    bool m_refreshKeywords = false;
+    bool m_showRootLevelKeywords = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The addresses the app talks to. Their defaults are settings of the build; development runs
+// and tests may point the app elsewhere from the command line.
+struct AppConfig
+{
+    QUrl apiOrigin;
+    QUrl feedUrl;
+    QUrl productSite;
+    QUrl makerSite;
+    QString caCertificatesFile;
+
+    static AppConfig buildDefaults();
+    // An address on one of the web sites: the site's address with the path appended.
+    static QUrl page(const QUrl &site, const QString &path);
+};

@@ -1,0 +1,64 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QHostAddress>
+
+QString checkApiOrigin(const QUrl &origin)
+{
+    if (!origin.isValid() || origin.host().isEmpty())
+        return QStringLiteral("the API origin is not a valid address");
+    if (origin.scheme() == u"https")
+        return {};
+    const QHostAddress host(origin.host());
+    const bool loopback = origin.host() == u"localhost" || (!host.isNull() && host.isLoopback());
+    if (origin.scheme() == u"http" && loopback)
+        return {};
+    return QStringLiteral("the API origin must use https (plain http only on a loopback address)");
+}
+
+CommandLine CommandLine::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orvane keyword research companion"));
+    parser.addHelpOption();
+    const QCommandLineOption apiOrigin(QStringLiteral("api-origin"),
+        QStringLiteral("Origin of the keyword research API."), QStringLiteral("URL"));
+    const QCommandLineOption feedUrl(QStringLiteral("feed-url"),
+        QStringLiteral("Address of the news feed."), QStringLiteral("URL"));
+    const QCommandLineOption caFile(QStringLiteral("ca-certificates"),
+        QStringLiteral("Also trust the certificate authorities in this PEM file."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption selfTest(QStringLiteral("self-test"),
+        QStringLiteral("Build the whole UI, wait for the first frame and exit."));
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+        QStringLiteral("Save a picture of each tab into this folder and exit."),
+        QStringLiteral("FOLDER"));
+    parser.addOptions({apiOrigin, feedUrl, caFile, selfTest, screenshots});
+
+    CommandLine result;
+    result.config = AppConfig::buildDefaults();
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        result.error = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(apiOrigin))
+        result.config.apiOrigin = QUrl(parser.value(apiOrigin));
+    if (parser.isSet(feedUrl))
+        result.config.feedUrl = QUrl(parser.value(feedUrl));
+    if (parser.isSet(caFile)) {
+        result.config.caCertificatesFile = parser.value(caFile);
+        if (!QFileInfo(result.config.caCertificatesFile).isReadable())
+            result.error = QStringLiteral("cannot read the certificate file %1")
+                               .arg(result.config.caCertificatesFile);
+    }
+    result.selfTest = parser.isSet(selfTest);
+    result.screenshotFolder = parser.value(screenshots);
+    if (result.error.isEmpty())
+        result.error = checkApiOrigin(result.config.apiOrigin);
+    return result;
+}

@@ -1,0 +1,64 @@
+#include "Main.h"
+#include "Navigator.h"
+#include "app/CommandLine.h"
+#include "app/Shell.h"
+#include "app/TabScreenshots.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QGuiApplication::setApplicationName(QStringLiteral("OrvaneMobile"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    const CommandLine options = CommandLine::parse(application.arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "orvane-mobile: %s\n", qPrintable(options.error));
+        return 2;
+    }
+
+    Main app(options.config);
+    const bool unattended = options.selfTest || !options.screenshotFolder.isEmpty();
+    app.navigator()->browser()->setRecordOnly(unattended);
+    app.initialize();
+
+    Shell shell(&app);
+    if (!shell.load()) {
+        std::fprintf(stderr, "orvane-mobile: the UI failed to load:\n%s\n",
+            qPrintable(shell.errors().join(u'\n')));
+        return 1;
+    }
+
+    if (options.selfTest) {
+        QObject::connect(shell.window(), &QQuickWindow::frameSwapped, &application, [&shell] {
+            if (!shell.errors().isEmpty()) {
+                std::fprintf(stderr, "orvane-mobile: the UI reported problems:\n%s\n",
+                    qPrintable(shell.errors().join(u'\n')));
+                QCoreApplication::exit(1);
+                return;
+            }
+            QCoreApplication::exit(0);
+        });
+        QTimer::singleShot(30000, &application, [] {
+            std::fprintf(stderr, "orvane-mobile: no frame was drawn within 30 s\n");
+            QCoreApplication::exit(3);
+        });
+    } else if (!options.screenshotFolder.isEmpty()) {
+        auto *screenshots
+            = new TabScreenshots(&app, shell.window(), options.screenshotFolder, &application);
+        QObject::connect(
+            screenshots, &TabScreenshots::finished, &application, &QCoreApplication::exit);
+        screenshots->start();
+    }
+    return application.exec();
+}

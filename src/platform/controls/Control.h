@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The state of one control of a screen (a button, label, text input or busy indicator), held in
+// C++ so that a screen can be driven and read back without any QML. For a button the text is
+// its label; for a text input the text typed.
+class Control : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged)
+
+public:
+    explicit Control(QObject *parent = nullptr, const QString &text = {});
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+
+signals:
+    void textChanged();
+    void enabledChanged();
+    void visibleChanged();
+
+private:
+    QString m_text;
+    bool m_enabled = true;
+    bool m_visible = true;
+};

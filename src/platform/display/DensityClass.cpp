@@ -1,0 +1,42 @@
+#include "DensityClass.h"
+
+#include <QtMath>
+
+DensityClass::DensityClass(QObject *parent)
+    : QObject(parent)
+{ }
+
+int DensityClass::forDevicePixelRatio(qreal ratio)
+{
+    // The nearest of 1, 1.5 and 2; anything denser than 2 still shows the 320 drawings.
+    const int classes[] = {160, 240, 320};
+    int best = 160;
+    qreal bestDistance = qInf();
+    for (int densityClass : classes) {
+        const qreal distance = qAbs(ratio - densityClass / 160.0);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = densityClass;
+        }
+    }
+    return best;
+}
+
+void DensityClass::setDevicePixelRatio(qreal ratio)
+{
+    const int densityClass = forDevicePixelRatio(ratio);
+    if (densityClass == m_class)
+        return;
+    m_class = densityClass;
+    emit densityClassChanged();
+}
+
+QString DensityClass::getMultiDPIIcon(const QString &baseName) const
+{
+    return QStringLiteral("qrc:/assets/%1%2.png").arg(baseName).arg(m_class);
+}
+
+QString DensityClass::getSinglePicture(const QString &name) const
+{
+    return QStringLiteral("qrc:/assets/%1.png").arg(name);
+}

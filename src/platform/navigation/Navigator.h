@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ScreenInfo.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+
+class BrowserOpener;
+
+#include "StackEntry.h"
+class TabStack;
+
+// The one navigator of the app: one stack of screens per tab, push with data, pop, activation
+// notices, which screens live on while hidden, the tab bar, modal pop-ups and the browser.
+// The shell only presents its state; tests drive it without any QML.
+class Navigator : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
+    Q_PROPERTY(int tabCount READ tabCount CONSTANT)
+    Q_PROPERTY(bool tabBarVisible READ tabBarVisible NOTIFY topChanged)
+    Q_PROPERTY(StackEntry *currentEntry READ currentEntry NOTIFY topChanged)
+    Q_PROPERTY(QObject *popUp READ popUp NOTIFY popUpChanged)
+
+public:
+    using Factory = std::function<Screen *()>;
+
+    explicit Navigator(QObject *parent = nullptr);
+    ~Navigator() override;
+
+    void registerScreen(const ScreenInfo &info, Factory factory);
+    ScreenInfo screenInfo(const QString &name) const;
+    // Adds a tab whose stack starts with the given screen; returns the tab's index.
+    int addTab(const QString &firstScreen);
+    int tabCount() const { return int(m_stacks.size()); }
+
+    // Shows the given tab for the first time, which creates its first screen.
+    void start(int tab);
+    int currentTab() const { return m_currentTab; }
+    void setCurrentTab(int tab);
+
+    Q_INVOKABLE TabStack *stack(int tab) const { return m_stacks.value(tab); }
+    StackEntry *currentEntry() const;
+    Screen *topScreen(int tab) const;
+    // The top screen of the shown tab, if it is alive.
+    Screen *activeScreen() const;
+    bool tabBarVisible() const;
+
+    // Pushes a screen onto the stack of the requesting screen's tab.
+    void push(Screen *from, const QString &name, const QVariant &data = {});
+    // Pops the requesting screen; a screen that is not on top of its stack pops nothing.
+    bool pop(Screen *from);
+
+    BrowserOpener *browser() const { return m_browser; }
+    void openPopUp(Screen *over, QObject *popUp);
+    void closePopUp(QObject *popUp);
+    QObject *popUp() const { return m_popUp; }
+
+signals:
+    void currentTabChanged();
+    void topChanged();
+    void popUpChanged();
+    void screenActivated(Screen *screen);
+
+private:
+    struct Registration
+    {
+        ScreenInfo info;
+        Factory factory;
+    };
+
+    void realize(int tab, StackEntry *entry);
+    void discard(StackEntry *entry);
+    void showTop(int tab);
+    void activate(Screen *screen);
+
+    QHash<QString, Registration> m_registrations;
+    QList<TabStack *> m_stacks;
+    int m_currentTab = -1;
+    BrowserOpener *m_browser;
+    QPointer<QObject> m_popUp;
+    QPointer<Screen> m_popUpOwner;
+};

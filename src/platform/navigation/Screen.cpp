@@ -1,0 +1,68 @@
+#include "Screen.h"
+
+#include "BrowserOpener.h"
+#include "Navigator.h"
+
+#include <QMetaObject>
+
+Screen::Screen(QObject *parent)
+    : QObject(parent)
+{ }
+
+QString Screen::title() const
+{
+    return m_fallbackTitle;
+}
+
+bool Screen::isActive() const
+{
+    return m_navigator && m_navigator->activeScreen() == this;
+}
+
+void Screen::barButtonClicked(const QString &name)
+{
+    const QByteArray handler = name.toLatin1() + "_clickHandler";
+    if (metaObject()->indexOfMethod(handler + "()") < 0) {
+        qWarning("%s has no handler %s", qPrintable(m_screenName), handler.constData());
+        return;
+    }
+    QMetaObject::invokeMethod(this, handler.constData());
+}
+
+void Screen::pushScreen(const QString &name, const QVariant &data)
+{
+    if (m_navigator)
+        m_navigator->push(this, name, data);
+}
+
+bool Screen::popScreen()
+{
+    return m_navigator && m_navigator->pop(this);
+}
+
+void Screen::openUrl(const QUrl &url)
+{
+    if (m_navigator)
+        m_navigator->browser()->open(url);
+}
+
+void Screen::openPopUp(QObject *popUp)
+{
+    if (m_navigator)
+        m_navigator->openPopUp(this, popUp);
+}
+
+void Screen::closePopUp(QObject *popUp)
+{
+    if (m_navigator)
+        m_navigator->closePopUp(popUp);
+}
+
+void Screen::attach(Navigator *navigator, const QString &name, int tab, const QVariant &data)
+{
+    m_navigator = navigator;
+    m_screenName = name;
+    m_tab = tab;
+    m_data = data;
+    m_fallbackTitle = navigator->screenInfo(name).title;
+}

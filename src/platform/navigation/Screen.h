@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QVariant>
+
+class Navigator;
+
+// Base of every screen. A screen holds its own state and handlers; it reaches other screens
+// only through the navigator (push, pop) and never by reference.
+class Screen : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString screenName READ screenName CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+
+public:
+    explicit Screen(QObject *parent = nullptr);
+
+    QString screenName() const { return m_screenName; }
+    virtual QString title() const;
+    // The data object this screen was pushed with (invalid when none).
+    QVariant data() const { return m_data; }
+    int tab() const { return m_tab; }
+    Navigator *navigator() const { return m_navigator; }
+    bool isActive() const;
+
+    // A tap on a bar button: runs the screen's <name>_clickHandler.
+    Q_INVOKABLE void barButtonClicked(const QString &name);
+
+signals:
+    void titleChanged();
+    // The screen became the active one: first shown, the screen above it popped, or its tab
+    // shown again.
+    void activated();
+
+protected:
+    // Runs once after the screen has been created and handed its data.
+    virtual void creationComplete() { }
+    // Runs each time the screen becomes the active one, after activated() is emitted.
+    virtual void activate() { }
+
+    void pushScreen(const QString &name, const QVariant &data = {});
+    // Pops this screen. Does nothing when the screen is no longer on top of its stack.
+    bool popScreen();
+    void openUrl(const QUrl &url);
+    void openPopUp(QObject *popUp);
+    void closePopUp(QObject *popUp);
+
+private:
+    friend class Navigator;
+    void attach(Navigator *navigator, const QString &name, int tab, const QVariant &data);
+
+    Navigator *m_navigator = nullptr;
+    QString m_screenName;
+    QString m_fallbackTitle;
+    int m_tab = -1;
+    QVariant m_data;
+};

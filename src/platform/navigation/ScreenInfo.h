@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A button in the bar at the top of a screen.
+struct BarButton
+{
+    enum class Area { Navigation, Action };
+
+    QString name; // the control's name; a tap runs the screen's <name>_clickHandler
+    Area area = Area::Navigation;
+    QString icon; // base name of a multi-density icon; empty for a text or back button
+};
+
+// What the shell needs to know about a screen before it exists: its title, whether the tab
+// bar stays visible above it, whether it survives being hidden, and its bar buttons.
+struct ScreenInfo
+{
+    QString name;
+    QString title;
+    bool tabBarShown = false;
+    bool keptAlive = false;
+    QList<BarButton> buttons;
+};

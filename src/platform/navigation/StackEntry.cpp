@@ -1,0 +1,44 @@
+#include "StackEntry.h"
+
+#include "Screen.h"
+
+StackEntry::StackEntry(const ScreenInfo &info, const QVariant &data, QObject *parent)
+    : QObject(parent)
+    , m_info(info)
+    , m_data(data)
+{ }
+
+void StackEntry::setScreen(Screen *screen)
+{
+    if (m_screen == screen)
+        return;
+    disconnect(m_titleConnection);
+    m_screen = screen;
+    if (screen)
+        m_titleConnection = connect(screen, &Screen::titleChanged, this, &StackEntry::titleChanged);
+    emit screenChanged();
+    emit titleChanged();
+}
+
+void StackEntry::setTop(bool top)
+{
+    if (m_isTop == top)
+        return;
+    m_isTop = top;
+    emit isTopChanged();
+}
+
+QString StackEntry::title() const
+{
+    return m_screen ? m_screen->title() : m_info.title;
+}
+
+QVariantList StackEntry::buttons() const
+{
+    QVariantList list;
+    for (const BarButton &button : m_info.buttons) {
+        list.append(QVariantMap {{"name", button.name},
+            {"action", button.area == BarButton::Area::Action}, {"icon", button.icon}});
+    }
+    return list;
+}

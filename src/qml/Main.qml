@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvane
+
+// The shell: a title bar for the top screen of the shown tab, one page stack per tab and the
+// tab bar. It shows what the navigator holds and decides nothing itself.
+ApplicationWindow {
+    id: window
+
+    readonly property var tabs: [
+        { name: "keywords", label: qsTr("Keywords") },
+        { name: "news", label: qsTr("News") },
+        { name: "settings", label: qsTr("Settings") }
+    ]
+
+    width: 360
+    height: 640
+    visible: true
+    title: "Orvane"
+
+    Material.theme: Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.accent
+
+    header: ToolBar {
+        objectName: "titleBar"
+        readonly property var entry: navigator.currentEntry
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            BarButtons {
+                entry: parent.parent.entry
+                actionArea: false
+                Layout.minimumWidth: 48
+            }
+            Label {
+                objectName: "screenTitle"
+                text: parent.parent.entry ? parent.parent.entry.title : ""
+                elide: Label.ElideRight
+                font.pixelSize: 19
+                font.weight: Font.Medium
+                color: "white"
+                horizontalAlignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+            }
+            BarButtons {
+                entry: parent.parent.entry
+                actionArea: true
+                Layout.minimumWidth: 48
+            }
+        }
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: navigator.currentTab
+
+        Repeater {
+            model: navigator.tabCount
+
+            Item {
+                required property int index
+
+                Repeater {
+                    model: navigator.stack(index)
+
+                    ScreenLoader {
+                        anchors.fill: parent
+                    }
+                }
+            }
+        }
+    }
+
+    footer: TabBar {
+        objectName: "tabBar"
+        visible: navigator.tabBarVisible
+        currentIndex: navigator.currentTab
+        Material.background: "white"
+
+        Repeater {
+            model: window.tabs
+
+            TabButton {
+                required property var modelData
+                required property int index
+                objectName: "tab_" + modelData.name
+                text: modelData.label
+                display: AbstractButton.TextUnderIcon
+                icon.source: density.getMultiDPIIcon(modelData.name)
+                icon.width: 24
+                icon.height: 24
+                icon.color: "transparent"
+                opacity: checked ? 1.0 : 0.6
+                onClicked: navigator.currentTab = index
+            }
+        }
+    }
+
+    Splash {
+        anchors.fill: parent
+        scaleMode: app.splashScreenScaleMode
+    }
+}

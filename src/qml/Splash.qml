@@ -1,0 +1,35 @@
+import QtQuick
+import Orvane
+
+// Shown while the app starts, then faded out once the first screen is up.
+Rectangle {
+    id: splash
+
+    property string scaleMode: "stretch"
+
+    color: Theme.primary
+    z: 100
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/assets/splash.png"
+        fillMode: splash.scaleMode === "stretch" ? Image.Stretch : Image.PreserveAspectFit
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: "Orvane"
+        color: "white"
+        font.pixelSize: 36
+        font.weight: Font.Light
+        visible: parent.children[0].status !== Image.Ready
+    }
+
+    NumberAnimation on opacity {
+        from: 1
+        to: 0
+        duration: 400
+        running: true
+        onFinished: splash.visible = false
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+ScreenPage {
+    id: page
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: 12
+
+        Label {
+            text: "Orvane"
+            font.pixelSize: 26
+            color: Theme.primary
+        }
+        Label {
+            text: qsTr("Keyword research in your pocket. Orvane finds the phrases people search "
+                       + "for, how often they search each month, what a click costs and how "
+                       + "crowded the niche is. Start a research from a seed phrase or a web "
+                       + "site, follow it while it runs and read the results wherever you are.")
+            wrapMode: Text.WordWrap
+            color: Theme.text
+            font.pixelSize: Theme.bodySize
+            lineHeight: 1.2
+            Layout.fillWidth: true
+        }
+        Label {
+            text: qsTr("Made by Brask.")
+            color: Theme.secondaryText
+            font.pixelSize: Theme.bodySize
+        }
+        LinkLabel {
+            objectName: "aboutLinkLabel"
+            text: page.screen.aboutLinkLabel.text
+            onTapped: page.screen.aboutLinkLabel_clickHandler()
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

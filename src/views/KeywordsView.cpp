@@ -1,0 +1,5 @@
+#include "KeywordsView.h"
+
+KeywordsView::KeywordsView(Main *app, QObject *parent)
+    : View(app, parent)
+{ }

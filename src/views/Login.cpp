@@ -1,0 +1,5 @@
+#include "Login.h"
+
+Login::Login(Main *app, QObject *parent)
+    : View(app, parent)
+{ }

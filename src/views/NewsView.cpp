@@ -1,0 +1,5 @@
+#include "NewsView.h"
+
+NewsView::NewsView(Main *app, QObject *parent)
+    : View(app, parent)
+{ }

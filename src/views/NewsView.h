@@ -1,0 +1,11 @@
+#pragma once
+
+#include "View.h"
+
+class NewsView : public View
+{
+    Q_OBJECT
+
+public:
+    explicit NewsView(Main *app, QObject *parent = nullptr);
+};

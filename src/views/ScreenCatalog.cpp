@@ -1,0 +1,39 @@
+#include "ScreenCatalog.h"
+
+#include "About.h"
+#include "Help.h"
+#include "KeywordsView.h"
+#include "Login.h"
+#include "Navigator.h"
+#include "NewsView.h"
+#include "SettingsView.h"
+
+namespace {
+
+const BarButton backBtn {QStringLiteral("backBtn"), BarButton::Area::Navigation, {}};
+
+template<typename T>
+void add(Navigator *navigator, Main *app, ScreenInfo info)
+{
+    navigator->registerScreen(info, [app] { return new T(app); });
+}
+
+} // namespace
+
+void ScreenCatalog::registerScreens(Navigator *navigator, Main *app)
+{
+    using Area = BarButton::Area;
+    add<KeywordsView>(navigator, app,
+        {QStringLiteral("KeywordsView"), QStringLiteral("Keywords"), true, true,
+            {{QStringLiteral("addKeywordBtn"), Area::Action, QStringLiteral("add")}}});
+    add<Login>(navigator, app,
+        {QStringLiteral("Login"), QStringLiteral("Login / SignUp"), false, false, {}});
+    add<NewsView>(
+        navigator, app, {QStringLiteral("NewsView"), QStringLiteral("News"), true, true, {}});
+    add<SettingsView>(navigator, app,
+        {QStringLiteral("SettingsView"), QStringLiteral("Settings"), true, false, {}});
+    add<About>(navigator, app,
+        {QStringLiteral("About"), QStringLiteral("About"), false, false, {backBtn}});
+    add<Help>(
+        navigator, app, {QStringLiteral("Help"), QStringLiteral("Help"), false, false, {backBtn}});
+}

@@ -1,0 +1,6 @@
+#include "View.h"
+
+View::View(Main *app, QObject *parent)
+    : Screen(parent)
+    , m_app(app)
+{ }

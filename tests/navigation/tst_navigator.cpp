@@ -1,0 +1,204 @@
+#include "BrowserOpener.h"
+#include "Navigator.h"
+#include "Screen.h"
+#include "StackEntry.h"
+#include "TabStack.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// A screen that writes what happens to it into a shared log.
+class LoggingScreen : public Screen
+{
+    Q_OBJECT
+
+public:
+    explicit LoggingScreen(QStringList *log)
+        : m_log(log)
+    { }
+    ~LoggingScreen() override { m_log->append("destroy " + screenName()); }
+
+    QString pushOnCreation;
+    using Screen::openPopUp;
+    using Screen::popScreen;
+    using Screen::pushScreen;
+
+protected:
+    void creationComplete() override
+    {
+        const QString data
+            = this->data().isValid() ? "(" + this->data().toString() + ")" : QString();
+        m_log->append("create " + screenName() + data);
+        if (screenName() == "Gate")
+            pushScreen("Detail", "from gate");
+    }
+    void activate() override { m_log->append("activate " + screenName()); }
+
+private:
+    QStringList *m_log;
+};
+
+class TestNavigator : public QObject
+{
+    Q_OBJECT
+
+private:
+    QStringList log;
+    Navigator *navigator = nullptr;
+
+    LoggingScreen *alive(const QString &name)
+    {
+        for (int tab = 0; tab < navigator->tabCount(); ++tab) {
+            TabStack *stack = navigator->stack(tab);
+            for (int i = 0; i < stack->depth(); ++i) {
+                Screen *screen = stack->at(i)->screen();
+                if (screen && screen->screenName() == name)
+                    return static_cast<LoggingScreen *>(screen);
+            }
+        }
+        return nullptr;
+    }
+
+    // Runs one command: "push X [data]" and "pop" act from the active screen, "popFrom X" from
+    // the live screen X, "tab N" shows tab N. A discarded screen is deleted once the command
+    // has run (it may be the screen whose handler gave the command), so its "destroy" follows.
+    void run(const QString &command)
+    {
+        const QStringList words = command.split(' ');
+        auto *active = static_cast<LoggingScreen *>(navigator->activeScreen());
+        if (words[0] == "push")
+            active->pushScreen(words[1], words.size() > 2 ? QVariant(words[2]) : QVariant());
+        else if (words[0] == "pop")
+            active->popScreen();
+        else if (words[0] == "popFrom")
+            alive(words[1])->popScreen();
+        else if (words[0] == "tab")
+            navigator->setCurrentTab(words[1].toInt());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void init()
+    {
+        log.clear();
+        navigator = new Navigator;
+        // Home and News live on while hidden; the others are made afresh each time.
+        const QList<ScreenInfo> screens = {
+            {"Home", "Home", true, true, {}},
+            {"News", "News", true, true, {}},
+            {"Options", "Options", true, false, {}},
+            {"Detail", "Detail", false, false, {{"backBtn", BarButton::Area::Navigation, {}}}},
+            {"Form", "Form", false, false, {}},
+            {"Gate", "Gate", false, false, {}},
+        };
+        for (const ScreenInfo &info : screens)
+            navigator->registerScreen(info, [this] { return new LoggingScreen(&log); });
+        navigator->addTab("Home");
+        navigator->addTab("News");
+        navigator->addTab("Options");
+        navigator->start(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        log.clear();
+    }
+
+    void cleanup()
+    {
+        delete navigator;
+        navigator = nullptr;
+    }
+
+    void lifecycle_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("push shows the new screen with its data")
+            << QStringList {"push Detail 7"} << QStringList {"create Detail(7)", "activate Detail"};
+        QTest::newRow("pop to a kept-alive screen reactivates the same object")
+            << QStringList {"push Detail", "pop"}
+            << QStringList {"create Detail", "activate Detail", "activate Home", "destroy Detail"};
+        QTest::newRow("a covered screen is discarded and made afresh with its first data")
+            << QStringList {"push Form 3", "push Detail", "pop"}
+            << QStringList {"create Form(3)", "activate Form", "create Detail", "activate Detail",
+                   "destroy Form", "create Form(3)", "activate Form", "destroy Detail"};
+        QTest::newRow("leaving a tab discards its top unless it is kept alive")
+            << QStringList {"tab 2", "tab 1", "tab 0"}
+            << QStringList {"create Options", "activate Options", "create News", "activate News",
+                   "destroy Options", "activate Home"};
+        QTest::newRow("coming back to a tab makes its discarded screen afresh")
+            << QStringList {"tab 2", "tab 0", "tab 2"}
+            << QStringList {"create Options", "activate Options", "activate Home",
+                   "destroy Options", "create Options", "activate Options"};
+        QTest::newRow("a screen pushed during creation is the only one activated")
+            << QStringList {"push Gate"}
+            << QStringList {
+                   "create Gate", "create Detail(from gate)", "activate Detail", "destroy Gate"};
+        QTest::newRow("a screen not on top pops nothing") << QStringList {
+            "push Detail", "popFrom Home"} << QStringList {"create Detail", "activate Detail"};
+        QTest::newRow("the first screen of a tab cannot be popped")
+            << QStringList {"pop"} << QStringList {};
+        QTest::newRow("the same tab again changes nothing")
+            << QStringList {"tab 0"} << QStringList {};
+    }
+
+    void lifecycle()
+    {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, expected);
+        for (const QString &command : commands)
+            run(command);
+        QCOMPARE(log, expected);
+    }
+
+    void hiddenTabScreensWaitUntilShown()
+    {
+        // Home pushes while the user looks at another tab: the new screen appears on return.
+        LoggingScreen *home = alive("Home");
+        run("tab 1");
+        log.clear();
+        home->pushScreen("Detail", "late");
+        QCOMPARE(log, QStringList {});
+        QCOMPARE(navigator->stack(0)->depth(), 2);
+        run("tab 0");
+        QCOMPARE(log, (QStringList {"create Detail(late)", "activate Detail"}));
+    }
+
+    void tabBarFollowsTheTopScreen()
+    {
+        QSignalSpy changes(navigator, &Navigator::topChanged);
+        QVERIFY(navigator->tabBarVisible());
+        run("push Detail");
+        QVERIFY(!navigator->tabBarVisible());
+        QCOMPARE(navigator->currentEntry()->title(), QString("Detail"));
+        QCOMPARE(navigator->currentEntry()->buttons().size(), 1);
+        run("pop");
+        QVERIFY(navigator->tabBarVisible());
+        run("tab 2");
+        QVERIFY(navigator->tabBarVisible());
+        QCOMPARE(changes.count(), 3);
+    }
+
+    void popUpClosesWithItsScreen()
+    {
+        run("push Form");
+        QObject popUp;
+        alive("Form")->openPopUp(&popUp);
+        QCOMPARE(navigator->popUp(), &popUp);
+        run("push Detail");
+        QCOMPARE(navigator->popUp(), nullptr);
+    }
+
+    void browserRecordsInsteadOfOpening()
+    {
+        navigator->browser()->setRecordOnly(true);
+        QSignalSpy opened(navigator->browser(), &BrowserOpener::opened);
+        navigator->browser()->open(QUrl("https://www.example.org/a"));
+        navigator->browser()->open(QUrl());
+        QCOMPARE(
+            navigator->browser()->openedUrls(), QList<QUrl> {QUrl("https://www.example.org/a")});
+        QCOMPARE(opened.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNavigator)
+#include "tst_navigator.moc"
