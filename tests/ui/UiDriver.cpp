@@ -1,0 +1,91 @@
+#include "UiDriver.h"
+
+#include "BrowserOpener.h"
+#include "Main.h"
+#include "Navigator.h"
+#include "Shell.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+bool reallyVisible(const QQuickItem *item)
+{
+    return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
+}
+
+QQuickItem *findVisible(QQuickItem *root, const QString &objectName)
+{
+    if (!reallyVisible(root))
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findVisible(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+UiDriver::UiDriver() = default;
+
+UiDriver::~UiDriver()
+{
+    delete m_shell;
+    delete m_app;
+}
+
+bool UiDriver::start()
+{
+    m_app = new Main;
+    m_app->navigator()->browser()->setRecordOnly(true);
+    m_app->initialize();
+    m_shell = new Shell(m_app);
+    if (!m_shell->load()) {
+        qWarning() << m_shell->errors();
+        return false;
+    }
+    if (!QTest::qWaitForWindowExposed(window()))
+        return false;
+    settle(600); // the splash fades out
+    return true;
+}
+
+QQuickWindow *UiDriver::window() const
+{
+    return m_shell ? m_shell->window() : nullptr;
+}
+
+QQuickItem *UiDriver::find(const QString &objectName) const
+{
+    QQuickItem *root = window()->contentItem()->parentItem();
+    return findVisible(root ? root : window()->contentItem(), objectName);
+}
+
+bool UiDriver::tap(const QString &objectName)
+{
+    QQuickItem *item = find(objectName);
+    if (!item)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    settle();
+    return true;
+}
+
+QString UiDriver::text(const QString &objectName) const
+{
+    QQuickItem *item = find(objectName);
+    return item ? item->property("text").toString() : QString();
+}
+
+void UiDriver::settle(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
