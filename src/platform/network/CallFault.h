@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// Why a call ended without an answer. The text is for people: it never holds an address, a
+// user name or a password.
+struct CallFault
+{
+    enum class Kind {
+        NoConnection,
+        TimedOut,
+        CertificateNotTrusted,
+        HttpStatus,
+        UnreadableAnswer,
+        AnswerTooLarge,
+    };
+
+    Kind kind = Kind::NoConnection;
+    int httpStatus = 0; // for HttpStatus
+
+    QString text() const;
+};
+
+Q_DECLARE_METATYPE(CallFault)

@@ -1,0 +1,74 @@
+#include "PendingCall.h"
+
+#include <QNetworkReply>
+
+PendingCall::PendingCall(
+    QNetworkReply *reply, Decoder decoder, qint64 maxAnswerBytes, QObject *parent)
+    : QObject(parent)
+    , m_reply(reply)
+    , m_decoder(std::move(decoder))
+    , m_maxAnswerBytes(maxAnswerBytes)
+{
+    reply->setParent(this);
+    // Stop as soon as the answer is known to pass the limit, so a huge one never fills memory.
+    connect(reply, &QNetworkReply::metaDataChanged, this,
+        [this] { checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(reply, &QNetworkReply::downloadProgress, this, &PendingCall::checkSize);
+    connect(reply, &QNetworkReply::finished, this, &PendingCall::finish);
+}
+
+PendingCall::~PendingCall()
+{
+    if (!m_finished) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->abort();
+    }
+}
+
+void PendingCall::checkSize(qint64 bytes)
+{
+    if (m_tooLarge || m_finished)
+        return;
+    if (bytes > m_maxAnswerBytes) {
+        m_tooLarge = true;
+        m_reply->abort();
+    }
+}
+
+void PendingCall::finish()
+{
+    if (m_finished)
+        return;
+    if (m_tooLarge)
+        return fail({CallFault::Kind::AnswerTooLarge});
+
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    switch (m_reply->error()) {
+    case QNetworkReply::NoError:
+        break;
+    case QNetworkReply::OperationCanceledError: // the transfer time limit
+    case QNetworkReply::TimeoutError:
+        return fail({CallFault::Kind::TimedOut});
+    case QNetworkReply::SslHandshakeFailedError:
+        return fail({CallFault::Kind::CertificateNotTrusted});
+    default:
+        if (status >= 400)
+            return fail({CallFault::Kind::HttpStatus, status});
+        return fail({CallFault::Kind::NoConnection});
+    }
+    if (status >= 300) // a redirect that was not followed, or an odd status without an error
+        return fail({CallFault::Kind::HttpStatus, status});
+
+    const QByteArray body = m_reply->readAll();
+    std::optional<QVariant> answer = m_decoder(body);
+    if (!answer)
+        return fail({CallFault::Kind::UnreadableAnswer});
+    m_finished = true;
+    emit answered(*answer);
+}
+
+void PendingCall::fail(CallFault fault)
+{
+    m_finished = true;
+    emit failed(fault);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CallFault.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+class QNetworkReply;
+
+// One call on its way: the handle a client method returns. It turns the reply into a decoded
+// answer or a fault, exactly once.
+class PendingCall : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Turns an answer body into the answer; nothing when the body cannot be read.
+    using Decoder = std::function<std::optional<QVariant>(const QByteArray &body)>;
+
+    PendingCall(
+        QNetworkReply *reply, Decoder decoder, qint64 maxAnswerBytes, QObject *parent = nullptr);
+    ~PendingCall() override;
+
+    bool isFinished() const { return m_finished; }
+
+signals:
+    void answered(const QVariant &answer);
+    void failed(const CallFault &fault);
+
+private:
+    void checkSize(qint64 bytes);
+    void finish();
+    void fail(CallFault fault);
+
+    QNetworkReply *m_reply;
+    Decoder m_decoder;
+    qint64 m_maxAnswerBytes;
+    bool m_tooLarge = false;
+    bool m_finished = false;
+};
