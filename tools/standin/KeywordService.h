@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Account.h"
+#include "FormEncoding.h"
+#include "HttpResponse.h"
+
+#include <QElapsedTimer>
+#include <chrono>
+
+namespace standin {
+
+struct HttpRequest;
+
+// The keyword research JSON API: the accounts with their groups, researches and results,
+// held in memory. Running researches complete a set time after they were first seen.
+class KeywordService
+{
+public:
+    KeywordService();
+
+    void setResearchDuration(std::chrono::milliseconds duration) { researchDuration_ = duration; }
+
+    // getKeywords, getResults, addKeyword, getAccount or delKeyword; empty for anything else.
+    static QString operationFor(const HttpRequest &request);
+    // Carries out the request and answers it; refusals are JSON answers with status 200.
+    HttpResponse answer(const HttpRequest &request);
+
+private:
+    QJsonObject getAccount(const FormFields &fields);
+    QJsonObject getKeywords(const FormFields &fields);
+    QJsonObject getResults(const QString &keywordId, const FormFields &fields);
+    QJsonObject addKeyword(const FormFields &fields);
+    QJsonObject delKeyword(const QString &keywordId, const FormFields &fields);
+
+    // The account of the credentials, with its due researches completed; null if refused.
+    Account *signIn(const FormFields &fields);
+    KeywordEntry *findResearch(Account &account, const QString &keywordId);
+    void startClock(KeywordEntry &research);
+    void completeDueResearches(Account &account);
+    qint64 nowMs() const { return clock_.elapsed(); }
+
+    QList<Account> accounts_;
+    QElapsedTimer clock_;
+    std::chrono::milliseconds researchDuration_ {20000};
+    int nextKeywordUid_ = 1000;
+    int nextResultUid_ = 100000;
+};
+
+} // namespace standin

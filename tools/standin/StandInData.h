@@ -1,0 +1,34 @@
+#pragma once
+
+// The accounts and notable entries of the stand-in's seed data.
+namespace standin::seed {
+
+// The account with the full set of groups and researches.
+inline constexpr char demoUser[] = "demo";
+inline constexpr char demoPassword[] = "demo-pass";
+// An account whose plan refuses addKeyword with errorCode 400.
+inline constexpr char limitedUser[] = "starter";
+inline constexpr char limitedPassword[] = "starter-pass";
+
+// Groups of the demo account: Gardening > Vegetables > Tomatoes, Travel, and an empty one.
+inline constexpr int gardeningGroupId = 10;
+inline constexpr int vegetablesGroupId = 11;
+inline constexpr int tomatoesGroupId = 12;
+inline constexpr int travelGroupId = 20;
+inline constexpr int emptyGroupId = 30;
+
+// Researches of the demo account.
+inline constexpr int showcaseResearchId = 101; // every icon and rating image, odd values
+inline constexpr int largeResearchId = 102; // 10,000 results
+inline constexpr int noResultResearchId = 103; // first result "no result"
+inline constexpr int emptyResearchId = 104; // completed with no results at all (in Travel)
+inline constexpr int runningRootResearchId = 105;
+inline constexpr int secondRunningRootResearchId = 106;
+inline constexpr int ampersandResearchId = 107; // "salt & pepper grinder"
+inline constexpr int accentedResearchId = 108; // "café crème brûlée"
+inline constexpr int runningTomatoesResearchId = 115; // running, three groups deep
+inline constexpr int runningTravelResearchId = 117;
+
+inline constexpr int largeResearchResultCount = 10000;
+
+} // namespace standin::seed

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Fault.h"
+#include "RecordedRequest.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QTemporaryDir;
+
+namespace standin {
+
+class HttpConnection;
+class HttpServer;
+class KeywordService;
+struct HttpRequest;
+struct HttpResponse;
+
+// Stand-in of the keyword research service (JSON over HTTPS) and of the maker's news feed
+// (RSS over HTTP), both on 127.0.0.1, with the seed data of StandInData.h held in memory.
+// Runs on the thread that creates it; every instance starts from the same data.
+class StandInService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StandInService(QObject *parent = nullptr);
+    ~StandInService() override;
+
+    // Where the certificates are made; by default a temporary folder removed with the
+    // service. Set before start().
+    void setStateDirectory(const QString &folder);
+    // Makes the certificates and listens; port 0 lets the system choose.
+    bool start(quint16 apiPort = 0, quint16 feedPort = 0);
+    QString errorString() const { return error_; }
+
+    QUrl apiOrigin() const; // https://127.0.0.1:PORT
+    QUrl feedUrl() const; // http://127.0.0.1:PORT/feed/
+    QString caCertificateFile() const;
+    QString stateDirectory() const;
+
+    // The operations that faults apply to: getKeywords, getResults, addKeyword, getAccount,
+    // delKeyword (the API) and getData (the feed).
+    static QStringList operations();
+    // False for an unknown operation.
+    bool setFault(const QString &operation, Fault fault);
+    void clearFaults();
+    void setSlowAnswerDelay(std::chrono::milliseconds delay) { slowAnswerDelay_ = delay; }
+    void setHugeBodySize(qsizetype bytes) { hugeBodySize_ = bytes; }
+
+    // How long after it is first seen (listed, asked for or started) a running research
+    // completes; 20 s unless set.
+    void setResearchDuration(std::chrono::milliseconds duration);
+
+    // Every request received on either port, oldest first.
+    QList<RecordedRequest> requests() const { return requests_; }
+    void clearRequests() { requests_.clear(); }
+
+    // Connections accepted on the API port (TLS handshake completed) and on the feed port.
+    int acceptedConnections() const;
+    int acceptedFeedConnections() const;
+
+private:
+    void handleApiRequest(HttpConnection *connection, const HttpRequest &request);
+    void handleFeedRequest(HttpConnection *connection, const HttpRequest &request);
+    void record(const QString &operation, const HttpRequest &request);
+    void deliver(HttpConnection *connection, const QString &operation,
+        const std::function<HttpResponse()> &answer);
+
+    std::unique_ptr<QTemporaryDir> temporaryDir_;
+    QString stateDirectory_;
+    QString caCertificateFile_;
+    std::unique_ptr<KeywordService> keywords_;
+    std::unique_ptr<HttpServer> apiServer_;
+    std::unique_ptr<HttpServer> feedServer_;
+    QHash<QString, Fault> faults_;
+    std::chrono::milliseconds slowAnswerDelay_ {3000};
+    qsizetype hugeBodySize_ = 20 * 1024 * 1024;
+    QList<RecordedRequest> requests_;
+    QString error_;
+};
+
+} // namespace standin
