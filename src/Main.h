@@ -2,11 +2,10 @@
 
 #include "app/AppConfig.h"
 
-#include <QObject>
+#include "Navigator.h"
+#include "SettingsStore.h"
 
-class DensityClass;
-class Navigator;
-class SettingsStore;
+#include <QObject>
 
 // The application object: the three tabs, the flags through which the screens coordinate
 // sign-in and the reloading of the keyword list, and the settings store. No screen logic.

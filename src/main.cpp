@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "BrowserOpener.h"
 #include "Navigator.h"
 #include "app/CommandLine.h"
 #include "app/Shell.h"

@@ -25,21 +25,24 @@ ApplicationWindow {
     Material.accent: Theme.accent
 
     header: ToolBar {
+        id: titleBar
         objectName: "titleBar"
         readonly property var entry: navigator.currentEntry
+        Material.background: Theme.primary
+        Material.foreground: "white"
 
         RowLayout {
             anchors.fill: parent
             spacing: 0
 
             BarButtons {
-                entry: parent.parent.entry
+                entry: titleBar.entry
                 actionArea: false
                 Layout.minimumWidth: 48
             }
             Label {
                 objectName: "screenTitle"
-                text: parent.parent.entry ? parent.parent.entry.title : ""
+                text: titleBar.entry ? titleBar.entry.title : ""
                 elide: Label.ElideRight
                 font.pixelSize: 19
                 font.weight: Font.Medium
@@ -48,7 +51,7 @@ ApplicationWindow {
                 Layout.fillWidth: true
             }
             BarButtons {
-                entry: parent.parent.entry
+                entry: titleBar.entry
                 actionArea: true
                 Layout.minimumWidth: 48
             }
@@ -66,7 +69,7 @@ ApplicationWindow {
                 required property int index
 
                 Repeater {
-                    model: navigator.stack(index)
+                    model: navigator.stackModel(index)
 
                     ScreenLoader {
                         anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvane
 
@@ -7,37 +8,39 @@ ScreenPage {
     id: page
 
     ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: Theme.margin
-        spacing: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        spacing: 0
 
-        Label {
-            text: qsTr("Account")
-            color: Theme.secondaryText
-            font.pixelSize: Theme.captionSize
-        }
+        SectionHeader { text: qsTr("Account") }
         Button {
             objectName: "loginBtn"
             // An empty label would leave a blank button on the first run; the hint is only drawn.
             text: page.screen.loginBtn.text !== "" ? page.screen.loginBtn.text : qsTr("Sign in")
+            font.capitalization: Font.MixedCase
+            highlighted: true
+            Material.accent: Theme.primary
             enabled: page.screen.loginBtn.enabled
             Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
             onClicked: page.screen.loginBtn_clickHandler()
         }
-        Button {
+        SectionHeader { text: qsTr("Information") }
+        ItemDelegate {
             objectName: "aboutBtn"
             text: page.screen.aboutBtn.text
-            flat: true
             Layout.fillWidth: true
             onClicked: page.screen.aboutBtn_clickHandler()
         }
-        Button {
+        Divider {}
+        ItemDelegate {
             objectName: "helpBtn"
             text: page.screen.helpBtn.text
-            flat: true
             Layout.fillWidth: true
             onClicked: page.screen.helpBtn_clickHandler()
         }
-        Item { Layout.fillHeight: true }
+        Divider {}
     }
 }

@@ -3,7 +3,7 @@
 #include "BrowserOpener.h"
 #include "Main.h"
 #include "Navigator.h"
-#include "Shell.h"
+#include "app/Shell.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -26,7 +26,10 @@ private:
         ini.setValue("username", name);
     }
 
-    QList<QUrl> opened(UiDriver &ui) const { return ui.app()->navigator()->browser()->openedUrls(); }
+    QList<QUrl> opened(UiDriver &ui) const
+    {
+        return ui.app()->navigator()->browser()->openedUrls();
+    }
 
 private slots:
     void initTestCase()
@@ -60,11 +63,15 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QUrl>("address");
-        QTest::newRow("about") << "aboutBtn" << "About" << "aboutLinkLabel"
-                               << QUrl(ORVANE_MAKER_SITE "/orvane/");
-        QTest::newRow("sign-up") << "helpBtn" << "Help" << "signupLinkLabel"
-                                 << QUrl(ORVANE_PRODUCT_SITE "/signup");
-        QTest::newRow("apps") << "helpBtn" << "Help" << "appLinkLabel" << QUrl(ORVANE_MAKER_SITE "/apps/");
+        QTest::newRow("about") << "aboutBtn"
+                               << "About"
+                               << "aboutLinkLabel" << QUrl(ORVANE_MAKER_SITE "/orvane/");
+        QTest::newRow("sign-up") << "helpBtn"
+                                 << "Help"
+                                 << "signupLinkLabel" << QUrl(ORVANE_PRODUCT_SITE "/signup");
+        QTest::newRow("apps") << "helpBtn"
+                              << "Help"
+                              << "appLinkLabel" << QUrl(ORVANE_MAKER_SITE "/apps/");
     }
 
     void infoPagesHideTheTabBarAndOpenTheirLinks()
@@ -81,7 +88,7 @@ private slots:
         QCOMPARE(ui.title(), title);
         QVERIFY(!ui.find("tabBar"));
         QVERIFY(ui.tap(link));
-        QCOMPARE(opened(ui), QList<QUrl>{address});
+        QCOMPARE(opened(ui), QList<QUrl> {address});
         QCOMPARE(ui.title(), title);
         QVERIFY(ui.tap("backBtn"));
         QCOMPARE(ui.title(), QString("Settings"));

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class QAbstractItemModel;
+#include <QAbstractItemModel>
 
 // A list of rows: the model it shows and the selected row (-1 for none).
 class ListControl : public Control

@@ -55,6 +55,11 @@ void Navigator::setCurrentTab(int tab)
     showTop(tab);
 }
 
+QAbstractItemModel *Navigator::stackModel(int tab) const
+{
+    return stack(tab);
+}
+
 StackEntry *Navigator::currentEntry() const
 {
     TabStack *current = stack(m_currentTab);

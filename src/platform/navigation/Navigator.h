@@ -2,6 +2,7 @@
 
 #include "ScreenInfo.h"
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -43,7 +44,9 @@ public:
     int currentTab() const { return m_currentTab; }
     void setCurrentTab(int tab);
 
-    Q_INVOKABLE TabStack *stack(int tab) const { return m_stacks.value(tab); }
+    TabStack *stack(int tab) const { return m_stacks.value(tab); }
+    // The stack of a tab as a list model of its entries (role "entry"), for the shell.
+    Q_INVOKABLE QAbstractItemModel *stackModel(int tab) const;
     StackEntry *currentEntry() const;
     Screen *topScreen(int tab) const;
     // The top screen of the shown tab, if it is alive.

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// The small heading above a group of rows.
+Label {
+    color: Theme.primary
+    font.pixelSize: Theme.captionSize
+    font.weight: Font.Medium
+    topPadding: 20
+    bottomPadding: 8
+    leftPadding: Theme.margin
+    Layout.fillWidth: true
+}
