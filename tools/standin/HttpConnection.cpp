@@ -6,58 +6,58 @@ namespace standin {
 
 HttpConnection::HttpConnection(QTcpSocket *socket, QObject *parent)
     : QObject(parent)
-    , socket_(socket)
+    , m_socket(socket)
 {
-    socket_->setParent(this);
-    connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readIncoming);
-    connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    m_socket->setParent(this);
+    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readIncoming);
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     // Data may have arrived with the handshake, before anyone listened.
     QMetaObject::invokeMethod(this, &HttpConnection::readIncoming, Qt::QueuedConnection);
 }
 
 void HttpConnection::respond(const HttpResponse &response)
 {
-    if (!awaitingAnswer_ || socket_->state() != QAbstractSocket::ConnectedState)
+    if (!m_awaitingAnswer || m_socket->state() != QAbstractSocket::ConnectedState)
         return;
-    socket_->write(response.head(keepAlive_, response.body.size()));
-    socket_->write(response.body);
+    m_socket->write(response.head(m_keepAlive, response.body.size()));
+    m_socket->write(response.body);
     finishAnswer();
 }
 
 void HttpConnection::respondTruncated(const HttpResponse &response)
 {
-    if (!awaitingAnswer_ || socket_->state() != QAbstractSocket::ConnectedState)
+    if (!m_awaitingAnswer || m_socket->state() != QAbstractSocket::ConnectedState)
         return;
-    keepAlive_ = false;
-    socket_->write(response.head(false, response.body.size()));
-    socket_->write(response.body.left(response.body.size() / 2));
+    m_keepAlive = false;
+    m_socket->write(response.head(false, response.body.size()));
+    m_socket->write(response.body.left(response.body.size() / 2));
     finishAnswer();
 }
 
 void HttpConnection::drop()
 {
-    awaitingAnswer_ = false;
-    socket_->abort();
+    m_awaitingAnswer = false;
+    m_socket->abort();
 }
 
 void HttpConnection::readIncoming()
 {
-    if (socket_->bytesAvailable() > 0)
-        parser_.append(socket_->readAll());
-    if (awaitingAnswer_)
+    if (m_socket->bytesAvailable() > 0)
+        m_parser.append(m_socket->readAll());
+    if (m_awaitingAnswer)
         return; // no pipelining: the next request waits for this answer
-    switch (parser_.parse()) {
+    switch (m_parser.parse()) {
     case HttpRequestParser::Status::NeedMoreData:
         return;
     case HttpRequestParser::Status::Malformed:
-        awaitingAnswer_ = true;
-        keepAlive_ = false;
-        respond(HttpResponse::text(parser_.errorStatus(), "Malformed request\n"));
+        m_awaitingAnswer = true;
+        m_keepAlive = false;
+        respond(HttpResponse::text(m_parser.errorStatus(), "Malformed request\n"));
         return;
     case HttpRequestParser::Status::RequestReady: {
-        const HttpRequest request = parser_.takeRequest();
-        awaitingAnswer_ = true;
-        keepAlive_ = request.wantsKeepAlive();
+        const HttpRequest request = m_parser.takeRequest();
+        m_awaitingAnswer = true;
+        m_keepAlive = request.wantsKeepAlive();
         emit requestReceived(this, request);
         return;
     }
@@ -66,9 +66,9 @@ void HttpConnection::readIncoming()
 
 void HttpConnection::finishAnswer()
 {
-    awaitingAnswer_ = false;
-    if (!keepAlive_) {
-        socket_->disconnectFromHost(); // after the answer has been written
+    m_awaitingAnswer = false;
+    if (!m_keepAlive) {
+        m_socket->disconnectFromHost(); // after the answer has been written
         return;
     }
     // A request that arrived while this one was answered.

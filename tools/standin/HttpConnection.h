@@ -33,10 +33,10 @@ private:
     void readIncoming();
     void finishAnswer();
 
-    QTcpSocket *socket_;
-    HttpRequestParser parser_;
-    bool awaitingAnswer_ = false;
-    bool keepAlive_ = true;
+    QTcpSocket *m_socket;
+    HttpRequestParser m_parser;
+    bool m_awaitingAnswer = false;
+    bool m_keepAlive = true;
 };
 
 } // namespace standin

@@ -8,43 +8,43 @@ constexpr QByteArrayView headEnd = "\r\n\r\n";
 
 void HttpRequestParser::append(const QByteArray &data)
 {
-    buffer_.append(data);
+    m_buffer.append(data);
 }
 
 HttpRequestParser::Status HttpRequestParser::parse()
 {
-    if (errorStatus_ != 0)
+    if (m_errorStatus != 0)
         return Status::Malformed;
-    if (!headComplete_) {
-        const qsizetype end = buffer_.indexOf(headEnd);
+    if (!m_headComplete) {
+        const qsizetype end = m_buffer.indexOf(headEnd);
         if (end < 0)
-            return buffer_.size() > maxHeadSize ? fail(431) : Status::NeedMoreData;
+            return m_buffer.size() > maxHeadSize ? fail(431) : Status::NeedMoreData;
         if (end > maxHeadSize)
             return fail(431);
-        if (!parseHead(QByteArrayView(buffer_).first(end)))
+        if (!parseHead(QByteArrayView(m_buffer).first(end)))
             return Status::Malformed;
-        buffer_.remove(0, end + headEnd.size());
-        headComplete_ = true;
+        m_buffer.remove(0, end + headEnd.size());
+        m_headComplete = true;
     }
-    if (buffer_.size() < bodyLength_)
+    if (m_buffer.size() < m_bodyLength)
         return Status::NeedMoreData;
-    current_.body = buffer_.left(bodyLength_);
-    buffer_.remove(0, bodyLength_);
+    m_current.body = m_buffer.left(m_bodyLength);
+    m_buffer.remove(0, m_bodyLength);
     return Status::RequestReady;
 }
 
 HttpRequest HttpRequestParser::takeRequest()
 {
-    HttpRequest request = std::move(current_);
-    current_ = {};
-    headComplete_ = false;
-    bodyLength_ = 0;
+    HttpRequest request = std::move(m_current);
+    m_current = {};
+    m_headComplete = false;
+    m_bodyLength = 0;
     return request;
 }
 
 HttpRequestParser::Status HttpRequestParser::fail(int status)
 {
-    errorStatus_ = status;
+    m_errorStatus = status;
     return Status::Malformed;
 }
 
@@ -57,9 +57,9 @@ bool HttpRequestParser::parseHead(QByteArrayView head)
         fail(400);
         return false;
     }
-    current_.method = requestLine[0];
-    current_.target = requestLine[1];
-    current_.version = requestLine[2];
+    m_current.method = requestLine[0];
+    m_current.target = requestLine[1];
+    m_current.version = requestLine[2];
 
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
@@ -68,22 +68,22 @@ bool HttpRequestParser::parseHead(QByteArrayView head)
             fail(400);
             return false;
         }
-        current_.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        m_current.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }
 
-    if (!current_.header("Transfer-Encoding").isEmpty()) {
+    if (!m_current.header("Transfer-Encoding").isEmpty()) {
         fail(501);
         return false;
     }
-    const QByteArray length = current_.header("Content-Length");
+    const QByteArray length = m_current.header("Content-Length");
     if (!length.isEmpty()) {
         bool ok = false;
-        bodyLength_ = length.toLongLong(&ok);
-        if (!ok || bodyLength_ < 0) {
+        m_bodyLength = length.toLongLong(&ok);
+        if (!ok || m_bodyLength < 0) {
             fail(400);
             return false;
         }
-        if (bodyLength_ > maxBodySize) {
+        if (m_bodyLength > maxBodySize) {
             fail(413);
             return false;
         }

@@ -20,17 +20,17 @@ public:
     // The completed request; the parser then starts on the next one.
     HttpRequest takeRequest();
     // The HTTP status that answers a malformed request (400, 413, 431, 501).
-    int errorStatus() const { return errorStatus_; }
+    int errorStatus() const { return m_errorStatus; }
 
 private:
     Status fail(int status);
     bool parseHead(QByteArrayView head);
 
-    QByteArray buffer_;
-    HttpRequest current_;
-    bool headComplete_ = false;
-    qsizetype bodyLength_ = 0;
-    int errorStatus_ = 0;
+    QByteArray m_buffer;
+    HttpRequest m_current;
+    bool m_headComplete = false;
+    qsizetype m_bodyLength = 0;
+    int m_errorStatus = 0;
 };
 
 } // namespace standin

@@ -13,11 +13,11 @@ HttpServer::HttpServer(const std::optional<QSslConfiguration> &tls, QObject *par
     if (tls) {
         auto sslServer = std::make_unique<QSslServer>();
         sslServer->setSslConfiguration(*tls);
-        server_ = std::move(sslServer);
+        m_server = std::move(sslServer);
     } else {
-        server_ = std::make_unique<QTcpServer>();
+        m_server = std::make_unique<QTcpServer>();
     }
-    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this,
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
         &HttpServer::takePendingConnections);
 }
 
@@ -25,23 +25,23 @@ HttpServer::~HttpServer() = default;
 
 bool HttpServer::listen(quint16 port)
 {
-    return server_->listen(QHostAddress::LocalHost, port);
+    return m_server->listen(QHostAddress::LocalHost, port);
 }
 
 quint16 HttpServer::port() const
 {
-    return server_->serverPort();
+    return m_server->serverPort();
 }
 
 QString HttpServer::errorString() const
 {
-    return server_->errorString();
+    return m_server->errorString();
 }
 
 void HttpServer::takePendingConnections()
 {
-    while (QTcpSocket *socket = server_->nextPendingConnection()) {
-        ++acceptedConnections_;
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        ++m_acceptedConnections;
         auto *connection = new HttpConnection(socket, this);
         connect(connection, &HttpConnection::requestReceived, this, &HttpServer::requestReceived);
     }

@@ -25,7 +25,7 @@ public:
     quint16 port() const;
     QString errorString() const;
     // Connections handed over so far (for TLS: those whose handshake completed).
-    int acceptedConnections() const { return acceptedConnections_; }
+    int acceptedConnections() const { return m_acceptedConnections; }
 
 signals:
     void requestReceived(standin::HttpConnection *connection, const standin::HttpRequest &request);
@@ -33,8 +33,8 @@ signals:
 private:
     void takePendingConnections();
 
-    std::unique_ptr<QTcpServer> server_;
-    int acceptedConnections_ = 0;
+    std::unique_ptr<QTcpServer> m_server;
+    int m_acceptedConnections = 0;
 };
 
 } // namespace standin

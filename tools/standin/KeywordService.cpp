@@ -104,8 +104,8 @@ QString phraseOfWebsite(QString website)
 
 KeywordService::KeywordService()
 {
-    accounts_ = seedAccounts(nextResultUid_);
-    clock_.start();
+    m_accounts = seedAccounts(m_nextResultUid);
+    m_clock.start();
 }
 
 QString KeywordService::operationFor(const HttpRequest &request)
@@ -213,11 +213,11 @@ QJsonObject KeywordService::addKeyword(const FormFields &fields)
         return refuse("Please choose a country.", 422);
 
     KeywordEntry research;
-    research.uid = nextKeywordUid_++;
+    research.uid = m_nextKeywordUid++;
     research.keyword = phrase;
     const QString resultsPhrase = website == "1" ? phraseOfWebsite(phrase) : phrase;
     // The results are made now and shown once the research completes.
-    research.results = generateResults(resultsPhrase, resultsOfNewResearch, nextResultUid_);
+    research.results = generateResults(resultsPhrase, resultsOfNewResearch, m_nextResultUid);
     startClock(research);
     account->entries.append(research);
     return {{"success", true}, {"errorMessage", ""}, {"errorCode", 0}, {"uid", research.uid}};
@@ -240,7 +240,7 @@ Account *KeywordService::signIn(const FormFields &fields)
 {
     const QString user = formValue(fields, u"user");
     const QString password = formValue(fields, u"pass");
-    for (Account &account : accounts_) {
+    for (Account &account : m_accounts) {
         if (account.user == user && account.password == password) {
             completeDueResearches(account);
             return &account;
@@ -265,7 +265,7 @@ KeywordEntry *KeywordService::findResearch(Account &account, const QString &keyw
 void KeywordService::startClock(KeywordEntry &research)
 {
     if (!research.isGroup() && !research.complete && research.completesAtMs < 0)
-        research.completesAtMs = nowMs() + researchDuration_.count();
+        research.completesAtMs = nowMs() + m_researchDuration.count();
 }
 
 void KeywordService::completeDueResearches(Account &account)
@@ -276,7 +276,7 @@ void KeywordService::completeDueResearches(Account &account)
             continue;
         entry.complete = true;
         if (entry.results.isEmpty())
-            entry.results = generateResults(entry.keyword, resultsOfNewResearch, nextResultUid_);
+            entry.results = generateResults(entry.keyword, resultsOfNewResearch, m_nextResultUid);
     }
 }
 

@@ -18,7 +18,7 @@ class KeywordService
 public:
     KeywordService();
 
-    void setResearchDuration(std::chrono::milliseconds duration) { researchDuration_ = duration; }
+    void setResearchDuration(std::chrono::milliseconds duration) { m_researchDuration = duration; }
 
     // getKeywords, getResults, addKeyword, getAccount or delKeyword; empty for anything else.
     static QString operationFor(const HttpRequest &request);
@@ -37,13 +37,13 @@ private:
     KeywordEntry *findResearch(Account &account, const QString &keywordId);
     void startClock(KeywordEntry &research);
     void completeDueResearches(Account &account);
-    qint64 nowMs() const { return clock_.elapsed(); }
+    qint64 nowMs() const { return m_clock.elapsed(); }
 
-    QList<Account> accounts_;
-    QElapsedTimer clock_;
-    std::chrono::milliseconds researchDuration_ {20000};
-    int nextKeywordUid_ = 1000;
-    int nextResultUid_ = 100000;
+    QList<Account> m_accounts;
+    QElapsedTimer m_clock;
+    std::chrono::milliseconds m_researchDuration {20000};
+    int m_nextKeywordUid = 1000;
+    int m_nextResultUid = 100000;
 };
 
 } // namespace standin

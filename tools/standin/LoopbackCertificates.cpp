@@ -46,9 +46,9 @@ QByteArray readAll(const QString &path)
 
 bool LoopbackCertificates::generate(const QString &folder)
 {
-    folder_ = folder;
+    m_folder = folder;
     if (!QDir().mkpath(folder)) {
-        error_ = "Cannot create " + folder;
+        m_error = "Cannot create " + folder;
         return false;
     }
     const QDir dir(folder);
@@ -56,7 +56,7 @@ bool LoopbackCertificates::generate(const QString &folder)
     QFile configFile(config);
     if (!configFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || configFile.write(opensslConfig) < 0) {
-        error_ = "Cannot write " + config;
+        m_error = "Cannot write " + config;
         return false;
     }
     configFile.close();
@@ -83,17 +83,17 @@ bool LoopbackCertificates::generate(const QString &folder)
 
 QString LoopbackCertificates::caCertificateFile() const
 {
-    return QDir(folder_).filePath("ca.pem");
+    return QDir(m_folder).filePath("ca.pem");
 }
 
 QString LoopbackCertificates::serverCertificateFile() const
 {
-    return QDir(folder_).filePath("server.pem");
+    return QDir(m_folder).filePath("server.pem");
 }
 
 QString LoopbackCertificates::serverKeyFile() const
 {
-    return QDir(folder_).filePath("server.key");
+    return QDir(m_folder).filePath("server.key");
 }
 
 QSslConfiguration LoopbackCertificates::serverConfiguration() const
@@ -115,7 +115,7 @@ bool LoopbackCertificates::runOpenssl(const QStringList &arguments)
         const QString reason = openssl.error() == QProcess::FailedToStart
             ? openssl.errorString()
             : QString::fromLocal8Bit(openssl.readAll()).trimmed();
-        error_ = "openssl " + arguments.first() + " failed: " + reason;
+        m_error = "openssl " + arguments.first() + " failed: " + reason;
         return false;
     }
     return true;

@@ -11,7 +11,7 @@ class LoopbackCertificates
 {
 public:
     bool generate(const QString &folder);
-    QString errorString() const { return error_; }
+    QString errorString() const { return m_error; }
 
     QString caCertificateFile() const;
     QString serverCertificateFile() const;
@@ -22,8 +22,8 @@ public:
 private:
     bool runOpenssl(const QStringList &arguments);
 
-    QString folder_;
-    QString error_;
+    QString m_folder;
+    QString m_error;
 };
 
 } // namespace standin

@@ -125,30 +125,30 @@ class AccountBuilder
 {
 public:
     AccountBuilder(Account &account, int &nextResultUid)
-        : account_(account)
-        , nextResultUid_(nextResultUid)
+        : m_account(account)
+        , m_nextResultUid(nextResultUid)
     { }
 
     void group(int uid, int parentId, const QString &name)
     {
-        account_.entries.append(KeywordEntry {uid, parentId, name, {}, false, -1, {}});
+        m_account.entries.append(KeywordEntry {uid, parentId, name, {}, false, -1, {}});
     }
     void running(int uid, int parentId, const QString &phrase)
     {
-        account_.entries.append(KeywordEntry {uid, parentId, {}, phrase, false, -1, {}});
+        m_account.entries.append(KeywordEntry {uid, parentId, {}, phrase, false, -1, {}});
     }
     void complete(int uid, int parentId, const QString &phrase, int resultCount)
     {
-        complete(uid, parentId, phrase, generateResults(phrase, resultCount, nextResultUid_));
+        complete(uid, parentId, phrase, generateResults(phrase, resultCount, m_nextResultUid));
     }
     void complete(int uid, int parentId, const QString &phrase, const QList<ResultRow> &results)
     {
-        account_.entries.append(KeywordEntry {uid, parentId, {}, phrase, true, -1, results});
+        m_account.entries.append(KeywordEntry {uid, parentId, {}, phrase, true, -1, results});
     }
 
 private:
-    Account &account_;
-    int &nextResultUid_;
+    Account &m_account;
+    int &m_nextResultUid;
 };
 
 Account demoAccount(int &nextResultUid)

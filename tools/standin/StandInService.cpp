@@ -35,45 +35,45 @@ QUrl loopbackUrl(const QString &scheme, quint16 port, const QString &path = {})
 
 StandInService::StandInService(QObject *parent)
     : QObject(parent)
-    , keywords_(std::make_unique<KeywordService>())
+    , m_keywords(std::make_unique<KeywordService>())
 { }
 
 StandInService::~StandInService() = default;
 
 void StandInService::setStateDirectory(const QString &folder)
 {
-    stateDirectory_ = folder;
+    m_stateDirectory = folder;
 }
 
 bool StandInService::start(quint16 apiPort, quint16 feedPort)
 {
-    if (stateDirectory_.isEmpty()) {
-        temporaryDir_ = std::make_unique<QTemporaryDir>();
-        if (!temporaryDir_->isValid()) {
-            error_ = "Cannot create a temporary folder: " + temporaryDir_->errorString();
+    if (m_stateDirectory.isEmpty()) {
+        m_temporaryDir = std::make_unique<QTemporaryDir>();
+        if (!m_temporaryDir->isValid()) {
+            m_error = "Cannot create a temporary folder: " + m_temporaryDir->errorString();
             return false;
         }
-        stateDirectory_ = temporaryDir_->path();
+        m_stateDirectory = m_temporaryDir->path();
     }
     LoopbackCertificates certificates;
-    if (!certificates.generate(stateDirectory_)) {
-        error_ = certificates.errorString();
+    if (!certificates.generate(m_stateDirectory)) {
+        m_error = certificates.errorString();
         return false;
     }
-    caCertificateFile_ = certificates.caCertificateFile();
+    m_caCertificateFile = certificates.caCertificateFile();
 
-    apiServer_ = std::make_unique<HttpServer>(certificates.serverConfiguration());
-    feedServer_ = std::make_unique<HttpServer>(std::nullopt);
+    m_apiServer = std::make_unique<HttpServer>(certificates.serverConfiguration());
+    m_feedServer = std::make_unique<HttpServer>(std::nullopt);
     connect(
-        apiServer_.get(), &HttpServer::requestReceived, this, &StandInService::handleApiRequest);
+        m_apiServer.get(), &HttpServer::requestReceived, this, &StandInService::handleApiRequest);
     connect(
-        feedServer_.get(), &HttpServer::requestReceived, this, &StandInService::handleFeedRequest);
-    if (!apiServer_->listen(apiPort)) {
-        error_ = "API port: " + apiServer_->errorString();
+        m_feedServer.get(), &HttpServer::requestReceived, this, &StandInService::handleFeedRequest);
+    if (!m_apiServer->listen(apiPort)) {
+        m_error = "API port: " + m_apiServer->errorString();
         return false;
     }
-    if (!feedServer_->listen(feedPort)) {
-        error_ = "Feed port: " + feedServer_->errorString();
+    if (!m_feedServer->listen(feedPort)) {
+        m_error = "Feed port: " + m_feedServer->errorString();
         return false;
     }
     return true;
@@ -81,22 +81,22 @@ bool StandInService::start(quint16 apiPort, quint16 feedPort)
 
 QUrl StandInService::apiOrigin() const
 {
-    return apiServer_ ? loopbackUrl("https", apiServer_->port()) : QUrl();
+    return m_apiServer ? loopbackUrl("https", m_apiServer->port()) : QUrl();
 }
 
 QUrl StandInService::feedUrl() const
 {
-    return feedServer_ ? loopbackUrl("http", feedServer_->port(), FeedService::feedPath) : QUrl();
+    return m_feedServer ? loopbackUrl("http", m_feedServer->port(), FeedService::feedPath) : QUrl();
 }
 
 QString StandInService::caCertificateFile() const
 {
-    return caCertificateFile_;
+    return m_caCertificateFile;
 }
 
 QString StandInService::stateDirectory() const
 {
-    return stateDirectory_;
+    return m_stateDirectory;
 }
 
 QStringList StandInService::operations()
@@ -108,35 +108,35 @@ bool StandInService::setFault(const QString &operation, Fault fault)
 {
     if (!operations().contains(operation))
         return false;
-    faults_.insert(operation, fault);
+    m_faults.insert(operation, fault);
     return true;
 }
 
 void StandInService::clearFaults()
 {
-    faults_.clear();
+    m_faults.clear();
 }
 
 void StandInService::setResearchDuration(std::chrono::milliseconds duration)
 {
-    keywords_->setResearchDuration(duration);
+    m_keywords->setResearchDuration(duration);
 }
 
 int StandInService::acceptedConnections() const
 {
-    return apiServer_ ? apiServer_->acceptedConnections() : 0;
+    return m_apiServer ? m_apiServer->acceptedConnections() : 0;
 }
 
 int StandInService::acceptedFeedConnections() const
 {
-    return feedServer_ ? feedServer_->acceptedConnections() : 0;
+    return m_feedServer ? m_feedServer->acceptedConnections() : 0;
 }
 
 void StandInService::handleApiRequest(HttpConnection *connection, const HttpRequest &request)
 {
     const QString operation = KeywordService::operationFor(request);
     record(operation, request);
-    deliver(connection, operation, [this, request] { return keywords_->answer(request); });
+    deliver(connection, operation, [this, request] { return m_keywords->answer(request); });
 }
 
 void StandInService::handleFeedRequest(HttpConnection *connection, const HttpRequest &request)
@@ -148,7 +148,7 @@ void StandInService::handleFeedRequest(HttpConnection *connection, const HttpReq
 
 void StandInService::record(const QString &operation, const HttpRequest &request)
 {
-    requests_.append(RecordedRequest {operation, QString::fromLatin1(request.method),
+    m_requests.append(RecordedRequest {operation, QString::fromLatin1(request.method),
         request.path(), request.rawQuery(), decodeForm(request.rawQuery()), request.body,
         request.header("Content-Type")});
 }
@@ -156,7 +156,7 @@ void StandInService::record(const QString &operation, const HttpRequest &request
 void StandInService::deliver(HttpConnection *connection, const QString &operation,
     const std::function<HttpResponse()> &answer)
 {
-    switch (faults_.value(operation, Fault::None)) {
+    switch (m_faults.value(operation, Fault::None)) {
     case Fault::None:
         connection->respond(answer());
         return;
@@ -179,15 +179,15 @@ void StandInService::deliver(HttpConnection *connection, const QString &operatio
         return;
     case Fault::HugeBody: {
         HttpResponse response = answer();
-        if (response.body.size() < hugeBodySize_)
-            response.body.append(QByteArray(hugeBodySize_ - response.body.size(), ' '));
+        if (response.body.size() < m_hugeBodySize)
+            response.body.append(QByteArray(m_hugeBodySize - response.body.size(), ' '));
         connection->respond(response);
         return;
     }
     case Fault::SlowAnswer:
         // The timer dies with the connection if the client leaves first.
         QTimer::singleShot(
-            slowAnswerDelay_, connection, [connection, answer] { connection->respond(answer()); });
+            m_slowAnswerDelay, connection, [connection, answer] { connection->respond(answer()); });
         return;
     }
 }

@@ -38,7 +38,7 @@ public:
     void setStateDirectory(const QString &folder);
     // Makes the certificates and listens; port 0 lets the system choose.
     bool start(quint16 apiPort = 0, quint16 feedPort = 0);
-    QString errorString() const { return error_; }
+    QString errorString() const { return m_error; }
 
     QUrl apiOrigin() const; // https://127.0.0.1:PORT
     QUrl feedUrl() const; // http://127.0.0.1:PORT/feed/
@@ -51,16 +51,16 @@ public:
     // False for an unknown operation.
     bool setFault(const QString &operation, Fault fault);
     void clearFaults();
-    void setSlowAnswerDelay(std::chrono::milliseconds delay) { slowAnswerDelay_ = delay; }
-    void setHugeBodySize(qsizetype bytes) { hugeBodySize_ = bytes; }
+    void setSlowAnswerDelay(std::chrono::milliseconds delay) { m_slowAnswerDelay = delay; }
+    void setHugeBodySize(qsizetype bytes) { m_hugeBodySize = bytes; }
 
     // How long after it is first seen (listed, asked for or started) a running research
     // completes; 20 s unless set.
     void setResearchDuration(std::chrono::milliseconds duration);
 
     // Every request received on either port, oldest first.
-    QList<RecordedRequest> requests() const { return requests_; }
-    void clearRequests() { requests_.clear(); }
+    QList<RecordedRequest> requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
 
     // Connections accepted on the API port (TLS handshake completed) and on the feed port.
     int acceptedConnections() const;
@@ -73,17 +73,17 @@ private:
     void deliver(HttpConnection *connection, const QString &operation,
         const std::function<HttpResponse()> &answer);
 
-    std::unique_ptr<QTemporaryDir> temporaryDir_;
-    QString stateDirectory_;
-    QString caCertificateFile_;
-    std::unique_ptr<KeywordService> keywords_;
-    std::unique_ptr<HttpServer> apiServer_;
-    std::unique_ptr<HttpServer> feedServer_;
-    QHash<QString, Fault> faults_;
-    std::chrono::milliseconds slowAnswerDelay_ {3000};
-    qsizetype hugeBodySize_ = 20 * 1024 * 1024;
-    QList<RecordedRequest> requests_;
-    QString error_;
+    std::unique_ptr<QTemporaryDir> m_temporaryDir;
+    QString m_stateDirectory;
+    QString m_caCertificateFile;
+    std::unique_ptr<KeywordService> m_keywords;
+    std::unique_ptr<HttpServer> m_apiServer;
+    std::unique_ptr<HttpServer> m_feedServer;
+    QHash<QString, Fault> m_faults;
+    std::chrono::milliseconds m_slowAnswerDelay {3000};
+    qsizetype m_hugeBodySize = 20 * 1024 * 1024;
+    QList<RecordedRequest> m_requests;
+    QString m_error;
 };
 
 } // namespace standin
