@@ -24,6 +24,7 @@ CredentialStore::CredentialStore(const QString &service, QObject *parent)
     , m_service(service)
 {
     m_writeTimer.setSingleShot(true);
+    m_writeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_writeTimer, &QTimer::timeout, this, [this] {
         // The job keeps running and may still end well; until then the store is unusable.
         setAvailable(false);
@@ -65,8 +66,14 @@ void CredentialStore::write(const QString &key, const std::optional<QString> &te
 
 bool CredentialStore::waitForWrites()
 {
-    waitUntil(
-        [this] { return !m_writing || m_writeDeadline.hasExpired(); }, QDeadlineTimer::Forever);
+    // Each write has its own time limit; the next one starts when the one before ends.
+    while (m_writing && !m_writeDeadline.hasExpired()) {
+        const int running = m_writeSerial;
+        waitUntil(
+            [this, running] { return !m_writing || m_writeSerial != running; }, m_writeDeadline);
+    }
+    if (m_writing)
+        setAvailable(false); // out of time, even if its timer has not fired yet
     return !m_writing && m_queue.isEmpty();
 }
 
@@ -85,6 +92,7 @@ void CredentialStore::startNextWrite()
     }
     connect(job, &QKeychain::Job::finished, this, [this, job] { endWrite(*job); });
     m_writing = true;
+    ++m_writeSerial;
     m_writeDeadline = newDeadline();
     m_writeTimer.start(m_timeout);
     job->start();
@@ -119,6 +127,7 @@ void CredentialStore::waitUntil(const std::function<bool()> &done, const QDeadli
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(this, &CredentialStore::jobEnded, &loop, &QEventLoop::quit);
     while (!done() && !deadline.hasExpired()) {

@@ -70,6 +70,7 @@ private:
     bool m_available = true;
     QList<PendingWrite> m_queue;
     bool m_writing = false;
+    int m_writeSerial = 0;
     QDeadlineTimer m_writeDeadline;
     QTimer m_writeTimer;
 };
