@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+
+// Shared measures and colours of the app's drawings. Icons are designed on a square grid of
+// gridSize units, which is 32 px at 160 dpi and is scaled for the denser screens, so every
+// stroke grows with the density.
+namespace ArtworkStyle {
+
+inline constexpr int gridSize = 32;
+inline constexpr qreal stroke = 2.5;
+
+// Tab glyphs: one dark grey the tab bar can show as is or tint.
+inline QColor glyph()
+{
+    return QColor(0, 0, 0, 153);
+}
+// The add button sits on the primary-coloured tool bar.
+inline QColor onPrimary()
+{
+    return QColor(255, 255, 255);
+}
+
+inline QColor folderBack()
+{
+    return QColor(0xF5, 0x9E, 0x0B);
+}
+inline QColor folderFront()
+{
+    return QColor(0xFC, 0xC4, 0x3C);
+}
+inline QColor folderMark()
+{
+    return QColor(0x8A, 0x55, 0x00);
+}
+
+inline QColor keyMetal()
+{
+    return QColor(0xB8, 0x86, 0x0B);
+}
+inline QColor spinner()
+{
+    return QColor(0x1E, 0x88, 0xE5);
+}
+
+inline QColor rubyLight()
+{
+    return QColor(0xF2, 0x5C, 0x5C);
+}
+inline QColor rubyMid()
+{
+    return QColor(0xE0, 0x2A, 0x2A);
+}
+inline QColor rubyDark()
+{
+    return QColor(0xB3, 0x12, 0x1B);
+}
+inline QColor rubyDeep()
+{
+    return QColor(0x8E, 0x0B, 0x16);
+}
+
+inline QColor nicheBar()
+{
+    return QColor(0x2E, 0xA0, 0x43);
+}
+inline QColor competitionBar()
+{
+    return QColor(0xF2, 0x5A, 0x1D);
+}
+inline QColor emptyBar()
+{
+    return QColor(0xD9, 0xD9, 0xD9);
+}
+
+} // namespace ArtworkStyle

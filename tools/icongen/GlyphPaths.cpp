@@ -1,0 +1,70 @@
+#include "GlyphPaths.h"
+
+#include "ArtworkStyle.h"
+#include "PathShapes.h"
+
+#include <QTransform>
+
+using namespace PathShapes;
+using ArtworkStyle::stroke;
+
+namespace GlyphPaths {
+
+QPainterPath keywords()
+{
+    const QPointF lens(19.5, 18.5);
+    const qreal lensRadius = 7.5;
+
+    QPainterPath text = line({4.5, 6.5}, {26.5, 6.5}, stroke);
+    for (qreal y : {12.5, 18.5, 24.5})
+        text = text.united(line({4.5, y}, {9.5, y}, stroke));
+
+    const QPainterPath glass = ring(lens, lensRadius, stroke + 0.3)
+                                   .united(line({24.8, 23.8}, {28.5, 27.5}, stroke + 1.0));
+    return text.united(glass).simplified();
+}
+
+QPainterPath news()
+{
+    // A page with its back folded out to the left, a picture, a column and two lines.
+    QPainterPath page;
+    page.addRoundedRect(QRectF(9.25, 5.75, 18.0, 20.0), 1.5, 1.5);
+    QPainterPath fold({9.25, 11.5});
+    fold.lineTo(4.75, 11.5);
+    fold.lineTo(4.75, 23.0);
+    fold.quadTo(4.75, 25.75, 7.5, 25.75);
+    fold.lineTo(9.25, 25.75);
+
+    QPainterPath print;
+    print.addRect(QRectF(12.5, 9.0, 6.0, 6.0));
+    print = print.united(line({21, 10}, {24, 10}, 2.0))
+                .united(line({21, 14}, {24, 14}, 2.0))
+                .united(line({13.5, 18.5}, {24, 18.5}, 2.0))
+                .united(line({13.5, 22}, {24, 22}, 2.0));
+    return stroked(page, stroke).united(stroked(fold, stroke)).united(print).simplified();
+}
+
+QPainterPath settings()
+{
+    const QPointF centre(16, 16);
+    QPainterPath gear = disc(centre, 10.0);
+    const QPainterPath tooth = roundedRect({-3.0, -14.5, 6.0, 7.0}, 1.4);
+    for (int i = 0; i < 8; ++i) {
+        QTransform turn;
+        turn.translate(centre.x(), centre.y());
+        turn.rotate(i * 45.0);
+        gear = gear.united(turn.map(tooth));
+    }
+    return gear.subtracted(disc(centre, 4.2)).simplified();
+}
+
+QPainterPath plus()
+{
+    // Three units wide round 15.5, so both arms fall on whole pixels at 160 and 320 dpi.
+    const qreal width = 3.0;
+    return line({15.5, 7}, {15.5, 24}, width, Qt::FlatCap)
+        .united(line({7, 15.5}, {24, 15.5}, width, Qt::FlatCap))
+        .simplified();
+}
+
+} // namespace GlyphPaths

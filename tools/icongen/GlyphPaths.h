@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPainterPath>
+
+// The one-colour glyphs of the tab bar and the tool bar, as single outlines on the
+// ArtworkStyle grid.
+namespace GlyphPaths {
+
+QPainterPath keywords(); // a magnifier over lines of text
+QPainterPath news(); // a folded newspaper
+QPainterPath settings(); // a gear
+QPainterPath plus();
+
+} // namespace GlyphPaths
