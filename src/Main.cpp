@@ -8,9 +8,14 @@
 Main::Main(const AppConfig &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
-    , m_pm(new SettingsStore(this))
+    , m_pm(config.settingsFolder.isEmpty()
+              ? new SettingsStore(this)
+              : new SettingsStore(config.settingsFolder, config.credentialService, this))
+    , m_network(new NetworkAccess(this))
     , m_navigator(new Navigator(this))
 {
+    if (!config.caCertificatesFile.isEmpty())
+        m_network->addCaCertificates(config.caCertificatesFile);
     ScreenCatalog::registerScreens(m_navigator, this);
     m_navigator->addTab(QStringLiteral("KeywordsView"));
     m_navigator->addTab(QStringLiteral("NewsView"));

@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 
 #include "Navigator.h"
+#include "NetworkAccess.h"
 #include "SettingsStore.h"
 
 #include <QObject>
@@ -45,6 +46,8 @@ public:
 
     SettingsStore *pm() const { return m_pm; }
     Navigator *navigator() const { return m_navigator; }
+    // The one connection pool that every screen's service client uses.
+    NetworkAccess *network() const { return m_network; }
     const AppConfig &config() const { return m_config; }
 
 signals:
@@ -55,6 +58,7 @@ signals:
 private:
     AppConfig m_config;
     SettingsStore *m_pm;
+    NetworkAccess *m_network;
     Navigator *m_navigator;
     bool m_loginOK = false;
     bool m_refreshKeywords = false;

@@ -12,6 +12,10 @@ struct AppConfig
     QUrl productSite;
     QUrl makerSite;
     QString caCertificatesFile;
+    // Where the settings live; empty for the app's own places. Tests give their own so that
+    // they never share a settings file or a credential entry.
+    QString settingsFolder;
+    QString credentialService;
 
     static AppConfig buildDefaults();
     // An address on one of the web sites: the site's address with the path appended.

@@ -19,8 +19,8 @@ Row {
             enabled: area.entry.screen !== null
             icon.source: modelData.icon ? density.getMultiDPIIcon(modelData.icon) : ""
             icon.color: "transparent"
-            icon.width: 24
-            icon.height: 24
+            icon.width: 32
+            icon.height: 32
             text: modelData.icon ? "" : "\u2190"
             font.pixelSize: 24
             Accessible.name: modelData.name === "backBtn" ? qsTr("Back") : modelData.name

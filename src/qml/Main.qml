@@ -84,6 +84,7 @@ ApplicationWindow {
         visible: navigator.tabBarVisible
         currentIndex: navigator.currentTab
         Material.background: "white"
+        Material.accent: Theme.primary
 
         Repeater {
             model: window.tabs
@@ -95,10 +96,11 @@ ApplicationWindow {
                 text: modelData.label
                 display: AbstractButton.TextUnderIcon
                 icon.source: density.getMultiDPIIcon(modelData.name)
-                icon.width: 24
-                icon.height: 24
-                icon.color: "transparent"
-                opacity: checked ? 1.0 : 0.6
+                icon.width: 32
+                icon.height: 32
+                icon.color: checked ? Theme.primary : Theme.secondaryText
+                font.capitalization: Font.MixedCase
+                font.pixelSize: 12
                 onClicked: navigator.currentTab = index
             }
         }

@@ -1,9 +1,11 @@
 // Writes every image of the app as a PNG file into one folder:
 //   orvane-icongen OUTPUT_DIR
-// Icons as <base><dpi>.png for 160, 240 and 320 dpi, rating images as bars_<n>_<c>.png.
+// Icons as <base><dpi>.png for 160, 240 and 320 dpi, rating images as bars_<n>_<c>.png,
+// and the start-up picture splash.png.
 
 #include "IconCatalog.h"
 #include "RatingImage.h"
+#include "SplashImage.h"
 
 #include <QDir>
 #include <QImage>
@@ -47,5 +49,6 @@ int main(int argc, char *argv[])
                      RatingImage::fileName(niche, competition))
                 && ok;
     }
+    ok = write(SplashImage::render(), folder, "splash.png") && ok;
     return ok ? 0 : 1;
 }

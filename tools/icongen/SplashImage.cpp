@@ -1,0 +1,25 @@
+#include "SplashImage.h"
+
+#include "ArtworkStyle.h"
+#include "GlyphPaths.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+QImage SplashImage::render()
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient background(0, 0, 0, height);
+    background.setColorAt(0, QColor(0x39, 0x49, 0xAB));
+    background.setColorAt(1, QColor(0x28, 0x35, 0x93));
+    painter.fillRect(image.rect(), background);
+
+    const qreal glyphSize = width * 0.4;
+    painter.translate((width - glyphSize) / 2, (height - glyphSize) / 2);
+    painter.scale(glyphSize / ArtworkStyle::gridSize, glyphSize / ArtworkStyle::gridSize);
+    painter.fillPath(GlyphPaths::keywords(), ArtworkStyle::onPrimary());
+    return image;
+}
