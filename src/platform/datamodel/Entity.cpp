@@ -1,0 +1,474 @@
+#include "Entity.h"
+
+#include "AliasHookProbe.h"
+#include "EntityError.h"
+#include "EntityMetadata.h"
+#include "ObservableList.h"
+#include "ValueConversion.h"
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace datamodel {
+
+namespace {
+
+std::atomic<quint64> routineRuns {0};
+
+bool sameText(const QString &a, const QString &b)
+{
+    return a.isNull() || b.isNull() ? a.isNull() == b.isNull() : a == b;
+}
+
+QVariant textVariant(const QString &text)
+{
+    return text.isNull() ? QVariant() : QVariant(text);
+}
+
+QVariantList textItems(const QStringList &texts)
+{
+    return QVariantList(texts.cbegin(), texts.cend());
+}
+
+bool isNullValue(const QVariant &value)
+{
+    return !value.isValid() || value.metaType().id() == QMetaType::Nullptr;
+}
+
+// A value as the validated property's type: a value of another type counts as null.
+QVariant asPropertyType(const PropertySpec &property, const QVariant &value)
+{
+    switch (property.kind) {
+    case PropertyKind::Text:
+        return value.metaType() == QMetaType::fromType<QString>() ? textVariant(value.toString())
+                                                                  : QVariant();
+    case PropertyKind::Entity:
+        return entityFromVariant(value) ? value : QVariant();
+    case PropertyKind::Collection:
+        return listFromVariant(value) ? value : QVariant();
+    case PropertyKind::Int:
+    case PropertyKind::Boolean:
+        break;
+    }
+    return {};
+}
+
+// Texts by content, entities and lists by identity; values are as asPropertyType gives them.
+bool sameValidatedValue(const PropertySpec &property, const QVariant &a, const QVariant &b)
+{
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() == b.isValid();
+    switch (property.kind) {
+    case PropertyKind::Text:
+        return a.toString() == b.toString();
+    case PropertyKind::Entity:
+        return entityFromVariant(a) == entityFromVariant(b);
+    case PropertyKind::Collection:
+        return listFromVariant(a) == listFromVariant(b);
+    case PropertyKind::Int:
+    case PropertyKind::Boolean:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+struct Entity::Extras
+{
+    ListPtr changedObjects;
+    QObject *managingService = nullptr;
+    // Per validated collection property: the subscription to the list it holds.
+    std::vector<std::pair<int, Subscription>> listWatches;
+};
+
+struct Entity::ValidationState
+{
+    struct RoutineCache
+    {
+        ValidationFailures failures; // `_doValidationCacheOf<P>`
+        QVariant lastValue; // `_doValidationLastValOf<P>`
+    };
+
+    bool cacheInitialized_isValid = false;
+    bool isValid = false;
+    QStringList invalidConstraints;
+    QStringList validationFailureMessages;
+    std::vector<RoutineCache> caches; // one per validated property
+};
+
+Entity::Entity(const EntityClass &entityClass)
+    : m_class(&entityClass)
+{ }
+
+Entity::~Entity() = default;
+
+void Entity::setModel(std::unique_ptr<EntityMetadata> model)
+{
+    if (!model || model == m_model)
+        return;
+    // The old object lives until the notification that names it has been delivered.
+    const std::unique_ptr<EntityMetadata> old = std::exchange(m_model, std::move(model));
+    if (hasSubscribers()) {
+        notifyPropertyChange(QStringLiteral("_model"),
+            old ? QVariant::fromValue(old.get()) : QVariant(), QVariant::fromValue(m_model.get()));
+    }
+}
+
+QVariant Entity::value(int index) const
+{
+    const PropertySpec &property = spec(index);
+    const Storage values = storage();
+    switch (property.kind) {
+    case PropertyKind::Int:
+        return values.ints[property.slot];
+    case PropertyKind::Boolean:
+        return values.bools[property.slot];
+    case PropertyKind::Text:
+        return textVariant(values.texts[property.slot]);
+    case PropertyKind::Entity:
+        return entityVariant(values.entities[property.slot]);
+    case PropertyKind::Collection:
+        return listVariant(values.lists[property.slot]);
+    }
+    return {};
+}
+
+void Entity::setValue(int index, const QVariant &value)
+{
+    const PropertySpec &property = spec(index);
+    switch (property.kind) {
+    case PropertyKind::Int:
+        setIntAt(index, ValueConversion::toInt(value));
+        return;
+    case PropertyKind::Boolean:
+        setBoolAt(index, ValueConversion::toBool(value));
+        return;
+    case PropertyKind::Text:
+        setTextAt(index, ValueConversion::toText(value));
+        return;
+    case PropertyKind::Entity:
+        setEntityAt(index,
+            ValueConversion::toEntity(
+                value, property.targetClass ? &property.targetClass() : nullptr));
+        return;
+    case PropertyKind::Collection:
+        if (value.metaType() == QMetaType::fromType<ListPtr>())
+            setListAt(index, value.value<ListPtr>());
+        else if (value.metaType() == QMetaType::fromType<QVariantList>())
+            setListAt(index, value.toList());
+        else if (value.metaType() == QMetaType::fromType<QStringList>())
+            setListAt(index, textItems(value.toStringList()));
+        else if (isNullValue(value))
+            setListAt(index, ListPtr());
+        else
+            throw EntityError(QLatin1String("value of ") + property.name
+                + QLatin1String(" must be a collection"));
+        return;
+    }
+}
+
+QVariant Entity::value(const QString &name) const
+{
+    return m_model->getValue(name);
+}
+
+void Entity::setValue(const QString &name, const QVariant &value)
+{
+    m_model->setValue(name, value);
+}
+
+void Entity::setIntAt(int index, int value)
+{
+    const PropertySpec &property = spec(index);
+    Q_ASSERT(property.kind == PropertyKind::Int);
+    int &slot = storage().ints[property.slot];
+    if (slot == value)
+        return;
+    const int old = std::exchange(slot, value);
+    if (hasSubscribers())
+        notifyPropertyChange(property.name, old, value);
+}
+
+void Entity::setBoolAt(int index, bool value)
+{
+    const PropertySpec &property = spec(index);
+    Q_ASSERT(property.kind == PropertyKind::Boolean);
+    bool &slot = storage().bools[property.slot];
+    if (slot == value)
+        return;
+    const bool old = std::exchange(slot, value);
+    if (hasSubscribers())
+        notifyPropertyChange(property.name, old, value);
+}
+
+void Entity::setTextAt(int index, const QString &value)
+{
+    const PropertySpec &property = spec(index);
+    Q_ASSERT(property.kind == PropertyKind::Text);
+    QString &slot = storage().texts[property.slot];
+    if (sameText(slot, value))
+        return;
+    const QString old = std::exchange(slot, value);
+    if (property.isValidated())
+        watched(property, nullptr);
+    if (hasSubscribers())
+        notifyPropertyChange(property.name, textVariant(old), textVariant(value));
+}
+
+void Entity::setEntityAt(int index, EntityPtr value)
+{
+    const PropertySpec &property = spec(index);
+    Q_ASSERT(property.kind == PropertyKind::Entity);
+    // The reference is typed: an entity of another class is no value for it.
+    if (value && property.targetClass && &value->entityClass() != &property.targetClass())
+        value.reset();
+    EntityPtr &slot = storage().entities[property.slot];
+    if (slot == value)
+        return;
+    const EntityPtr old = std::exchange(slot, std::move(value));
+    if (property.isValidated())
+        watched(property, nullptr);
+    if (hasSubscribers())
+        notifyPropertyChange(property.name, entityVariant(old), entityVariant(slot));
+}
+
+void Entity::setListAt(int index, ListPtr value)
+{
+    const PropertySpec &property = spec(index);
+    Q_ASSERT(property.kind == PropertyKind::Collection);
+    ListPtr &slot = storage().lists[property.slot];
+    if (slot == value)
+        return;
+    const ListPtr old = std::exchange(slot, std::move(value));
+    const ListPtr stored = slot;
+    if (property.isValidated())
+        watched(property, &stored);
+    if (hasSubscribers())
+        notifyPropertyChange(property.name, listVariant(old), listVariant(stored));
+}
+
+void Entity::setListAt(int index, const QVariantList &items)
+{
+    setListAt(index, ObservableList::create(items));
+}
+
+void Entity::watched(const PropertySpec &property, const ListPtr *newList)
+{
+    if (property.kind == PropertyKind::Collection)
+        watchList(property.validatedIndex, newList ? *newList : ListPtr());
+    if (m_model)
+        m_model->invalidateDependentOn(property.validatedIndex);
+}
+
+void Entity::setterListener(int index, const PropertyChangeEvent &event)
+{
+    const PropertySpec &property = spec(index);
+    if (!property.isValidated())
+        return;
+    if (property.kind != PropertyKind::Collection) {
+        watched(property, nullptr);
+        return;
+    }
+    const ListPtr list
+        = listFromVariant(event.newValue) ? event.newValue.value<ListPtr>() : ListPtr();
+    watched(property, &list);
+}
+
+void Entity::watchList(int validatedIndex, const ListPtr &list)
+{
+    if (!list && !m_extras)
+        return;
+    auto &watches = extras().listWatches;
+    auto it = std::find_if(watches.begin(), watches.end(),
+        [validatedIndex](const auto &watch) { return watch.first == validatedIndex; });
+    if (it == watches.end()) {
+        if (!list)
+            return;
+        it = watches.insert(watches.end(), {validatedIndex, Subscription()});
+    }
+    // The list's content changes run the watcher again; the list replaced is no longer heard.
+    it->second = list ? list->subscribe([this, validatedIndex](const ListChange &) {
+        if (m_model)
+            m_model->invalidateDependentOn(validatedIndex);
+    })
+                      : Subscription();
+}
+
+const QVariantList &Entity::getChangedObjects()
+{
+    Extras &data = extras();
+    if (!data.changedObjects)
+        data.changedObjects = ObservableList::create();
+    data.changedObjects->insert(0, entityVariant(EntityPtr(EntityPtr(), this)));
+    return data.changedObjects->items();
+}
+
+void Entity::clearChangedObjects()
+{
+    if (m_extras && m_extras->changedObjects)
+        m_extras->changedObjects->clear();
+}
+
+void Entity::setManagingService(QObject *service)
+{
+    extras().managingService = service;
+}
+
+bool Entity::_cacheInitialized_isValid() const
+{
+    return m_validation && m_validation->cacheInitialized_isValid;
+}
+
+Entity::Extras &Entity::extras()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
+Entity::ValidationState &Entity::validationState()
+{
+    if (!m_validation) {
+        m_validation = std::make_unique<ValidationState>();
+        m_validation->caches.resize(size_t(m_class->validatedCount()));
+    }
+    return *m_validation;
+}
+
+bool Entity::storedIsNull(const PropertySpec &property) const
+{
+    const Storage values = storage();
+    switch (property.kind) {
+    case PropertyKind::Text:
+        return values.texts[property.slot].isNull();
+    case PropertyKind::Entity:
+        return !values.entities[property.slot];
+    case PropertyKind::Collection:
+        return !values.lists[property.slot];
+    case PropertyKind::Int:
+    case PropertyKind::Boolean:
+        break;
+    }
+    return false;
+}
+
+bool Entity::validity()
+{
+    if (!validationState().cacheInitialized_isValid) {
+        const bool valid = calculateIsValid();
+        validationState().isValid = valid;
+    }
+    return validationState().isValid;
+}
+
+const QStringList &Entity::invalidConstraintsState()
+{
+    validity();
+    return validationState().invalidConstraints;
+}
+
+const QStringList &Entity::failureMessagesState()
+{
+    validity();
+    return validationState().validationFailureMessages;
+}
+
+void Entity::clearRoutineCache(int validatedIndex)
+{
+    if (m_validation)
+        m_validation->caches[size_t(validatedIndex)].failures.reset();
+}
+
+ValidationFailures Entity::validationRoutine(void *entity, int index, const QVariant &value)
+{
+    return static_cast<Entity *>(entity)->doValidationFor(index, value);
+}
+
+quint64 Entity::validationRoutineRuns()
+{
+    return routineRuns.load(std::memory_order_relaxed);
+}
+
+ValidationFailures Entity::doValidationFor(int index, const QVariant &value)
+{
+    routineRuns.fetch_add(1, std::memory_order_relaxed);
+    const PropertySpec &property = spec(index);
+    Q_ASSERT(property.isValidated());
+    const QVariant typed = asPropertyType(property, value);
+    ValidationState::RoutineCache &cache
+        = validationState().caches[size_t(property.validatedIndex)];
+    if (cache.failures && sameValidatedValue(property, typed, cache.lastValue))
+        return cache.failures;
+    if (m_model)
+        m_model->routineRan(property.validatedIndex);
+    auto failures = std::make_shared<QList<ValidationFailure>>();
+    // The stored value decides, not the one handed in.
+    if (storedIsNull(property))
+        failures->append(ValidationFailure::error(property.requiredMessage));
+    cache.failures = std::move(failures);
+    cache.lastValue = typed;
+    return cache.failures;
+}
+
+bool Entity::calculateIsValid()
+{
+    const QStringList constraints;
+    QStringList messages;
+    bool valid = true;
+    for (int i = 0; i < m_class->validatedCount(); ++i) {
+        if (!m_model->propertyIsValid(i)) {
+            valid = false;
+            messages += m_model->storedFailureMessages(i);
+        }
+    }
+    validationState().cacheInitialized_isValid = true;
+    invalidConstraints_der(constraints);
+    validationFailureMessages_der(messages);
+    return constraints.isEmpty() && valid;
+}
+
+void Entity::isValid_der(bool value)
+{
+    ValidationState &state = validationState();
+    if (state.isValid == value)
+        return;
+    const bool old = std::exchange(state.isValid, value);
+    m_model->fireChangeEvent(QStringLiteral("isValid"), old, value);
+}
+
+namespace {
+
+// Stores and reports when the list is another object and not both lists are empty; contents
+// are not compared.
+bool replaceList(QStringList &stored, const QStringList &list, QStringList &old)
+{
+    if (list.isSharedWith(stored) || (list.isEmpty() && stored.isEmpty()))
+        return false;
+    old = std::exchange(stored, list);
+    return true;
+}
+
+} // namespace
+
+void Entity::invalidConstraints_der(const QStringList &constraints)
+{
+    QStringList old;
+    if (replaceList(validationState().invalidConstraints, constraints, old))
+        m_model->fireChangeEvent(QStringLiteral("invalidConstraints"), old, constraints);
+}
+
+void Entity::validationFailureMessages_der(const QStringList &messages)
+{
+    QStringList old;
+    if (replaceList(validationState().validationFailureMessages, messages, old))
+        m_model->fireChangeEvent(QStringLiteral("validationFailureMessages"), old, messages);
+}
+
+void Entity::initRemoteClassAliasSingle(const EntityClass &entityClass)
+{
+    AliasHookProbe::reached(entityClass);
+}
+
+} // namespace datamodel

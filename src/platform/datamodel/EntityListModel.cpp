@@ -1,0 +1,184 @@
+#include "EntityListModel.h"
+
+#include "Entity.h"
+#include "ObservableList.h"
+
+namespace datamodel {
+
+EntityListModel::EntityListModel(const EntityClass *elementClass, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_class(elementClass)
+{
+    if (!m_class) {
+        m_roleNames.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
+        return;
+    }
+    m_roleNames.insert(EntityRole, QByteArrayLiteral("entity"));
+    for (int i = 0; i < m_class->propertyCount(); ++i) {
+        const QString &name = m_class->property(i).name;
+        m_roleNames.insert(FirstPropertyRole + i, name.toUtf8());
+        m_roleByName.insert(name, FirstPropertyRole + i);
+    }
+}
+
+EntityListModel::~EntityListModel()
+{
+    unsubscribe();
+}
+
+void EntityListModel::unsubscribe()
+{
+    m_aboutToChange.cancel();
+    m_changed.cancel();
+    m_elementWatches.clear();
+    m_rowsOfEntityStale = true;
+}
+
+void EntityListModel::setList(ListPtr list)
+{
+    if (list == m_list)
+        return;
+    const int before = count();
+    beginResetModel();
+    unsubscribe();
+    m_list = std::move(list);
+    if (m_list) {
+        m_aboutToChange = m_list->subscribeAboutToChange(
+            [this](const ListChange &change) { listAboutToChange(change); });
+        m_changed = m_list->subscribe([this](const ListChange &change) { listChanged(change); });
+        watchRows(0, m_list->size());
+    }
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
+}
+
+int EntityListModel::count() const
+{
+    return m_list ? int(m_list->size()) : 0;
+}
+
+EntityPtr EntityListModel::entityAt(int row) const
+{
+    if (!m_list || row < 0 || row >= m_list->size())
+        return nullptr;
+    return m_list->entityPtrAt(row);
+}
+
+int EntityListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant EntityListModel::data(const QModelIndex &index, int role) const
+{
+    if (!m_list || !index.isValid() || index.row() >= m_list->size())
+        return {};
+    const QVariant &item = m_list->at(index.row());
+    if (!m_class)
+        return role == Qt::DisplayRole ? item : QVariant();
+    if (role == EntityRole)
+        return item;
+    const Entity *entity = entityFromVariant(item);
+    const int property = role - FirstPropertyRole;
+    if (!entity || property < 0 || property >= m_class->propertyCount())
+        return {};
+    if (&entity->entityClass() == m_class)
+        return entity->value(property);
+    // An element of another class than the model's: the same name, if it has it.
+    const int same = entity->entityClass().indexOf(m_class->property(property).name);
+    return same < 0 ? QVariant() : entity->value(same);
+}
+
+void EntityListModel::listAboutToChange(const ListChange &change)
+{
+    m_countBefore = m_list->size();
+    const int last = int(change.first + change.count - 1);
+    switch (change.kind) {
+    case ListChange::Kind::Added:
+        beginInsertRows({}, int(change.first), last);
+        break;
+    case ListChange::Kind::Removed:
+        unwatchRows(change.first, change.count);
+        beginRemoveRows({}, int(change.first), last);
+        break;
+    case ListChange::Kind::Replaced:
+        unwatchRows(change.first, change.count);
+        break;
+    case ListChange::Kind::Reset:
+        beginResetModel();
+        m_elementWatches.clear();
+        break;
+    }
+}
+
+void EntityListModel::listChanged(const ListChange &change)
+{
+    m_rowsOfEntityStale = true;
+    switch (change.kind) {
+    case ListChange::Kind::Added:
+        watchRows(change.first, change.count);
+        endInsertRows();
+        break;
+    case ListChange::Kind::Removed:
+        endRemoveRows();
+        break;
+    case ListChange::Kind::Replaced:
+        watchRows(change.first, change.count);
+        emit dataChanged(index(int(change.first)), index(int(change.first + change.count - 1)));
+        break;
+    case ListChange::Kind::Reset:
+        watchRows(0, m_list->size());
+        endResetModel();
+        break;
+    }
+    if (m_list->size() != m_countBefore)
+        emit countChanged();
+}
+
+void EntityListModel::watchRows(qsizetype first, qsizetype count)
+{
+    for (qsizetype row = first; row < first + count; ++row) {
+        Entity *entity = m_list->entityAt(row);
+        if (!entity)
+            continue;
+        ElementWatch &watch = m_elementWatches[entity];
+        if (watch.rows++ == 0) {
+            watch.subscription
+                = entity->subscribe([this, entity](const PropertyChangeEvent &event) {
+                      elementChanged(entity, event.property);
+                  });
+        }
+    }
+}
+
+void EntityListModel::unwatchRows(qsizetype first, qsizetype count)
+{
+    for (qsizetype row = first; row < first + count; ++row) {
+        const auto watch = m_elementWatches.find(m_list->entityAt(row));
+        if (watch != m_elementWatches.end() && --watch->second.rows == 0)
+            m_elementWatches.erase(watch);
+    }
+}
+
+void EntityListModel::elementChanged(const Entity *entity, const QString &property)
+{
+    const int role = roleForProperty(property);
+    if (role < 0)
+        return;
+    if (m_rowsOfEntityStale) {
+        m_rowsOfEntity.clear();
+        for (qsizetype row = 0; row < m_list->size(); ++row) {
+            if (const Entity *element = m_list->entityAt(row))
+                m_rowsOfEntity.insert(element, int(row));
+        }
+        m_rowsOfEntityStale = false;
+    }
+    for (auto it = m_rowsOfEntity.constFind(entity);
+         it != m_rowsOfEntity.cend() && it.key() == entity; ++it) {
+        const QModelIndex changed = index(it.value());
+        emit dataChanged(changed, changed, {role});
+    }
+}
+
+} // namespace datamodel

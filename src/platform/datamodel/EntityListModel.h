@@ -1,0 +1,84 @@
+#pragma once
+
+#include "DataModelTypes.h"
+#include "ListChange.h"
+#include "PropertyChangeEvent.h"
+#include "Subscription.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QMultiHash>
+
+#include <unordered_map>
+
+namespace datamodel {
+
+class EntityClass;
+
+// A view of an observable list for QML list views. The rows are the list's items; the roles
+// are the property names of the element entity class, so a row delegate reads `keyword`,
+// `complete`, ... by name, plus `entity` for the entity itself (as EntityPtr, for C++). A
+// model without an element class shows a list of texts under the role `display`.
+//
+// The model follows the list's content (rows inserted, removed, replaced, reset) and the
+// property changes of the entities in it (dataChanged for that row and role). Null text
+// reads as undefined in QML. setList() swaps the whole list, as a screen does when an answer
+// arrives. The model keeps the list it shows alive.
+class EntityListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    static constexpr int EntityRole = Qt::UserRole;
+    static constexpr int FirstPropertyRole = Qt::UserRole + 1; // + position of the property
+
+    explicit EntityListModel(const EntityClass *elementClass, QObject *parent = nullptr);
+    ~EntityListModel() override;
+
+    const EntityClass *elementClass() const { return m_class; }
+    const ListPtr &list() const { return m_list; }
+    // Shows this list (null: no rows) and no longer follows the one shown before.
+    void setList(ListPtr list);
+
+    int count() const;
+    // The entity of a row, or null (row out of range, or the item is no entity).
+    EntityPtr entityAt(int row) const;
+    // The role of a property of the element class, or -1.
+    int roleForProperty(const QString &name) const { return m_roleByName.value(name, -1); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return m_roleNames; }
+
+signals:
+    void countChanged();
+
+private:
+    struct ElementWatch
+    {
+        int rows = 0; // how many rows show this entity
+        Subscription subscription;
+    };
+
+    void listAboutToChange(const ListChange &change);
+    void listChanged(const ListChange &change);
+    void watchRows(qsizetype first, qsizetype count);
+    void unwatchRows(qsizetype first, qsizetype count);
+    void elementChanged(const Entity *entity, const QString &property);
+    void unsubscribe();
+
+    const EntityClass *m_class;
+    QHash<int, QByteArray> m_roleNames;
+    QHash<QString, int> m_roleByName;
+    ListPtr m_list;
+    Subscription m_aboutToChange;
+    Subscription m_changed;
+    std::unordered_map<const Entity *, ElementWatch> m_elementWatches;
+    // Rows of each entity, rebuilt when first needed after the content changed.
+    mutable QMultiHash<const Entity *, int> m_rowsOfEntity;
+    mutable bool m_rowsOfEntityStale = true;
+    qsizetype m_countBefore = 0;
+};
+
+} // namespace datamodel
