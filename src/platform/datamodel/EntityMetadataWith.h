@@ -2,8 +2,7 @@
 
 #include "Entity.h"
 #include "EntityMetadata.h"
-
-#include <array>
+#include "SlotArray.h"
 
 namespace datamodel {
 
@@ -16,7 +15,13 @@ class EntityMetadataWith : public EntityMetadata
 public:
     const Validator &validatorAt(int validated) const override
     {
-        return m_validators[size_t(validated)];
+        if constexpr (Validated == 0) {
+            Q_UNUSED(validated)
+            static const Validator none;
+            return none;
+        } else {
+            return m_validators[validated];
+        }
     }
 
 protected:
@@ -24,12 +29,14 @@ protected:
         : EntityMetadata(instance)
     {
         Q_ASSERT(entityClass().validatedCount() == Validated);
-        for (int i = 0; i < Validated; ++i)
-            m_validators[size_t(i)] = Validator(&entityClass().validationRule(i), instance);
+        if constexpr (Validated > 0) {
+            for (int i = 0; i < Validated; ++i)
+                m_validators[i] = Validator(&entityClass().validationRule(i), instance);
+        }
     }
 
 private:
-    [[no_unique_address]] std::array<Validator, Validated> m_validators;
+    [[no_unique_address]] SlotArray<Validator, Validated> m_validators;
 };
 
 } // namespace datamodel

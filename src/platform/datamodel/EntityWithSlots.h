@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Entity.h"
-
-#include <array>
+#include "SlotArray.h"
 
 namespace datamodel {
 
@@ -27,11 +26,11 @@ protected:
     }
 
 private:
-    [[no_unique_address]] std::array<int, Ints> m_ints {};
-    [[no_unique_address]] std::array<bool, Bools> m_bools {};
-    [[no_unique_address]] std::array<QString, Texts> m_texts;
-    [[no_unique_address]] std::array<EntityPtr, Entities> m_entities;
-    [[no_unique_address]] std::array<ListPtr, Lists> m_lists;
+    [[no_unique_address]] SlotArray<int, Ints> m_ints;
+    [[no_unique_address]] SlotArray<bool, Bools> m_bools;
+    [[no_unique_address]] SlotArray<QString, Texts> m_texts;
+    [[no_unique_address]] SlotArray<EntityPtr, Entities> m_entities;
+    [[no_unique_address]] SlotArray<ListPtr, Lists> m_lists;
 };
 
 } // namespace datamodel

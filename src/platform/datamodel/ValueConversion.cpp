@@ -34,17 +34,26 @@ bool isFloating(QMetaType::Type type)
     return type == QMetaType::Double || type == QMetaType::Float;
 }
 
+// The value held, read directly: for the types a decoder hands over most, this skips
+// QVariant's general conversion machinery.
+template<class T>
+const T &held(const QVariant &value)
+{
+    return *static_cast<const T *>(value.constData());
+}
+
 } // namespace
 
 int toInt(const QVariant &value)
 {
-    const auto type = QMetaType::Type(value.metaType().id());
+    const auto type = QMetaType::Type(value.typeId());
     if (type == QMetaType::Int)
-        return value.toInt();
+        return held<int>(value);
     if (type == QMetaType::Bool)
-        return value.toBool() ? 1 : 0;
+        return held<bool>(value) ? 1 : 0;
     if (isFloating(type)) {
-        const double number = std::trunc(value.toDouble());
+        const double number
+            = std::trunc(type == QMetaType::Double ? held<double>(value) : value.toDouble());
         const bool fits = std::isfinite(number) && number >= std::numeric_limits<int>::min()
             && number <= std::numeric_limits<int>::max();
         return fits ? int(number) : 0;
@@ -60,9 +69,9 @@ int toInt(const QVariant &value)
 
 bool toBool(const QVariant &value)
 {
-    const auto type = QMetaType::Type(value.metaType().id());
+    const auto type = QMetaType::Type(value.typeId());
     if (type == QMetaType::Bool)
-        return value.toBool();
+        return held<bool>(value);
     if (isIntegral(type) || isFloating(type))
         return value.toDouble() != 0.0;
     if (type == QMetaType::QString || type == QMetaType::QByteArray) {
@@ -75,9 +84,9 @@ bool toBool(const QVariant &value)
 
 QString toText(const QVariant &value)
 {
-    const auto type = QMetaType::Type(value.metaType().id());
+    const auto type = QMetaType::Type(value.typeId());
     if (type == QMetaType::QString)
-        return value.toString();
+        return held<QString>(value);
     if (type == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     if (type == QMetaType::QByteArray)

@@ -1,0 +1,264 @@
+// The list model over an observable list: its roles, its rows, the signals views rely on,
+// and QML delegates that read the entities' properties by name.
+
+#include "EntityListModel.h"
+#include "ObservableList.h"
+
+#include "Keyword.h"
+
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtTest>
+
+using namespace datamodel;
+using valueObjects::Keyword;
+
+namespace {
+
+std::shared_ptr<Keyword> keyword(const QString &text, bool complete = true)
+{
+    auto made = std::make_shared<Keyword>();
+    made->setKeyword(text);
+    made->setComplete(complete);
+    return made;
+}
+
+ListPtr keywords(const QStringList &texts)
+{
+    const ListPtr list = ObservableList::create();
+    for (const QString &text : texts)
+        list->append(keyword(text));
+    return list;
+}
+
+QStringList column(const EntityListModel &model, const char *property)
+{
+    const int role = model.roleForProperty(QLatin1String(property));
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values << model.index(row).data(role).toString();
+    return values;
+}
+
+} // namespace
+
+class ListModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rolesAreThePropertyNames();
+    void rowsReadTheEntities();
+    void followsTheListContent();
+    void followsThePropertiesOfItsRows();
+    void stopsFollowingWhatItNoLongerShows();
+    void swappingTheListResets();
+    void listOfTexts();
+    void qmlDelegatesReadRolesByName();
+};
+
+void ListModelTest::rolesAreThePropertyNames()
+{
+    const EntityListModel model(&Keyword::staticEntityClass());
+    QStringList names;
+    for (const QByteArray &name : model.roleNames())
+        names << QString::fromUtf8(name);
+    names.sort();
+    QCOMPARE(names, QStringList({"complete", "entity", "group", "keyword", "uid"}));
+    QCOMPARE(model.roleNames().value(model.roleForProperty(QStringLiteral("group"))), "group");
+    QCOMPARE(model.roleForProperty(QStringLiteral("nosuch")), -1);
+}
+
+void ListModelTest::rowsReadTheEntities()
+{
+    EntityListModel model(&Keyword::staticEntityClass());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const ListPtr list = keywords({"seo", "ads"});
+    auto up = std::make_shared<Keyword>();
+    up->setGroup(QStringLiteral(".."));
+    list->insert(0, entityVariant(up));
+    model.setList(list);
+
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.count(), 3);
+    const QModelIndex first = model.index(0);
+    QVERIFY(!first.data(model.roleForProperty(QStringLiteral("keyword"))).isValid()); // null
+    QCOMPARE(first.data(model.roleForProperty(QStringLiteral("group"))), QVariant(".."));
+    QCOMPARE(first.data(model.roleForProperty(QStringLiteral("uid"))), QVariant(0));
+    QCOMPARE(
+        model.index(1).data(model.roleForProperty(QStringLiteral("complete"))), QVariant(true));
+    QCOMPARE(entityFromVariant(first.data(EntityListModel::EntityRole)), up.get());
+    QCOMPARE(model.entityAt(0), up);
+    QCOMPARE(model.entityAt(3), nullptr);
+    QVERIFY(!model.index(1).data(Qt::DisplayRole).isValid());
+}
+
+void ListModelTest::followsTheListContent()
+{
+    EntityListModel model(&Keyword::staticEntityClass());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const ListPtr list = keywords({"a", "b"});
+    model.setList(list);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy counted(&model, &EntityListModel::countChanged);
+
+    list->insert(1, entityVariant(keyword(QStringLiteral("x"))));
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted[0][1].toInt(), 1);
+    QCOMPARE(column(model, "keyword"), QStringList({"a", "x", "b"}));
+
+    list->replace(2, entityVariant(keyword(QStringLiteral("B"))));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].value<QModelIndex>().row(), 2);
+    QCOMPARE(column(model, "keyword"), QStringList({"a", "x", "B"}));
+
+    list->removeAt(0);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed[0][1].toInt(), 0);
+    QCOMPARE(column(model, "keyword"), QStringList({"x", "B"}));
+
+    list->reset({entityVariant(keyword(QStringLiteral("only")))});
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(column(model, "keyword"), QStringList({"only"}));
+    QCOMPARE(counted.size(), 3); // insert, remove, reset; the replacement kept the count
+}
+
+void ListModelTest::followsThePropertiesOfItsRows()
+{
+    EntityListModel model(&Keyword::staticEntityClass());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto shared = keyword(QStringLiteral("twice"));
+    const ListPtr list = keywords({"a"});
+    list->append(shared);
+    list->append(shared); // the same entity in two rows
+    model.setList(list);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    model.entityAt(0)->setValue(QStringLiteral("complete"), false);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].value<QModelIndex>().row(), 0);
+    QCOMPARE(changed[0][2].value<QList<int>>(),
+        QList<int>({model.roleForProperty(QStringLiteral("complete"))}));
+
+    changed.clear();
+    shared->setKeyword(QStringLiteral("renamed"));
+    QList<int> rows;
+    for (const QList<QVariant> &signal : changed)
+        rows << signal[0].value<QModelIndex>().row();
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, QList<int>({1, 2}));
+    QCOMPARE(column(model, "keyword"), QStringList({"a", "renamed", "renamed"}));
+}
+
+void ListModelTest::stopsFollowingWhatItNoLongerShows()
+{
+    EntityListModel model(&Keyword::staticEntityClass());
+    const auto removed = keyword(QStringLiteral("removed"));
+    const auto replaced = keyword(QStringLiteral("replaced"));
+    const ListPtr list = keywords({"a"});
+    list->append(removed);
+    list->append(replaced);
+    model.setList(list);
+    list->removeAt(1);
+    list->replace(1, entityVariant(keyword(QStringLiteral("new"))));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    removed->setKeyword(QStringLiteral("x"));
+    replaced->setKeyword(QStringLiteral("y"));
+    QCOMPARE(changed.size(), 0);
+
+    const ListPtr old = list;
+    model.setList(keywords({"b"}));
+    old->append(keyword(QStringLiteral("late")));
+    std::static_pointer_cast<Keyword>(old->entityPtrAt(0))->setKeyword(QStringLiteral("z"));
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(column(model, "keyword"), QStringList({"b"}));
+}
+
+void ListModelTest::swappingTheListResets()
+{
+    EntityListModel model(&Keyword::staticEntityClass());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy counted(&model, &EntityListModel::countChanged);
+    const ListPtr list = keywords({"a", "b"});
+    model.setList(list);
+    model.setList(list); // the same list again: nothing to do
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(counted.size(), 1);
+    model.setList(nullptr);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(reset.size(), 2);
+    list->append(keyword(QStringLiteral("unseen")));
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void ListModelTest::listOfTexts()
+{
+    EntityListModel model(nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const ListPtr categories
+        = ObservableList::create({QStringLiteral("news"), QStringLiteral("apps")});
+    model.setList(categories);
+    QCOMPARE(model.roleNames().value(Qt::DisplayRole), "display");
+    QCOMPARE(model.index(1).data(), QVariant("apps"));
+    categories->append(QStringLiteral("seo"));
+    QCOMPARE(model.rowCount(), 3);
+}
+
+void ListModelTest::qmlDelegatesReadRolesByName()
+{
+    EntityListModel model(&Keyword::staticEntityClass());
+    const ListPtr list = keywords({"seo"});
+    auto group = std::make_shared<Keyword>();
+    group->setGroup(QStringLiteral("Clients"));
+    list->append(group);
+    model.setList(list);
+
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("keywordsModel"), &model);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        Item {
+            property alias rows: repeater
+            Repeater {
+                id: repeater
+                model: keywordsModel
+                delegate: Item {
+                    property var label: group ? group : keyword
+                    property bool done: complete
+                    property var word: keyword
+                }
+            }
+        })",
+        QUrl());
+    const std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    QObject *repeater = root->property("rows").value<QObject *>();
+    const auto delegate = [&](int row) {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(
+            repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+        return item;
+    };
+    QCOMPARE(repeater->property("count").toInt(), 2);
+    QCOMPARE(delegate(0)->property("label"), QVariant("seo"));
+    QCOMPARE(delegate(0)->property("done"), QVariant(true));
+    QCOMPARE(delegate(1)->property("label"), QVariant("Clients"));
+    QVERIFY(!delegate(1)->property("word").isValid()); // null text reads as undefined
+
+    std::static_pointer_cast<Keyword>(model.entityAt(0))->setKeyword(QStringLiteral("seo tools"));
+    QCOMPARE(delegate(0)->property("label"), QVariant("seo tools"));
+    list->append(keyword(QStringLiteral("running"), false));
+    QCOMPARE(repeater->property("count").toInt(), 3);
+    QCOMPARE(delegate(2)->property("done"), QVariant(false));
+}
+
+QTEST_MAIN(ListModelTest)
+#include "tst_listmodel.moc"
