@@ -27,6 +27,8 @@ struct SlotCounts
 // objects answer from, built once and shared by every entity of the class.
 //
 // A property is validated when it is required and nullable (text, entity, collection).
+// Every table is built once, with the class's first use; the type map too, since it would
+// have the same content for every metadata object.
 class EntityClass
 {
 public:

@@ -11,7 +11,9 @@ namespace datamodel {
 // What a validator does is fixed by its Rule (routine, required flag and the message for a
 // missing value), which is shared by every validator of the same property of an entity class;
 // the validator itself only adds the object the routine runs for. So it is two pointers and
-// costs no allocation. The rule must outlive the validator.
+// costs no allocation. The rule must outlive the validator. The required flag adds no check
+// of its own: the routine alone decides, so for the entities an empty text counts as present
+// and only null is missing.
 class Validator
 {
 public:
