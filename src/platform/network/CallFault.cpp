@@ -19,6 +19,8 @@ QString CallFault::text() const
         return QCoreApplication::translate("CallFault", "The service's answer could not be read.");
     case Kind::AnswerTooLarge:
         return QCoreApplication::translate("CallFault", "The service's answer was too large.");
+    case Kind::InsecureAddress:
+        return QCoreApplication::translate("CallFault", "The service's address is not secure.");
     }
     return {};
 }

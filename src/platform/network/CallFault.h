@@ -14,6 +14,7 @@ struct CallFault
         HttpStatus,
         UnreadableAnswer,
         AnswerTooLarge,
+        InsecureAddress, // the client refused to send to an address that is not https
     };
 
     Kind kind = Kind::NoConnection;

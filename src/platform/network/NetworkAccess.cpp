@@ -1,5 +1,6 @@
 #include "NetworkAccess.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -13,22 +14,46 @@ NetworkAccess::NetworkAccess(QObject *parent)
     m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
+QString NetworkAccess::checkApiOrigin(const QUrl &origin)
+{
+    if (!origin.isValid() || origin.host().isEmpty())
+        return QStringLiteral("the API origin is not a valid address");
+    if (origin.scheme() == u"https")
+        return {};
+    const QHostAddress host(origin.host());
+    const bool loopback = origin.host() == u"localhost" || (!host.isNull() && host.isLoopback());
+    if (origin.scheme() == u"http" && loopback)
+        return {};
+    return QStringLiteral("the API origin must use https (plain http only on a loopback address)");
+}
+
 bool NetworkAccess::addCaCertificates(const QString &pemFile)
 {
     const QList<QSslCertificate> certificates = QSslCertificate::fromPath(pemFile);
-    m_extraCas.append(certificates);
-    return !certificates.isEmpty();
+    if (certificates.isEmpty())
+        return false;
+    // Naming authorities of our own turns off Qt's lookup of the system's, so those are
+    // listed too.
+    if (!m_ownTrust) {
+        m_tls = QSslConfiguration::defaultConfiguration();
+        m_tls.setCaCertificates(QSslConfiguration::systemCaCertificates());
+        m_ownTrust = true;
+    }
+    m_tls.addCaCertificates(certificates);
+    return true;
+}
+
+QSslConfiguration NetworkAccess::tlsConfiguration() const
+{
+    return m_ownTrust ? m_tls : QSslConfiguration::defaultConfiguration();
 }
 
 QNetworkRequest NetworkAccess::request(const QUrl &url) const
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
-    if (!m_extraCas.isEmpty()) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(m_extraCas);
-        request.setSslConfiguration(tls);
-    }
+    if (m_ownTrust)
+        request.setSslConfiguration(m_tls);
     return request;
 }
 

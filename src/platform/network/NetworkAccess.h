@@ -4,7 +4,7 @@
 
 #include <QList>
 #include <QObject>
-#include <QSslCertificate>
+#include <QSslConfiguration>
 
 class QNetworkAccessManager;
 class QNetworkRequest;
@@ -21,11 +21,19 @@ public:
 
     explicit NetworkAccess(QObject *parent = nullptr);
 
-    // Also trusts the certificate authorities in this PEM file; false when it holds none.
+    // Why the API may not be reached at this origin, or an empty text when it may: it must use
+    // https, or plain http on a loopback host (127.0.0.0/8, ::1, "localhost").
+    static QString checkApiOrigin(const QUrl &origin);
+
+    // Also trusts the certificate authorities in this PEM file, on top of the system's; false
+    // when it holds none.
     bool addCaCertificates(const QString &pemFile);
+    // The TLS settings every request is sent with.
+    QSslConfiguration tlsConfiguration() const;
     void setTimeoutMs(int milliseconds) { m_timeoutMs = milliseconds; }
     int timeoutMs() const { return m_timeoutMs; }
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
+    qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
 
     PendingCall *get(const QUrl &url, PendingCall::Decoder decoder);
     PendingCall *postForm(
@@ -37,7 +45,8 @@ private:
     QNetworkRequest request(const QUrl &url) const;
 
     QNetworkAccessManager *m_manager;
-    QList<QSslCertificate> m_extraCas;
+    QSslConfiguration m_tls; // set up when authorities are added to the system's
+    bool m_ownTrust = false;
     int m_timeoutMs = defaultTimeoutMs;
     qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;
 };

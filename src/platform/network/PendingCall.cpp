@@ -17,9 +17,16 @@ PendingCall::PendingCall(
     connect(reply, &QNetworkReply::finished, this, &PendingCall::finish);
 }
 
+PendingCall::PendingCall(CallFault fault, QObject *parent)
+    : QObject(parent)
+{
+    QMetaObject::invokeMethod(
+        this, [this, fault] { fail(fault); }, Qt::QueuedConnection);
+}
+
 PendingCall::~PendingCall()
 {
-    if (!m_finished) {
+    if (m_reply && !m_finished) {
         disconnect(m_reply, nullptr, this, nullptr);
         m_reply->abort();
     }
@@ -43,28 +50,39 @@ void PendingCall::finish()
         return fail({CallFault::Kind::AnswerTooLarge});
 
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    switch (m_reply->error()) {
-    case QNetworkReply::NoError:
-        break;
-    case QNetworkReply::OperationCanceledError: // the transfer time limit
-    case QNetworkReply::TimeoutError:
-        return fail({CallFault::Kind::TimedOut});
-    case QNetworkReply::SslHandshakeFailedError:
-        return fail({CallFault::Kind::CertificateNotTrusted});
-    default:
-        if (status >= 400)
-            return fail({CallFault::Kind::HttpStatus, status});
-        return fail({CallFault::Kind::NoConnection});
-    }
+    if (m_reply->error() != QNetworkReply::NoError)
+        return fail(transferFault(status));
     if (status >= 300) // a redirect that was not followed, or an odd status without an error
         return fail({CallFault::Kind::HttpStatus, status});
 
     const QByteArray body = m_reply->readAll();
+    if (body.size() > m_maxAnswerBytes)
+        return fail({CallFault::Kind::AnswerTooLarge});
     std::optional<QVariant> answer = m_decoder(body);
     if (!answer)
         return fail({CallFault::Kind::UnreadableAnswer});
     m_finished = true;
     emit answered(*answer);
+}
+
+// The reply's own error text names the address with its query (and so the password): only
+// the error code and the status are looked at.
+CallFault PendingCall::transferFault(int httpStatus) const
+{
+    switch (m_reply->error()) {
+    case QNetworkReply::OperationCanceledError: // the transfer time limit
+    case QNetworkReply::TimeoutError:
+        return {CallFault::Kind::TimedOut};
+    case QNetworkReply::SslHandshakeFailedError:
+        return {CallFault::Kind::CertificateNotTrusted};
+    default:
+        break;
+    }
+    if (httpStatus >= 300) // an error status, or a redirect to another origin
+        return {CallFault::Kind::HttpStatus, httpStatus};
+    if (httpStatus >= 200) // the answer had begun and broke off
+        return {CallFault::Kind::UnreadableAnswer};
+    return {CallFault::Kind::NoConnection};
 }
 
 void PendingCall::fail(CallFault fault)

@@ -11,7 +11,7 @@
 class QNetworkReply;
 
 // One call on its way: the handle a client method returns. It turns the reply into a decoded
-// answer or a fault, exactly once.
+// answer or a fault, exactly once, and always later than the call that made it returned.
 class PendingCall : public QObject
 {
     Q_OBJECT
@@ -22,6 +22,9 @@ public:
 
     PendingCall(
         QNetworkReply *reply, Decoder decoder, qint64 maxAnswerBytes, QObject *parent = nullptr);
+    // A call that was never sent: it fails with this fault once the event loop runs again, so
+    // the caller has time to hand it to a holder.
+    explicit PendingCall(CallFault fault, QObject *parent = nullptr);
     ~PendingCall() override;
 
     bool isFinished() const { return m_finished; }
@@ -34,10 +37,11 @@ private:
     void checkSize(qint64 bytes);
     void finish();
     void fail(CallFault fault);
+    CallFault transferFault(int httpStatus) const;
 
-    QNetworkReply *m_reply;
+    QNetworkReply *m_reply = nullptr;
     Decoder m_decoder;
-    qint64 m_maxAnswerBytes;
+    qint64 m_maxAnswerBytes = 0;
     bool m_tooLarge = false;
     bool m_finished = false;
 };

@@ -1,0 +1,6 @@
+#include "OrvaneMobileAPI.h"
+
+void OrvaneMobileAPI::preInitializeService()
+{
+    _Super_OrvaneMobileAPI::preInitializeService();
+}
