@@ -1,0 +1,6 @@
+#include "BraskRSS.h"
+
+void BraskRSS::preInitializeService()
+{
+    _Super_BraskRSS::preInitializeService();
+}

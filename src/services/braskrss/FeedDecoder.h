@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DataModelTypes.h"
+
+#include <QByteArray>
+#include <QVariant>
+
+#include <optional>
+
+// Decodes the news feed, an RSS 2.0 document, from its root element `rss` into a tree of
+// entities with a `GetRssResponse` at its top. The entity classes fix the mapping (see
+// FeedMapping): attributes and child elements write the properties of their names, an element
+// whose property is an entity or a collection of entities is decoded as such an entity, and
+// what no property names is dropped. In detail:
+//
+//  - Texts are the feed's text, entity and character references resolved, CDATA included,
+//    without the white space (space, tab, CR, LF) around them. An element that is there but
+//    holds no text gives the empty text; one that is missing leaves its property null. The
+//    text of a text element includes that of any elements inside it, without their tags.
+//  - An element whose property is a collection adds one item per occurrence, in document
+//    order, also when it occurs once. For any other property the first occurrence counts and
+//    later ones are dropped; an attribute comes before the element's children.
+//  - An entity element's own text goes to its class's text property of the element's name
+//    (`guid` of a `Guid`), also when the element has no attributes.
+//  - Nothing is checked against the required flags of the entities.
+//
+// Unreadable, and so no answer: a body that is no well-formed XML, a root other than `rss` in
+// no namespace, a document type declaration that declares entities (general, parameter,
+// external or unparsed), and a reference to an entity that is not declared (possible only
+// with an external DTD subset, which is never loaded). No entity is ever expanded, so an
+// expansion bomb is refused while its declarations are read.
+//
+// Stateless: one decoder serves every client. Call it on one thread at a time until the
+// first call has returned (it builds the mapping tables on first use).
+class FeedDecoder
+{
+public:
+    // The feed's `GetRssResponse`, or null when the body is no readable feed.
+    static datamodel::EntityPtr decode(const QByteArray &body);
+    // decode() as the answer of a call: a reference to the `GetRssResponse`, or nothing.
+    static std::optional<QVariant> decodeAnswer(const QByteArray &body);
+};

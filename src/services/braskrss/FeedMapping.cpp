@@ -1,0 +1,81 @@
+#include "FeedMapping.h"
+
+#include "EntityClass.h"
+#include "FeedNamespaces.h"
+
+#include <memory>
+#include <unordered_map>
+
+// Every mapping made so far, by class. Entries are never removed, so a mapping's address
+// stays valid for the whole run.
+class FeedMappings
+{
+public:
+    static FeedMappings &instance()
+    {
+        static FeedMappings mappings;
+        return mappings;
+    }
+
+    const FeedMapping &of(const datamodel::EntityClass &entityClass)
+    {
+        if (const auto found = m_byClass.find(&entityClass); found != m_byClass.end())
+            return *found->second;
+        // Registered before its entries are made, so a class that refers to itself (directly
+        // or through others) finds its own mapping.
+        auto *mapping = new FeedMapping(entityClass);
+        m_byClass.emplace(&entityClass, std::unique_ptr<FeedMapping>(mapping));
+        addEntries(*mapping);
+        return *mapping;
+    }
+
+private:
+    void addEntries(FeedMapping &mapping)
+    {
+        using datamodel::PropertyKind;
+        const datamodel::EntityClass &entityClass = *mapping.m_class;
+        for (int i = 0; i < entityClass.propertyCount(); ++i) {
+            const datamodel::PropertySpec &property = entityClass.property(i);
+            FeedMapping::Target target {i, property.kind};
+            if (property.targetClass) {
+                const datamodel::EntityClass &elementClass = property.targetClass();
+                target.entity = &of(elementClass);
+                const int own = elementClass.indexOf(property.name);
+                if (own >= 0 && elementClass.property(own).kind == PropertyKind::Text)
+                    target.ownTextIndex = own;
+            }
+            mapping.m_entries.push_back({FeedNamespaces::noNamespace, property.name, target});
+            const qsizetype separator = property.name.indexOf(QLatin1Char('_'));
+            if (separator <= 0)
+                continue;
+            const int namespaceId
+                = FeedNamespaces::byPrefix(QStringView(property.name).left(separator));
+            if (namespaceId != FeedNamespaces::unknownNamespace)
+                mapping.m_entries.push_back(
+                    {namespaceId, property.name.mid(separator + 1), target});
+        }
+    }
+
+    std::unordered_map<const datamodel::EntityClass *, std::unique_ptr<FeedMapping>> m_byClass;
+};
+
+FeedMapping::FeedMapping(const datamodel::EntityClass &entityClass)
+    : m_class(&entityClass)
+{ }
+
+const FeedMapping &FeedMapping::of(const datamodel::EntityClass &entityClass)
+{
+    return FeedMappings::instance().of(entityClass);
+}
+
+const FeedMapping::Target *FeedMapping::find(QStringView namespaceUri, QStringView localName) const
+{
+    const int namespaceId = FeedNamespaces::identify(namespaceUri);
+    if (namespaceId == FeedNamespaces::unknownNamespace)
+        return nullptr;
+    for (const Entry &entry : m_entries) {
+        if (entry.namespaceId == namespaceId && entry.localName == localName)
+            return &entry.target;
+    }
+    return nullptr;
+}

@@ -1,0 +1,122 @@
+// The news feed client against the stand-in's feed over plain HTTP on 127.0.0.1: the request
+// it sends, the decoded answer in the pending-call holder, and every way a call can fail
+// arriving as a fault with no answer.
+
+#include "BraskRSS.h"
+#include "Entity.h"
+#include "NetworkAccess.h"
+#include "ObservableList.h"
+#include "PendingCallHolder.h"
+#include "StandInService.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using standin::Fault;
+
+Q_DECLARE_METATYPE(standin::Fault)
+Q_DECLARE_METATYPE(CallFault::Kind)
+
+class FeedCallsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void getDataAnswersWithTheFeed();
+    void failuresArriveAsFaults_data();
+    void failuresArriveAsFaults();
+
+private:
+    standin::StandInService m_service;
+};
+
+void FeedCallsTest::initTestCase()
+{
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorString()));
+}
+
+void FeedCallsTest::init()
+{
+    m_service.clearFaults();
+    m_service.clearRequests();
+}
+
+void FeedCallsTest::getDataAnswersWithTheFeed()
+{
+    NetworkAccess network;
+    BraskRSS client(&network, m_service.feedUrl());
+    PendingCallHolder getDataResult;
+    QSignalSpy results(&getDataResult, &PendingCallHolder::result);
+
+    getDataResult.hold(client.getData());
+    QVERIFY(results.wait());
+
+    const datamodel::Entity *feed = datamodel::entityFromVariant(getDataResult.lastResult());
+    QVERIFY(feed);
+    QCOMPARE(feed->entityClass().typeName(), "valueObjects.GetRssResponse");
+    const datamodel::Entity *channel
+        = datamodel::entityFromVariant(feed->value(QStringLiteral("channel")));
+    QVERIFY(channel);
+    QFile served(QStringLiteral(":/standin/feed.xml"));
+    QVERIFY(served.open(QIODevice::ReadOnly));
+    const datamodel::ObservableList *items
+        = datamodel::listFromVariant(channel->value(QStringLiteral("item")));
+    QVERIFY(items);
+    QCOMPARE(items->size(), served.readAll().count("<item>"));
+
+    const QList<standin::RecordedRequest> requests = m_service.requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].operation, "getData");
+    QCOMPARE(requests[0].method, "GET");
+    QCOMPARE(requests[0].path, "/feed/");
+    QVERIFY(requests[0].rawQuery.isEmpty());
+    QVERIFY(requests[0].body.isEmpty());
+}
+
+void FeedCallsTest::failuresArriveAsFaults_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<CallFault::Kind>("kind");
+    QTest::addColumn<int>("httpStatus");
+
+    QTest::newRow("never answers") << Fault::NeverAnswer << CallFault::Kind::TimedOut << 0;
+    QTest::newRow("HTTP 500") << Fault::Http500 << CallFault::Kind::HttpStatus << 500;
+    QTest::newRow("garbage body") << Fault::GarbageBody << CallFault::Kind::UnreadableAnswer << 0;
+    // The answer began (status 200) and broke off.
+    QTest::newRow("truncated body")
+        << Fault::TruncatedBody << CallFault::Kind::UnreadableAnswer << 0;
+    QTest::newRow("huge body") << Fault::HugeBody << CallFault::Kind::AnswerTooLarge << 0;
+    QTest::newRow("connection closed")
+        << Fault::RefuseConnection << CallFault::Kind::NoConnection << 0;
+}
+
+void FeedCallsTest::failuresArriveAsFaults()
+{
+    QFETCH(Fault, fault);
+    QFETCH(CallFault::Kind, kind);
+    QFETCH(int, httpStatus);
+    QVERIFY(m_service.setFault(QStringLiteral("getData"), fault));
+
+    NetworkAccess network;
+    network.setTimeoutMs(400);
+    BraskRSS client(&network, m_service.feedUrl());
+    PendingCallHolder getDataResult;
+    QSignalSpy results(&getDataResult, &PendingCallHolder::result);
+    QSignalSpy faults(&getDataResult, &PendingCallHolder::fault);
+
+    getDataResult.hold(client.getData());
+    QVERIFY(faults.wait(10000));
+
+    const CallFault reported = faults.at(0).at(0).value<CallFault>();
+    QCOMPARE(reported.kind, kind);
+    QCOMPARE(reported.httpStatus, httpStatus);
+    QCOMPARE(results.size(), 0);
+    QVERIFY(!getDataResult.lastResult().isValid());
+    QVERIFY(!getDataResult.isPending());
+}
+
+QTEST_GUILESS_MAIN(FeedCallsTest)
+#include "tst_feedclient_calls.moc"

@@ -1,0 +1,352 @@
+// Decoding the news feed straight from bytes: the mapping onto the entities, namespaces by
+// their URI whatever the prefix, what is dropped, texts kept as the feed has them, and the
+// documents that are refused (not XML, not RSS, entity declarations and expansion bombs).
+
+#include "EntityDump.h"
+#include "FeedDecoder.h"
+
+#include "Entity.h"
+#include "ObservableList.h"
+
+#include <QFile>
+#include <QTest>
+
+using datamodel::EntityPtr;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray usualNamespaces = R"(
+    xmlns:content="http://purl.org/rss/1.0/modules/content/"
+    xmlns:wfw="http://wellformedweb.org/CommentAPI/"
+    xmlns:dc="http://purl.org/dc/elements/1.1/"
+    xmlns:atom="http://www.w3.org/2005/Atom"
+    xmlns:sy="http://purl.org/rss/1.0/modules/syndication/"
+    xmlns:slash="http://purl.org/rss/1.0/modules/slash/"
+    xmlns:media="http://search.yahoo.com/mrss/")";
+
+const QByteArray xmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+QByteArray feed(const QByteArray &channelContent, const QByteArray &namespaces = usualNamespaces,
+    const QByteArray &prolog = xmlDeclaration)
+{
+    return prolog + "<rss version=\"2.0\"" + namespaces + ">\n<channel>\n" + channelContent
+        + "\n</channel>\n</rss>\n";
+}
+
+QByteArray feedWithItem(const QByteArray &itemContent)
+{
+    return feed("<item>" + itemContent + "</item>");
+}
+
+QString document(const QString &channel)
+{
+    return QStringLiteral("GetRssResponse{version=\"2.0\", channel=Channel{%1}}").arg(channel);
+}
+
+QString documentWithItem(const QString &item)
+{
+    return document(QStringLiteral("item=[RssFeedItem{%1}]").arg(item));
+}
+
+// The classic expansion bomb: ten levels of ten references each, 10^10 "lol" when expanded.
+QByteArray billionLaughs()
+{
+    QByteArray dtd = "<!ENTITY lol0 \"lol\">";
+    for (int level = 1; level <= 10; ++level) {
+        dtd += "<!ENTITY lol" + QByteArray::number(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            dtd += "&lol" + QByteArray::number(level - 1) + ';';
+        dtd += "\">";
+    }
+    return feed("<title>&lol10;</title>", {}, xmlDeclaration + "<!DOCTYPE rss [" + dtd + "]>");
+}
+
+// A parameter entity just under the reader's usual expansion limit, referenced over and over
+// inside the DTD: expanded, it would cost gigabytes before the DTD could be inspected.
+QByteArray parameterEntityFlood()
+{
+    QByteArray dtd = "<!ENTITY % big \"<!--" + QByteArray(4000, 'x') + "-->\">";
+    dtd += QByteArray("%big;").repeated(100000);
+    return feed("<title>x</title>", {}, "<!DOCTYPE rss [" + dtd + "]>");
+}
+
+const QByteArray netscapeDoctype = "<!DOCTYPE rss PUBLIC \"-//Netscape Communications//DTD RSS "
+                                   "0.91//EN\" \"http://my.netscape.com/publish/formats/"
+                                   "rss-0.91.dtd\">\n";
+
+QByteArray standInFeed()
+{
+    QFile file(QStringLiteral(":/standin/feed.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the stand-in's feed is not in the resources");
+    return file.readAll();
+}
+
+QString text(const datamodel::Entity &entity, const char *name)
+{
+    return entity.value(QString::fromLatin1(name)).toString();
+}
+
+datamodel::Entity *entityIn(const datamodel::Entity &entity, const char *name)
+{
+    return datamodel::entityFromVariant(entity.value(QString::fromLatin1(name)));
+}
+
+datamodel::ObservableList *listIn(const datamodel::Entity &entity, const char *name)
+{
+    return datamodel::listFromVariant(entity.value(QString::fromLatin1(name)));
+}
+
+} // namespace
+
+class FeedDecoderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodes_data();
+    void decodes();
+    void refused_data();
+    void refused();
+    void standInFeed();
+    void answerIsTheDocumentEntity();
+};
+
+void FeedDecoderTest::decodes_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("three categories, in document order")
+        << feedWithItem("<category>Orvane</category><category>SEO</category>"
+                        "<category><![CDATA[Guides]]></category>")
+        << documentWithItem(R"(category=["Orvane", "SEO", "Guides"])");
+    QTest::newRow("one category is a collection of one")
+        << feedWithItem("<category>Tips</category>") << documentWithItem(R"(category=["Tips"])");
+    QTest::newRow("guid: attribute and text")
+        << feedWithItem("<guid isPermaLink=\"false\">https://www.brask.example/?p=1184</guid>")
+        << documentWithItem(
+               R"(guid=Guid{isPermaLink="false", guid="https://www.brask.example/?p=1184"})");
+    QTest::newRow("guid without attribute")
+        << feedWithItem("<guid>tag:brask,2026:1184</guid>")
+        << documentWithItem(R"(guid=Guid{guid="tag:brask,2026:1184"})");
+    QTest::newRow("guid without text")
+        << feedWithItem("<guid isPermaLink=\"true\"/>")
+        << documentWithItem(R"(guid=Guid{isPermaLink="true", guid=""})");
+    QTest::newRow("dates, counts and flags stay texts")
+        << feedWithItem("<pubDate>Tue, 10 Mar 2026 09:14:52 +0000</pubDate>"
+                        "<slash:comments>0014</slash:comments>"
+                        "<dc:creator><![CDATA[Mira Holt]]></dc:creator>")
+        << documentWithItem(R"(pubDate="Tue, 10 Mar 2026 09:14:52 +0000", dc_creator="Mira Holt", )"
+                            R"(slash_comments="0014")");
+    QTest::newRow("markup in CDATA and escaped markup stay text")
+        << feedWithItem("<description>&lt;p&gt;Short &amp; sweet&lt;/p&gt;</description>"
+                        "<content:encoded><![CDATA[<p>Lists <strong>groups</strong> &amp; "
+                        "more</p>\n<ul><li>one</li></ul>]]></content:encoded>")
+        << documentWithItem("description=\"<p>Short & sweet</p>\", content_encoded=\"<p>Lists "
+                            "<strong>groups</strong> &amp; more</p>\n<ul><li>one</li></ul>\"");
+    QTest::newRow("references resolved, comments left out")
+        << feedWithItem("<title>Salt &amp; pepper&#8217;s <!-- draft -->caf&#xE9;</title>")
+        << documentWithItem(u"title=\"Salt & pepper\u2019s café\""_s);
+    QTest::newRow("white space around a text trimmed, inside kept")
+        << feedWithItem("<title>\n\t  Two  words\t\n</title><category> <![CDATA[ A ]]> "
+                        "</category><link>\n  https://www.brask.example/a/ \n</link>")
+        << documentWithItem(
+               R"(title="Two  words", link="https://www.brask.example/a/", category=["A"])");
+    QTest::newRow("empty element is empty text, a missing one stays null")
+        << feedWithItem("<comments/><link></link><description>  </description>")
+        << documentWithItem(R"(link="", comments="", description="")");
+    QTest::newRow("elements inside a text element give their text")
+        << feedWithItem("<description>Hello <b>world</b>, <i>again</i>!</description>")
+        << documentWithItem(R"(description="Hello world, again!")");
+    QTest::newRow("first occurrence counts")
+        << feedWithItem("<title>first</title><title>second</title>"
+                        "<guid>g1</guid><guid isPermaLink=\"true\">g2</guid>")
+        << documentWithItem(R"(title="first", guid=Guid{guid="g1"})");
+    QTest::newRow("elements outside the mapping leave no trace") << feedWithItem(
+        "<media:group><title>media title</title><link>x</link></media:group>"
+        "<title>Real title</title>"
+        "<atom:link rel=\"replies\" href=\"https://www.brask.example/c\"/>"
+        "<enclosure url=\"https://www.brask.example/v.mp4\" type=\"video/mp4\"/>"
+        "<source url=\"https://elsewhere.example/\">Elsewhere</source>"
+        "<media:content url=\"https://www.brask.example/i.png\"/>"
+        "<channel><title>nested</title></channel>") << documentWithItem(R"(title="Real title")");
+    QTest::newRow("channel: every element of the mapping")
+        << feed("<image><title>Image title</title><link>https://img.example/</link>"
+                "<url>https://img.example/i.png</url></image>"
+                "<title>Brask</title>"
+                "<atom:link href=\"https://www.brask.example/feed/\" rel=\"self\" "
+                "type=\"application/rss+xml\" hreflang=\"en\"/>"
+                "<link>https://www.brask.example</link>"
+                "<description>Apps and tools</description>"
+                "<lastBuildDate>Tue, 10 Mar 2026 09:14:52 +0000</lastBuildDate>"
+                "<language>en-US</language>"
+                "<sy:updatePeriod>hourly</sy:updatePeriod>"
+                "<sy:updateFrequency>1</sy:updateFrequency>"
+                "<generator>https://www.brask.example/?v=4.2.1</generator>"
+                "<cloud domain=\"rpc.example\"/><ttl>60</ttl>")
+        << document(R"(title="Brask", atom_link=Atom_link{href="https://www.brask.example/feed/", )"
+                    R"(rel="self", type="application/rss+xml"}, )"
+                    R"(link="https://www.brask.example", description="Apps and tools", )"
+                    R"(lastBuildDate="Tue, 10 Mar 2026 09:14:52 +0000", language="en-US", )"
+                    R"(sy_updatePeriod="hourly", sy_updateFrequency="1", )"
+                    R"(generator="https://www.brask.example/?v=4.2.1")");
+    QTest::newRow("items in document order")
+        << feed("<item><title>one</title></item><title>Brask</title>"
+                "<item><title>two</title></item><item/>")
+        << document(R"(title="Brask", item=[RssFeedItem{title="one"}, )"
+                    R"(RssFeedItem{title="two"}, RssFeedItem{}])");
+    QTest::newRow("no item leaves item null")
+        << feed("<title>Quiet</title>") << document(R"(title="Quiet")");
+
+    const QByteArray otherPrefixes = R"(
+        xmlns:c="http://purl.org/rss/1.0/modules/content/"
+        xmlns:comments="http://wellformedweb.org/CommentAPI/"
+        xmlns:dublin="http://purl.org/dc/elements/1.1/"
+        xmlns:a="http://www.w3.org/2005/Atom"
+        xmlns:syn="http://purl.org/rss/1.0/modules/syndication/"
+        xmlns:sl="http://purl.org/rss/1.0/modules/slash/")";
+    QTest::newRow("other prefixes for the same namespaces")
+        << feed("<a:link href=\"https://f.example/\" rel=\"self\" type=\"application/rss+xml\"/>"
+                "<syn:updatePeriod>daily</syn:updatePeriod>"
+                "<syn:updateFrequency>2</syn:updateFrequency>"
+                "<item><dublin:creator>Jonas</dublin:creator><c:encoded>&lt;p/&gt;</c:encoded>"
+                "<comments:commentRss>https://f.example/c/</comments:commentRss>"
+                "<sl:comments>7</sl:comments><comments>https://f.example/#c</comments></item>",
+               otherPrefixes)
+        << document(R"(atom_link=Atom_link{href="https://f.example/", rel="self", )"
+                    R"(type="application/rss+xml"}, sy_updatePeriod="daily", )"
+                    R"(sy_updateFrequency="2", item=[RssFeedItem{comments="https://f.example/#c", )"
+                    R"(dc_creator="Jonas", content_encoded="<p/>", )"
+                    R"(wfw_commentRss="https://f.example/c/", slash_comments="7"}])");
+    QTest::newRow("a default namespace on the element")
+        << feed("<link xmlns=\"http://www.w3.org/2005/Atom\" href=\"https://f.example/\"/>"
+                "<link>https://www.brask.example</link>")
+        << document(R"(atom_link=Atom_link{href="https://f.example/"}, )"
+                    R"(link="https://www.brask.example")");
+    QTest::newRow("a usual prefix bound to another namespace") << feed(
+        "<item><dc:creator>Someone</dc:creator><title>t</title></item>",
+        "\n xmlns:dc=\"http://example.com/not-dublin-core/\"") << documentWithItem(R"(title="t")");
+    QTest::newRow("a DTD that declares no entity") << feed("<title>Old style</title>", {},
+        xmlDeclaration + netscapeDoctype) << document(R"(title="Old style")");
+    QTest::newRow("declared encoding ISO-8859-1")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss version=\"2.0\">"
+                      "<channel><title>Caf\xe9</title></channel></rss>")
+        << document(u"title=\"Café\""_s);
+    QTest::newRow("comments and processing instructions around the root")
+        << feed("<title>t</title>", {},
+               xmlDeclaration
+                   + "<?xml-stylesheet type=\"text/xsl\" href=\"f.xsl\"?>\n<!-- made -->")
+            + "<!-- after -->\n<?done?>\n"
+        << document(R"(title="t")");
+}
+
+void FeedDecoderTest::decodes()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, expected);
+    const EntityPtr decoded = FeedDecoder::decode(xml);
+    QVERIFY(decoded);
+    QCOMPARE(dumpEntity(*decoded), expected);
+}
+
+void FeedDecoderTest::refused_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+
+    const QByteArray valid = feedWithItem("<title>t</title>");
+    QTest::newRow("empty body") << QByteArray();
+    QTest::newRow("white space only") << QByteArray(" \n\t ");
+    QTest::newRow("not XML") << QByteArray("<<<<garbage>>>> 0x00 {]");
+    QTest::newRow("JSON") << QByteArray(R"({"success":true,"data":[]})");
+    QTest::newRow("HTML page") << QByteArray("<html><body><h1>Error</h1></body></html>");
+    QTest::newRow("Atom feed") << QByteArray(
+        "<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>t</title></feed>");
+    QTest::newRow("rss in a namespace")
+        << QByteArray("<rss xmlns=\"http://example.com/\" version=\"2.0\"><channel/></rss>");
+    QTest::newRow("truncated") << valid.left(valid.size() / 2);
+    QTest::newRow("cut just before the root's end") << valid.left(valid.lastIndexOf("</rss>"));
+    QTest::newRow("mismatched tags") << feed("<title>t</link>");
+    QTest::newRow("a second root") << valid + "<rss version=\"2.0\"/>";
+    QTest::newRow("text after the root") << valid + "trailing";
+    QTest::newRow("undeclared prefix") << feed("<x:title>t</x:title>", {});
+    QTest::newRow("undeclared entity") << feed("<title>a&nbsp;b</title>");
+    QTest::newRow("declared internal entity")
+        << feed("<title>&brand;</title>", {}, "<!DOCTYPE rss [<!ENTITY brand \"Brask\">]>");
+    QTest::newRow("declared but unused entity")
+        << feed("<title>Brask</title>", {}, "<!DOCTYPE rss [<!ENTITY brand \"Brask\">]>");
+    QTest::newRow("external entity") << feed("<title>&secret;</title>", {},
+        "<!DOCTYPE rss [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>");
+    QTest::newRow("unparsed entity") << feed("<title>t</title>", {},
+        "<!DOCTYPE rss [<!NOTATION png SYSTEM \"image/png\">"
+        "<!ENTITY logo SYSTEM \"logo.png\" NDATA png>]>");
+    QTest::newRow("parameter entity") << feed("<title>&brand;</title>", {},
+        "<!DOCTYPE rss [<!ENTITY % decl \"<!ENTITY brand 'Brask'>\"> %decl;]>");
+    QTest::newRow("billion laughs") << billionLaughs();
+    QTest::newRow("parameter entity flood") << parameterEntityFlood();
+    QTest::newRow("entity of the external DTD in a text")
+        << feed("<title>a&nbsp;b</title>", {}, netscapeDoctype);
+    QTest::newRow("entity of the external DTD in a dropped element")
+        << feed("<image><title>a&nbsp;b</title></image>", {}, netscapeDoctype);
+}
+
+void FeedDecoderTest::refused()
+{
+    QFETCH(QByteArray, xml);
+    QVERIFY(!FeedDecoder::decode(xml));
+    QVERIFY(!FeedDecoder::decodeAnswer(xml).has_value());
+}
+
+void FeedDecoderTest::standInFeed()
+{
+    const QByteArray xml = ::standInFeed();
+    const EntityPtr decoded = FeedDecoder::decode(xml);
+    QVERIFY(decoded);
+    QCOMPARE(text(*decoded, "version"), "2.0");
+
+    const datamodel::Entity *channel = entityIn(*decoded, "channel");
+    QVERIFY(channel);
+    QCOMPARE(text(*channel, "title"), "Brask");
+    const QString atomLink = dumpValue(channel->value(QStringLiteral("atom_link")));
+    QCOMPARE(atomLink,
+        "Atom_link{href=\"https://www.brask.example/feed/\", rel=\"self\", "
+        "type=\"application/rss+xml\"}");
+    QCOMPARE(text(*channel, "sy_updateFrequency"), "1");
+
+    const datamodel::ObservableList *items = listIn(*channel, "item");
+    QVERIFY(items);
+    QCOMPARE(items->size(), xml.count("<item>"));
+    for (qsizetype i = 0; i < items->size(); ++i) {
+        QVERIFY(items->entityAt(i));
+        QVERIFY2(!text(*items->entityAt(i), "link").isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    const datamodel::Entity &first = *items->entityAt(0);
+    QCOMPARE(text(first, "title"), "Orvane Mobile 1.0 is out");
+    QCOMPARE(text(first, "pubDate"), "Tue, 10 Mar 2026 09:14:52 +0000");
+    QCOMPARE(text(first, "dc_creator"), "Mira Holt");
+    const QString categories = dumpValue(first.value(QStringLiteral("category")));
+    QCOMPARE(categories, "[\"Orvane\", \"Releases\", \"Mobile\"]");
+    const QString guid = dumpValue(first.value(QStringLiteral("guid")));
+    QCOMPARE(guid, "Guid{isPermaLink=\"false\", guid=\"https://www.brask.example/?p=1184\"}");
+    // A reference inside CDATA is text like any other.
+    QVERIFY(text(first, "description").endsWith("[&#8230;]"));
+    QVERIFY(text(first, "content_encoded").startsWith("<p>Your keyword researches"));
+    QVERIFY(text(first, "content_encoded").contains("<strong>Orvane Mobile</strong>"));
+    QCOMPARE(text(first, "wfw_commentRss"),
+        "https://www.brask.example/2026/03/orvane-mobile-1-0-is-out/feed/");
+    QCOMPARE(text(first, "slash_comments"), "14");
+}
+
+void FeedDecoderTest::answerIsTheDocumentEntity()
+{
+    const std::optional<QVariant> answer = FeedDecoder::decodeAnswer(feed("<title>t</title>"));
+    QVERIFY(answer.has_value());
+    QCOMPARE(answer->metaType(), QMetaType::fromType<EntityPtr>());
+    const EntityPtr feedEntity = answer->value<EntityPtr>();
+    QCOMPARE(feedEntity->entityClass().typeName(), "valueObjects.GetRssResponse");
+}
+
+QTEST_GUILESS_MAIN(FeedDecoderTest)
+#include "tst_feedclient_decoder.moc"
