@@ -1,6 +1,10 @@
 #include "Main.h"
 #include "BrowserOpener.h"
+#include "EntityListModel.h"
+#include "KeywordsView.h"
 #include "Navigator.h"
+#include "StackEntry.h"
+#include "TabStack.h"
 #include "app/CommandLine.h"
 #include "app/Shell.h"
 #include "app/TabScreenshots.h"
@@ -14,6 +18,28 @@
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+namespace {
+
+// Exits once the keyword list has rows and a frame with them has been drawn.
+void exitOnFirstRows(Main *app, QQuickWindow *window)
+{
+    auto *list
+        = qobject_cast<KeywordsView *>(app->navigator()->stack(Main::KeywordsTab)->at(0)->screen());
+    if (!list) {
+        std::fprintf(stderr, "orvane-mobile: the keyword list is not up\n");
+        QCoreApplication::exit(1);
+        return;
+    }
+    QObject::connect(
+        list->rows(), &datamodel::EntityListModel::countChanged, window, [list, window] {
+            if (list->rows()->count() > 0)
+                QObject::connect(
+                    window, &QQuickWindow::frameSwapped, [] { QCoreApplication::exit(0); });
+        });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -29,7 +55,8 @@ int main(int argc, char *argv[])
     }
 
     Main app(options.config);
-    const bool unattended = options.selfTest || !options.screenshotFolder.isEmpty();
+    const bool unattended
+        = options.selfTest || options.untilContent || !options.screenshotFolder.isEmpty();
     app.navigator()->browser()->setRecordOnly(unattended);
     app.initialize();
 
@@ -54,6 +81,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "orvane-mobile: no frame was drawn within 30 s\n");
             QCoreApplication::exit(3);
         });
+    } else if (options.untilContent) {
+        exitOnFirstRows(&app, shell.window());
     } else if (!options.screenshotFolder.isEmpty()) {
         auto *screenshots
             = new TabScreenshots(&app, shell.window(), options.screenshotFolder, &application);

@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (selfTest)
-        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] { QCoreApplication::exit(0); });
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &application, [] { QCoreApplication::exit(0); });
     return application.exec();
 }

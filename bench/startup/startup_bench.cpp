@@ -27,7 +27,7 @@ Run runOnce(const char *program)
         _exit(127);
     }
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     wait4(child, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -68,8 +68,10 @@ int main(int argc, char *argv[])
     }
     const double appPeak = median(appPeaks) / 1024.0, barePeak = median(barePeaks) / 1024.0;
     std::printf("runs %d\n", runs);
-    std::printf("app   start-up median %.1f ms, peak RSS median %.1f MB\n", median(appTimes), appPeak);
-    std::printf("bare  start-up median %.1f ms, peak RSS median %.1f MB\n", median(bareTimes), barePeak);
+    std::printf(
+        "app   start-up median %.1f ms, peak RSS median %.1f MB\n", median(appTimes), appPeak);
+    std::printf(
+        "bare  start-up median %.1f ms, peak RSS median %.1f MB\n", median(bareTimes), barePeak);
     std::printf("ratio median %.2f (goal <= 1.25), peak RSS above bare %.1f MB (goal <= 15)\n",
         median(ratios), appPeak - barePeak);
     return 0;

@@ -16,6 +16,8 @@ struct AppConfig
     // they never share a settings file or a credential entry.
     QString settingsFolder;
     QString credentialService;
+    // How often the keyword list looks again while a research is running. Only tests change it.
+    int keywordsRefreshMs = 15000;
 
     static AppConfig buildDefaults();
     // An address on one of the web sites: the site's address with the path appended.

@@ -1,21 +1,9 @@
 #include "CommandLine.h"
 
+#include "NetworkAccess.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QHostAddress>
-
-QString checkApiOrigin(const QUrl &origin)
-{
-    if (!origin.isValid() || origin.host().isEmpty())
-        return QStringLiteral("the API origin is not a valid address");
-    if (origin.scheme() == u"https")
-        return {};
-    const QHostAddress host(origin.host());
-    const bool loopback = origin.host() == u"localhost" || (!host.isNull() && host.isLoopback());
-    if (origin.scheme() == u"http" && loopback)
-        return {};
-    return QStringLiteral("the API origin must use https (plain http only on a loopback address)");
-}
 
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
@@ -31,10 +19,12 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         QStringLiteral("FILE"));
     const QCommandLineOption selfTest(QStringLiteral("self-test"),
         QStringLiteral("Build the whole UI, wait for the first frame and exit."));
+    const QCommandLineOption untilContent(QStringLiteral("until-content"),
+        QStringLiteral("Exit once the keyword list shows its first rows (for timing)."));
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
         QStringLiteral("Save a picture of each tab into this folder and exit."),
         QStringLiteral("FOLDER"));
-    parser.addOptions({apiOrigin, feedUrl, caFile, selfTest, screenshots});
+    parser.addOptions({apiOrigin, feedUrl, caFile, selfTest, untilContent, screenshots});
 
     CommandLine result;
     result.config = AppConfig::buildDefaults();
@@ -57,8 +47,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                                .arg(result.config.caCertificatesFile);
     }
     result.selfTest = parser.isSet(selfTest);
+    result.untilContent = parser.isSet(untilContent);
     result.screenshotFolder = parser.value(screenshots);
     if (result.error.isEmpty())
-        result.error = checkApiOrigin(result.config.apiOrigin);
+        result.error = NetworkAccess::checkApiOrigin(result.config.apiOrigin);
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "About.h"
 #include "Help.h"
+#include "KeywordAddView.h"
+#include "KeywordView.h"
 #include "KeywordsView.h"
 #include "Login.h"
 #include "Navigator.h"
@@ -26,6 +28,11 @@ void ScreenCatalog::registerScreens(Navigator *navigator, Main *app)
     add<KeywordsView>(navigator, app,
         {QStringLiteral("KeywordsView"), QStringLiteral("Keywords"), true, true,
             {{QStringLiteral("addKeywordBtn"), Area::Action, QStringLiteral("add")}}});
+    add<KeywordView>(
+        navigator, app, {QStringLiteral("KeywordView"), QString(), false, false, {backBtn}});
+    add<KeywordAddView>(navigator, app,
+        {QStringLiteral("KeywordAddView"), QStringLiteral("New Keyword Research"), false, false,
+            {backBtn}});
     add<Login>(navigator, app,
         {QStringLiteral("Login"), QStringLiteral("Login / SignUp"), false, false, {}});
     add<NewsView>(

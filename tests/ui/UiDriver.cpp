@@ -37,15 +37,12 @@ UiDriver::UiDriver() = default;
 UiDriver::~UiDriver()
 {
     delete m_shell;
-    delete m_app;
 }
 
 bool UiDriver::start()
 {
-    m_app = new Main;
-    m_app->navigator()->browser()->setRecordOnly(true);
-    m_app->initialize();
-    m_shell = new Shell(m_app);
+    m_fixture.start();
+    m_shell = new Shell(app());
     if (!m_shell->load()) {
         qWarning() << m_shell->errors();
         return false;
@@ -76,6 +73,24 @@ bool UiDriver::tap(const QString &objectName)
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
     settle();
     return true;
+}
+
+bool UiDriver::type(const QString &objectName, const QString &text)
+{
+    QQuickItem *field = find(objectName);
+    if (!field)
+        return false;
+    field->forceActiveFocus();
+    field->setProperty("text", QString());
+    for (const QChar c : text)
+        QTest::keyClick(window(), c.toLatin1());
+    settle();
+    return field->property("text").toString() == text;
+}
+
+bool UiDriver::waitFor(const QString &objectName, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return find(objectName) != nullptr; }, timeoutMs);
 }
 
 QString UiDriver::text(const QString &objectName) const

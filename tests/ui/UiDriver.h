@@ -1,35 +1,42 @@
 #pragma once
 
-#include <QList>
+#include "AppUnderTest.h"
+
 #include <QString>
 
-class Main;
 class QQuickItem;
 class QQuickWindow;
 class Shell;
 
-// Runs the real app scene offscreen for a test and presses its controls like a finger would.
+// Runs the real app scene offscreen against the stand-in service and presses its controls like
+// a finger would.
 class UiDriver
 {
 public:
     UiDriver();
     ~UiDriver();
 
+    // The service, settings and credentials the app runs with; set them up before start().
+    AppUnderTest &fixture() { return m_fixture; }
     bool start();
-    Main *app() const { return m_app; }
+    Main *app() const { return m_fixture.app(); }
     QQuickWindow *window() const;
 
     // The visible item with this object name, or null.
     QQuickItem *find(const QString &objectName) const;
     // Taps the visible item with this object name; false when there is none to tap.
     bool tap(const QString &objectName);
+    // Types into the visible text field with this object name, replacing its text.
+    bool type(const QString &objectName, const QString &text);
     // The text property of the visible item with this object name.
     QString text(const QString &objectName) const;
     QString title() const { return text(QStringLiteral("screenTitle")); }
+    // Waits until the visible item with this object name exists.
+    bool waitFor(const QString &objectName, int timeoutMs = 8000);
     // Lets the scene settle: pending events, bindings and deferred deletions.
     void settle(int milliseconds = 50);
 
 private:
-    Main *m_app = nullptr;
+    AppUnderTest m_fixture;
     Shell *m_shell = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "BrowserOpener.h"
 #include "Main.h"
 #include "Navigator.h"
+#include "StandInData.h"
 #include "UiDriver.h"
 
-#include <QDir>
+#include <QMetaProperty>
+#include <QQuickItem>
 #include <QQuickStyle>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -18,12 +18,13 @@ class TestShell : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir config;
-
-    void storeUserName(const QString &name)
+    // Signed in with the demo account, on the keyword list.
+    static bool startSignedIn(UiDriver &ui)
     {
-        QSettings ini(config.filePath("Orvane/OrvaneMobile.ini"), QSettings::IniFormat);
-        ini.setValue("username", name);
+        if (!ui.fixture().startService())
+            return false;
+        ui.fixture().storeCredentials(standin::seed::demoUser, standin::seed::demoPassword);
+        return ui.start() && ui.waitFor("keywordRow_0");
     }
 
     QList<QUrl> opened(UiDriver &ui) const
@@ -32,19 +33,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        QQuickStyle::setStyle("Material");
-    }
-
-    void init() { QDir(config.path()).removeRecursively(), QDir().mkpath(config.path()); }
+    void initTestCase() { QQuickStyle::setStyle("Material"); }
 
     void tabsShowTheirFirstScreens()
     {
         UiDriver ui;
-        QVERIFY(ui.start());
+        QVERIFY(startSignedIn(ui));
         QCOMPARE(ui.title(), QString("Keywords"));
         QVERIFY(ui.find("addKeywordBtn"));
         QVERIFY(ui.tap("tab_news"));
@@ -82,7 +76,7 @@ private slots:
         QFETCH(QUrl, address);
 
         UiDriver ui;
-        QVERIFY(ui.start());
+        QVERIFY(startSignedIn(ui));
         QVERIFY(ui.tap("tab_settings"));
         QVERIFY(ui.tap(button));
         QCOMPARE(ui.title(), title);
@@ -95,21 +89,32 @@ private slots:
         QVERIFY(ui.find("tabBar"));
     }
 
-    void loginButtonShowsTheStoredUserName_data()
+    // Run once per scale factor (see CMakeLists.txt): the tab icons come in the drawn density
+    // nearest to the screen's.
+    void densityClassFollowsTheScreen()
     {
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("plain") << "alice";
-        QTest::newRow("spaces and accents kept") << "  Zoë Müller ";
+        const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+        const QString expected = factor == "2" ? "320" : factor == "1.5" ? "240" : "160";
+        UiDriver ui;
+        QVERIFY(startSignedIn(ui));
+        QQuickItem *tab = ui.find("tab_news");
+        QVERIFY(tab);
+        // The icon is a gadget of Qt's controls; its source is read through its meta-object.
+        const QVariant icon = tab->property("icon");
+        const QMetaObject *gadget = icon.metaType().metaObject();
+        QVERIFY(gadget);
+        const QUrl source = gadget->property(gadget->indexOfProperty("source"))
+                                .readOnGadget(icon.constData())
+                                .toUrl();
+        QCOMPARE(source, QUrl("qrc:/assets/news" + expected + ".png"));
     }
 
     void loginButtonShowsTheStoredUserName()
     {
-        QFETCH(QString, stored);
-        storeUserName(stored);
         UiDriver ui;
-        QVERIFY(ui.start());
+        QVERIFY(startSignedIn(ui));
         QVERIFY(ui.tap("tab_settings"));
-        QCOMPARE(ui.text("loginBtn"), stored);
+        QCOMPARE(ui.text("loginBtn"), QString(standin::seed::demoUser));
     }
 };
 

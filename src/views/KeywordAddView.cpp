@@ -1,0 +1,10 @@
+#include "KeywordAddView.h"
+
+KeywordAddView::KeywordAddView(Main *app, QObject *parent)
+    : View(app, parent)
+{ }
+
+void KeywordAddView::backBtn_clickHandler()
+{
+    popScreen();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "View.h"
+
+// Placeholder until the screen is built: shows its title and leads back.
+class KeywordView : public View
+{
+    Q_OBJECT
+
+public:
+    explicit KeywordView(Main *app, QObject *parent = nullptr);
+
+    QString title() const override;
+    Q_INVOKABLE void backBtn_clickHandler();
+};

@@ -1,0 +1,81 @@
+#include "AppUnderTest.h"
+
+#include "BrowserOpener.h"
+#include "SettingsStore.h"
+#include "StackEntry.h"
+#include "TabStack.h"
+
+#include <QCoreApplication>
+
+AppUnderTest::AppUnderTest(int refreshMs)
+    : m_refreshMs(refreshMs)
+{
+    static int counter = 0;
+    // Each fixture has its own credential entry, so tests never see each other's password.
+    m_credentialService = QStringLiteral("OrvaneMobileTest-%1-%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(++counter);
+}
+
+AppUnderTest::~AppUnderTest()
+{
+    delete m_app;
+}
+
+bool AppUnderTest::startService()
+{
+    return m_service.start();
+}
+
+AppConfig AppUnderTest::config() const
+{
+    AppConfig config = AppConfig::buildDefaults();
+    config.apiOrigin = m_service.apiOrigin();
+    config.feedUrl = m_service.feedUrl();
+    config.caCertificatesFile = m_service.caCertificateFile();
+    config.settingsFolder = m_settings.path();
+    config.credentialService = m_credentialService;
+    config.keywordsRefreshMs = m_refreshMs;
+    return config;
+}
+
+void AppUnderTest::storeCredentials(const QString &user, const QString &pass)
+{
+    SettingsStore store(m_settings.path(), m_credentialService);
+    store.load();
+    store.setValue(QStringLiteral("username"), user);
+    store.setValue(QStringLiteral("password"), pass);
+    store.save();
+}
+
+void AppUnderTest::start()
+{
+    m_app = new Main(config());
+    m_app->navigator()->browser()->setRecordOnly(true);
+    m_app->initialize();
+}
+
+QString AppUnderTest::activeScreenName() const
+{
+    Screen *screen = navigator()->activeScreen();
+    return screen ? screen->screenName() : QString();
+}
+
+int AppUnderTest::requestCount(const QString &operation) const
+{
+    int count = 0;
+    for (const standin::RecordedRequest &request : m_service.requests())
+        count += request.operation == operation;
+    return count;
+}
+
+bool AppUnderTest::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+void AppUnderTest::settle(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Main.h"
+#include "StackEntry.h"
+#include "StandInService.h"
+#include "TabStack.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+// The app's object tree against a stand-in service on 127.0.0.1, with its own settings folder
+// and credential entry, no QML. Screens are driven through their handlers and read back.
+class AppUnderTest
+{
+public:
+    explicit AppUnderTest(int refreshMs = 15000);
+    ~AppUnderTest();
+
+    bool startService();
+    standin::StandInService &service() { return m_service; }
+    // Stores credentials as an earlier run would have (before start()).
+    void storeCredentials(const QString &user, const QString &pass);
+    // Creates the application object and shows the keywords tab.
+    void start();
+
+    Main *app() const { return m_app; }
+    Navigator *navigator() const { return m_app->navigator(); }
+    QString activeScreenName() const;
+    template<class T>
+    T *active() const
+    {
+        return qobject_cast<T *>(navigator()->activeScreen());
+    }
+    template<class T>
+    T *screenOnTab(int tab, int depth) const
+    {
+        StackEntry *entry = navigator()->stack(tab)->at(depth);
+        return entry ? qobject_cast<T *>(entry->screen()) : nullptr;
+    }
+    // Requests of one operation the service has seen.
+    int requestCount(const QString &operation) const;
+    // Lets events run until the condition holds or the time is up.
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 8000);
+    void settle(int milliseconds = 20);
+
+    AppConfig config() const;
+
+private:
+    standin::StandInService m_service;
+    QTemporaryDir m_settings;
+    QString m_credentialService;
+    int m_refreshMs;
+    Main *m_app = nullptr;
+};

@@ -1,0 +1,363 @@
+#include "AppUnderTest.h"
+#include "EntityListModel.h"
+#include "Keyword.h"
+#include "KeywordItemRenderer.h"
+#include "KeywordsView.h"
+#include "Login.h"
+#include "PendingCallHolder.h"
+#include "StandInData.h"
+
+#include <QTest>
+
+using namespace standin::seed;
+
+namespace {
+
+QStringList labels(const KeywordsView *view)
+{
+    QStringList result;
+    datamodel::EntityListModel *rows = view->rows();
+    for (int i = 0; i < rows->count(); ++i)
+        result << KeywordItemRenderer::getLabel(
+            *std::static_pointer_cast<valueObjects::Keyword>(rows->entityAt(i)));
+    return result;
+}
+
+int rowOf(const KeywordsView *view, const QString &label)
+{
+    return int(labels(view).indexOf(label));
+}
+
+bool loaded(const KeywordsView *view)
+{
+    return view->keywordsList()->isEnabled() && !view->keywordsBusyIndicator()->isVisible();
+}
+
+} // namespace
+
+// The keyword list against the stand-in service: sign-in at start, groups, polling, flags.
+class TestKeywordsView : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A signed-in list at the root, ready to be driven.
+    std::unique_ptr<AppUnderTest> signedIn(int refreshMs = 15000)
+    {
+        auto app = std::make_unique<AppUnderTest>(refreshMs);
+        if (!app->startService())
+            return nullptr;
+        app->storeCredentials(demoUser, demoPassword);
+        app->start();
+        if (!AppUnderTest::waitFor([&] {
+                return list(*app) && loaded(list(*app)) && list(*app)->rows()->count() > 0;
+            }))
+            return nullptr;
+        return app;
+    }
+
+    static KeywordsView *list(const AppUnderTest &app)
+    {
+        return app.screenOnTab<KeywordsView>(0, 0);
+    }
+
+    // Taps a row and waits for the reload it starts.
+    static void open(AppUnderTest &app, const QString &label)
+    {
+        KeywordsView *view = list(app);
+        const int row = rowOf(view, label);
+        QVERIFY2(row >= 0, qPrintable(label + " is not listed: " + labels(view).join(", ")));
+        view->keywordsList()->select(row);
+        QVERIFY(AppUnderTest::waitFor([&] { return loaded(view); }));
+    }
+
+private slots:
+    void startUp_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<bool>("asksService");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("loginOK");
+
+        QTest::newRow("stored credentials sign in and list the root")
+            << demoUser << demoPassword << true << "KeywordsView" << true;
+        QTest::newRow("no stored credentials")
+            << QString() << QString() << false << "Login" << false;
+        QTest::newRow("an empty user name counts as missing")
+            << "" << demoPassword << false << "Login" << false;
+        QTest::newRow("an empty password counts as missing")
+            << demoUser << "" << false << "Login" << false;
+        QTest::newRow("refused credentials") << demoUser << "wrong" << true << "Login" << false;
+    }
+
+    void startUp()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, pass);
+        QFETCH(bool, asksService);
+        QFETCH(QString, shown);
+        QFETCH(bool, loginOK);
+
+        AppUnderTest app;
+        QVERIFY(app.startService());
+        if (!user.isNull())
+            app.storeCredentials(user, pass);
+        app.start();
+        if (asksService)
+            QVERIFY(app.waitFor([&] {
+                return app.requestCount("getAccount") == 1
+                    && !list(app)->loginResult()->isPending();
+            }));
+        app.settle(100);
+        QCOMPARE(app.requestCount("getAccount"), asksService ? 1 : 0);
+        QCOMPARE(app.activeScreenName(), shown);
+        QCOMPARE(app.app()->loginOK(), loginOK);
+        if (loginOK) {
+            QVERIFY(app.waitFor([&] { return loaded(list(app)); }));
+            QCOMPARE(labels(list(app)).mid(0, 4),
+                (QStringList {"Gardening", "Travel", "Archive", "keyword research tool"}));
+            QVERIFY(!list(app)->noResultsLabel()->isVisible());
+            QVERIFY(list(app)->refreshTimer().isActive()); // two researches are running
+        }
+        QCOMPARE(app.app()->refreshKeywords(), false);
+    }
+
+    void descendAndClimbGroups()
+    {
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+
+        open(*app, "Gardening");
+        QCOMPARE(view->groupId(), gardeningGroupId);
+        QCOMPARE(view->groupIdStack(), QList<int> {0});
+        QCOMPARE(
+            labels(view), (QStringList {"..", "Vegetables", "organic fertilizer", "compost bin"}));
+        QVERIFY(!view->refreshTimer().isActive()); // nothing runs at this level
+
+        open(*app, "Vegetables");
+        QCOMPARE(view->groupIdStack(), (QList<int> {0, gardeningGroupId}));
+        open(*app, "..");
+        QCOMPARE(view->groupId(), gardeningGroupId);
+        QCOMPARE(view->groupIdStack(), QList<int> {0});
+        open(*app, "..");
+        QCOMPARE(view->groupId(), 0);
+        QVERIFY(view->groupIdStack().isEmpty());
+        QCOMPARE(labels(view).first(), QString("Gardening"));
+    }
+
+    void levelContentAndTheUpRow_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("noResults");
+        QTest::addColumn<bool>("polling");
+        QTest::newRow("an empty group shows the up row alone")
+            << QStringList {"Archive"} << QStringList {".."} << true << false;
+        QTest::newRow("a running research three rows down starts polling")
+            << QStringList {"Travel"}
+            << QStringList {"..", "cheap flights to lisbon", "qwertyuiop asdfgh",
+                   "weekend trips europe"}
+            << false << true;
+        QTest::newRow("two levels down")
+            << QStringList {"Gardening", "Vegetables", "Tomatoes"}
+            << QStringList {"..", "heirloom tomato seeds", "tomato blight"} << false << true;
+    }
+
+    void levelContentAndTheUpRow()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, noResults);
+        QFETCH(bool, polling);
+        auto app = signedIn();
+        QVERIFY(app);
+        for (const QString &group : path)
+            open(*app, group);
+        KeywordsView *view = list(*app);
+        QCOMPARE(labels(view), rows);
+        QCOMPARE(view->noResultsLabel()->isVisible(), noResults);
+        QCOMPARE(view->refreshTimer().isActive(), polling);
+        const auto up = std::static_pointer_cast<valueObjects::Keyword>(view->rows()->entityAt(0));
+        QCOMPARE(up->uid(), 0);
+        QVERIFY(up->keyword().isNull());
+        QCOMPARE(up->complete(), false);
+        QCOMPARE(KeywordItemRenderer::getIcon(*up), QString("folderup"));
+    }
+
+    void pollingFollowsRunningResearches()
+    {
+        auto app = signedIn(200);
+        QVERIFY(app);
+        app->service().setResearchDuration(std::chrono::milliseconds(600));
+        KeywordsView *view = list(*app);
+        open(*app, "Travel");
+        const int before = app->requestCount("getKeywords");
+        const int running = rowOf(view, "weekend trips europe");
+        // Each answer that still lists the running research schedules one more reload, until
+        // the service reports it complete.
+        QVERIFY(app->waitFor([&] {
+            auto row
+                = std::static_pointer_cast<valueObjects::Keyword>(view->rows()->entityAt(running));
+            return loaded(view) && row && row->complete();
+        }));
+        QVERIFY(app->requestCount("getKeywords") > before + 1);
+        QVERIFY(!view->refreshTimer().isActive());
+        const int settled = app->requestCount("getKeywords");
+        app->settle(600);
+        QCOMPARE(app->requestCount("getKeywords"), settled);
+    }
+
+    void tapsOnRows()
+    {
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        const int requests = app->requestCount("getKeywords");
+
+        // A running research ignores the tap and stays selected.
+        view->keywordsList()->select(rowOf(view, "home espresso machine"));
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
+        QCOMPARE(view->keywordsList()->selectedIndex(), rowOf(view, "home espresso machine"));
+
+        // A completed research opens its results with its Keyword; back clears the selection
+        // and does not reload.
+        view->keywordsList()->select(rowOf(view, "running shoes"));
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("KeywordView"));
+        QCOMPARE(app->navigator()->currentEntry()->title(), QString("running shoes"));
+        app->navigator()->activeScreen()->barButtonClicked("backBtn");
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
+        QCOMPARE(view->keywordsList()->selectedIndex(), -1);
+        QCOMPARE(app->requestCount("getKeywords"), requests);
+    }
+
+    void tapsAreIgnoredWhileLoading()
+    {
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        app->service().setSlowAnswerDelay(std::chrono::milliseconds(400));
+        app->service().setFault("getKeywords", standin::Fault::SlowAnswer);
+        view->showKeywords();
+        view->keywordsList()->select(rowOf(view, "Gardening"));
+        QCOMPARE(view->groupId(), 0);
+        view->addKeywordBtn_clickHandler(); // still works
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("KeywordAddView"));
+    }
+
+    void flagsOnActivation_data()
+    {
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<bool>("toRoot");
+        QTest::addColumn<bool>("reloads");
+        QTest::addColumn<int>("groupAfter");
+        QTest::newRow("no flag: no reload") << false << false << false << int(gardeningGroupId);
+        QTest::newRow("refresh reloads the open group")
+            << true << false << true << int(gardeningGroupId);
+        QTest::newRow("a new research returns to the root") << true << true << true << 0;
+        QTest::newRow("the root flag alone does nothing")
+            << false << true << false << int(gardeningGroupId);
+    }
+
+    void flagsOnActivation()
+    {
+        QFETCH(bool, refresh);
+        QFETCH(bool, toRoot);
+        QFETCH(bool, reloads);
+        QFETCH(int, groupAfter);
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        open(*app, "Gardening");
+        view->addKeywordBtn_clickHandler();
+        app->settle();
+        const int requests = app->requestCount("getKeywords");
+        app->app()->setRefreshKeywords(refresh);
+        app->app()->setShowRootLevelKeywords(toRoot);
+        app->navigator()->activeScreen()->barButtonClicked("backBtn");
+        QVERIFY(app->waitFor([&] { return loaded(view); }));
+        app->settle(100);
+        QCOMPARE(app->requestCount("getKeywords"), requests + (reloads ? 1 : 0));
+        QCOMPARE(view->groupId(), groupAfter);
+        QCOMPARE(app->app()->refreshKeywords(), false);
+        QCOMPARE(app->app()->showRootLevelKeywords(), toRoot && !refresh);
+    }
+
+    void lateAnswerForAnotherGroupIsDropped()
+    {
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        app->service().setSlowAnswerDelay(std::chrono::milliseconds(500));
+        app->service().setFault("getKeywords", standin::Fault::SlowAnswer);
+        view->keywordsList()->select(rowOf(view, "Gardening")); // slow reload of Gardening
+        app->service().clearFaults();
+        // A research was started meanwhile: back to the root, which answers at once.
+        app->app()->setRefreshKeywords(true);
+        app->app()->setShowRootLevelKeywords(true);
+        app->navigator()->setCurrentTab(1);
+        app->navigator()->setCurrentTab(0);
+        QVERIFY(app->waitFor([&] { return loaded(view); }));
+        app->settle(800);
+        QCOMPARE(view->groupId(), 0);
+        QCOMPARE(labels(view).first(), QString("Gardening"));
+    }
+
+    void transportFailuresLeaveTheListUsable_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("sign-in, HTTP 500") << "getAccount" << int(standin::Fault::Http500);
+        QTest::newRow("sign-in, garbage") << "getAccount" << int(standin::Fault::GarbageBody);
+        QTest::newRow("reload, HTTP 500") << "getKeywords" << int(standin::Fault::Http500);
+        QTest::newRow("reload, truncated") << "getKeywords" << int(standin::Fault::TruncatedBody);
+    }
+
+    void transportFailuresLeaveTheListUsable()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, fault);
+        AppUnderTest app;
+        QVERIFY(app.startService());
+        app.storeCredentials(demoUser, demoPassword);
+        app.service().setFault(operation, standin::Fault(fault));
+        app.start();
+        KeywordsView *view = list(app);
+        QVERIFY(app.waitFor([&] { return view->failureLabel()->isVisible(); }));
+        QCOMPARE(app.activeScreenName(), QString("KeywordsView")); // no Login on a failure
+        QVERIFY(!view->keywordsBusyIndicator()->isVisible());
+        QVERIFY(view->keywordsList()->isEnabled());
+        const QString message = view->failureLabel()->text();
+        QVERIFY(!message.isEmpty());
+        QVERIFY(!message.contains(demoPassword) && !message.contains(demoUser)
+            && !message.contains("127.0.0.1"));
+
+        app.service().clearFaults();
+        view->retryBtn_clickHandler();
+        QVERIFY(app.waitFor([&] { return loaded(view) && view->rows()->count() > 0; }));
+        QVERIFY(!view->failureLabel()->isVisible());
+        QVERIFY(app.app()->loginOK());
+    }
+
+    void failedReloadKeepsRowsAndPolling()
+    {
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        const QStringList before = labels(view);
+        app->service().setFault("getKeywords", standin::Fault::Http500);
+        view->showKeywords();
+        QVERIFY(app->waitFor([&] { return view->failureLabel()->isVisible(); }));
+        QCOMPARE(labels(view), before);
+        QVERIFY(view->keywordsList()->isEnabled());
+        QVERIFY(view->refreshTimer().isActive()); // the root lists running researches
+    }
+};
+
+QTEST_MAIN(TestKeywordsView)
+#include "tst_keywordsview.moc"

@@ -1,0 +1,206 @@
+#include "AppUnderTest.h"
+#include "BrowserOpener.h"
+#include "EntityListModel.h"
+#include "KeywordsView.h"
+#include "Login.h"
+#include "PendingCallHolder.h"
+#include "SettingsStore.h"
+#include "SettingsView.h"
+#include "StandInData.h"
+
+#include <QTest>
+
+using namespace standin::seed;
+
+// The login screen against the stand-in service, reached from the keyword list at start and
+// from the settings tab.
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The app started with nothing stored, showing the login screen that the list pushed.
+    std::unique_ptr<AppUnderTest> atLogin(const QString &user = {}, const QString &pass = {})
+    {
+        auto app = std::make_unique<AppUnderTest>();
+        if (!app->startService())
+            return nullptr;
+        if (!user.isNull())
+            app->storeCredentials(user, pass);
+        app->start();
+        if (!AppUnderTest::waitFor([&] { return app->active<Login>(); }))
+            return nullptr;
+        return app;
+    }
+
+    static void signIn(AppUnderTest &app, const QString &user, const QString &pass)
+    {
+        Login *login = app.active<Login>();
+        QVERIFY(login);
+        login->usernameInput()->setText(user);
+        login->passwordInput()->setText(pass);
+        login->loginBtn_clickHandler();
+        QVERIFY(!login->loginBtn()->isEnabled());
+        QVERIFY(AppUnderTest::waitFor(
+            [&] { return !app.active<Login>() || login->loginBtn()->isEnabled(); }));
+    }
+
+    static QVariant stored(AppUnderTest &app, const QString &key)
+    {
+        return app.app()->pm()->value(key);
+    }
+
+private slots:
+    void inputsStartFromTheStore()
+    {
+        // Refused stored credentials bring the login screen up with them filled in.
+        auto app = atLogin(demoUser, "old-pass");
+        QVERIFY(app);
+        Login *login = app->active<Login>();
+        QCOMPARE(login->usernameInput()->text(), QString(demoUser));
+        QCOMPARE(login->passwordInput()->text(), QString("old-pass"));
+        QCOMPARE(login->errLabel()->text(), QString());
+
+        auto empty = atLogin();
+        QVERIFY(empty);
+        QCOMPARE(empty->active<Login>()->usernameInput()->text(), QString());
+        QCOMPARE(empty->active<Login>()->passwordInput()->text(), QString());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong password shows the service's message")
+            << demoUser << "nope"
+            << "Wrong user name or password.";
+        QTest::newRow("empty inputs are still sent") << ""
+                                                     << ""
+                                                     << "Wrong user name or password.";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, pass);
+        QFETCH(QString, message);
+        auto app = atLogin();
+        QVERIFY(app);
+        signIn(*app, user, pass);
+        Login *login = app->active<Login>();
+        QVERIFY(login);
+        QCOMPARE(login->errLabel()->text(), message);
+        QVERIFY(login->loginBtn()->isEnabled());
+        QCOMPARE(login->usernameInput()->text(), user);
+        const standin::RecordedRequest request = app->service().requests().last();
+        QCOMPARE(request.queryValue(u"user"), user);
+        QCOMPARE(request.queryValue(u"pass"), pass);
+        QVERIFY(!stored(*app, "username").isValid());
+        QVERIFY(!stored(*app, "password").isValid());
+        QVERIFY(!app->app()->loginOK());
+        QVERIFY(!app->app()->refreshKeywords());
+    }
+
+    void acceptedSignInStoresWhatWasSent()
+    {
+        auto app = atLogin();
+        QVERIFY(app);
+        Login *login = app->active<Login>();
+        login->usernameInput()->setText(demoUser);
+        login->passwordInput()->setText(demoPassword);
+        login->loginBtn_clickHandler();
+        // Edits while the call is on its way change nothing of what is stored.
+        login->usernameInput()->setText("someone else");
+        login->passwordInput()->setText("typo");
+        QVERIFY(app->waitFor([&] { return app->activeScreenName() == "KeywordsView"; }));
+        QCOMPARE(stored(*app, "username").toString(), QString(demoUser));
+        QCOMPARE(stored(*app, "password").toString(), QString(demoPassword));
+        QVERIFY(app->app()->loginOK());
+        // The list reloaded on its activation and cleared the flag.
+        KeywordsView *list = app->active<KeywordsView>();
+        QVERIFY(app->waitFor([&] { return list->rows()->count() > 0; }));
+        QVERIFY(!app->app()->refreshKeywords());
+
+        // A second run finds the credentials and signs in without the login screen.
+        const AppConfig config = app->config();
+        SettingsStore secondRun(config.settingsFolder, config.credentialService);
+        QVERIFY(secondRun.load());
+        QCOMPARE(secondRun.value("password").toString(), QString(demoPassword));
+    }
+
+    void transportFailureReportsAndReenables()
+    {
+        auto app = atLogin();
+        QVERIFY(app);
+        app->service().setFault("getAccount", standin::Fault::Http500);
+        signIn(*app, demoUser, demoPassword);
+        Login *login = app->active<Login>();
+        QVERIFY(login);
+        QVERIFY(login->loginBtn()->isEnabled());
+        const QString text = login->errLabel()->text();
+        QVERIFY(!text.isEmpty());
+        QVERIFY(!text.contains(demoPassword) && !text.contains(demoUser));
+        QVERIFY(!app->app()->loginOK());
+    }
+
+    void signUpLinkOpensTheProductSite()
+    {
+        auto app = atLogin();
+        QVERIFY(app);
+        app->active<Login>()->createNewAccountLabel_clickHandler();
+        QCOMPARE(app->navigator()->browser()->openedUrls(),
+            QList<QUrl> {AppConfig::page(app->config().productSite, "/signup")});
+        QVERIFY(app->active<Login>());
+    }
+
+    void signInFromSettingsReturnsThere()
+    {
+        AppUnderTest app;
+        QVERIFY(app.startService());
+        app.storeCredentials(demoUser, demoPassword);
+        app.start();
+        KeywordsView *list = app.screenOnTab<KeywordsView>(0, 0);
+        QVERIFY(app.waitFor([&] { return list->rows()->count() > 0; }));
+        QVERIFY(list->keywordsList()->isEnabled());
+        app.navigator()->setCurrentTab(2);
+        app.active<SettingsView>()->loginBtn_clickHandler();
+        app.settle();
+        signIn(app, limitedUser, limitedPassword);
+        QCOMPARE(app.activeScreenName(), QString("SettingsView"));
+        QCOMPARE(app.active<SettingsView>()->loginBtn()->text(), QString(limitedUser));
+        QVERIFY(app.app()->refreshKeywords());
+        // The list reloads, in the group that was open, when its tab is shown again.
+        const int requests = app.requestCount("getKeywords");
+        app.navigator()->setCurrentTab(0);
+        QVERIFY(app.waitFor([&] { return app.requestCount("getKeywords") == requests + 1; }));
+        QVERIFY(app.waitFor([&] { return list->keywordsList()->isEnabled(); }));
+        QCOMPARE(list->groupId(), 0);
+        QCOMPARE(app.service().requests().last().queryValue(u"user"), QString(limitedUser));
+    }
+
+    // Run in its own process with no session bus (see CMakeLists.txt).
+    void credentialStoreUnavailable()
+    {
+        if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") != "unix:path=/nonexistent")
+            QSKIP("runs in the test without a session bus");
+        auto app = atLogin();
+        QVERIFY(app);
+        signIn(*app, demoUser, demoPassword);
+        QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
+        QVERIFY(app->app()->loginOK());
+        QCOMPARE(app->app()->pm()->value("password").toString(), QString(demoPassword));
+        QVERIFY(!app->app()->pm()->credentialStoreAvailable());
+        // A login screen shown now says so.
+        app->navigator()->setCurrentTab(2);
+        app->active<SettingsView>()->loginBtn_clickHandler();
+        app->settle();
+        QVERIFY(app->active<Login>()->credentialNotice()->isVisible());
+        QFile ini(app->config().settingsFolder + "/OrvaneMobile.ini");
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains(demoPassword));
+    }
+};
+
+QTEST_MAIN(TestLogin)
+#include "tst_login.moc"
