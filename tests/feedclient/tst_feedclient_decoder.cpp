@@ -4,6 +4,7 @@
 
 #include "EntityDump.h"
 #include "FeedDecoder.h"
+#include "FeedFixtures.h"
 
 #include "Entity.h"
 #include "ObservableList.h"
@@ -47,28 +48,6 @@ QString document(const QString &channel)
 QString documentWithItem(const QString &item)
 {
     return document(QStringLiteral("item=[RssFeedItem{%1}]").arg(item));
-}
-
-// The classic expansion bomb: ten levels of ten references each, 10^10 "lol" when expanded.
-QByteArray billionLaughs()
-{
-    QByteArray dtd = "<!ENTITY lol0 \"lol\">";
-    for (int level = 1; level <= 10; ++level) {
-        dtd += "<!ENTITY lol" + QByteArray::number(level) + " \"";
-        for (int i = 0; i < 10; ++i)
-            dtd += "&lol" + QByteArray::number(level - 1) + ';';
-        dtd += "\">";
-    }
-    return feed("<title>&lol10;</title>", {}, xmlDeclaration + "<!DOCTYPE rss [" + dtd + "]>");
-}
-
-// A parameter entity just under the reader's usual expansion limit, referenced over and over
-// inside the DTD: expanded, it would cost gigabytes before the DTD could be inspected.
-QByteArray parameterEntityFlood()
-{
-    QByteArray dtd = "<!ENTITY % big \"<!--" + QByteArray(4000, 'x') + "-->\">";
-    dtd += QByteArray("%big;").repeated(100000);
-    return feed("<title>x</title>", {}, "<!DOCTYPE rss [" + dtd + "]>");
 }
 
 const QByteArray netscapeDoctype = "<!DOCTYPE rss PUBLIC \"-//Netscape Communications//DTD RSS "
@@ -283,8 +262,8 @@ void FeedDecoderTest::refused_data()
         "<!ENTITY logo SYSTEM \"logo.png\" NDATA png>]>");
     QTest::newRow("parameter entity") << feed("<title>&brand;</title>", {},
         "<!DOCTYPE rss [<!ENTITY % decl \"<!ENTITY brand 'Brask'>\"> %decl;]>");
-    QTest::newRow("billion laughs") << billionLaughs();
-    QTest::newRow("parameter entity flood") << parameterEntityFlood();
+    QTest::newRow("billion laughs") << FeedFixtures::billionLaughs();
+    QTest::newRow("parameter entity flood") << FeedFixtures::parameterEntityFlood();
     QTest::newRow("entity of the external DTD in a text")
         << feed("<title>a&nbsp;b</title>", {}, netscapeDoctype);
     QTest::newRow("entity of the external DTD in a dropped element")

@@ -30,8 +30,8 @@
 // with an external DTD subset, which is never loaded). No entity is ever expanded, so an
 // expansion bomb is refused while its declarations are read.
 //
-// Stateless: one decoder serves every client. Call it on one thread at a time until the
-// first call has returned (it builds the mapping tables on first use).
+// Stateless: one decoder serves every client. The mapping tables are built once, during the
+// first call, and only read from then on.
 class FeedDecoder
 {
 public:

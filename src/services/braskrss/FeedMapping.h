@@ -30,8 +30,9 @@ public:
         int ownTextIndex = -1;
     };
 
-    // The mapping of that class, made on first use and kept for the whole run (together with
-    // those of the classes it refers to).
+    // The mapping of that class, made on first use and kept for the whole run, together with
+    // those of the classes it refers to. Making them is not thread-safe: FeedDecoder makes
+    // all of its mappings once, inside a static initialiser.
     static const FeedMapping &of(const datamodel::EntityClass &entityClass);
 
     const datamodel::EntityClass &entityClass() const { return *m_class; }

@@ -1,0 +1,96 @@
+// The feed decoder against a bare QXmlStreamReader pass over the same 1,000-item feed (the
+// decoder should take at most 1.5 times as long), and how refusing entity bombs costs
+// neither time nor memory.
+
+#include "Entity.h"
+#include "FeedDecoder.h"
+#include "FeedFixtures.h"
+#include "ObservableList.h"
+
+#include <QXmlStreamReader>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int feedItems = 1000;
+
+const QByteArray &thousandItemFeed()
+{
+    static const QByteArray feed = FeedFixtures::generatedFeed(feedItems);
+    return feed;
+}
+
+qsizetype decodedItems(const datamodel::EntityPtr &feed)
+{
+    const datamodel::Entity *channel
+        = datamodel::entityFromVariant(feed->value(QStringLiteral("channel")));
+    const datamodel::ObservableList *items
+        = channel ? datamodel::listFromVariant(channel->value(QStringLiteral("item"))) : nullptr;
+    return items ? items->size() : 0;
+}
+
+long peakResidentKb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// peak_rss_growth_kB: how far the process's peak resident memory rose while refusing. These
+// run first, before a decoded feed has raised the peak.
+void refuse(benchmark::State &state, const QByteArray &document)
+{
+    const long peakBefore = peakResidentKb();
+    for (auto _ : state) {
+        if (FeedDecoder::decode(document))
+            state.SkipWithError("the document was accepted");
+    }
+    state.counters["peak_rss_growth_kB"] = double(peakResidentKb() - peakBefore);
+    state.SetBytesProcessed(state.iterations() * document.size());
+}
+
+void BM_RefuseBillionLaughs(benchmark::State &state)
+{
+    refuse(state, FeedFixtures::billionLaughs());
+}
+BENCHMARK(BM_RefuseBillionLaughs)->Unit(benchmark::kMicrosecond);
+
+void BM_RefuseParameterEntityFlood(benchmark::State &state)
+{
+    refuse(state, FeedFixtures::parameterEntityFlood());
+}
+BENCHMARK(BM_RefuseParameterEntityFlood)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeFeed(benchmark::State &state)
+{
+    const QByteArray &feed = thousandItemFeed();
+    if (const auto decoded = FeedDecoder::decode(feed);
+        !decoded || decodedItems(decoded) != feedItems)
+        state.SkipWithError("the generated feed does not decode");
+    for (auto _ : state) {
+        // Decoded and freed again, as a reload of the news list does.
+        datamodel::EntityPtr decoded = FeedDecoder::decode(feed);
+        benchmark::DoNotOptimize(decoded.get());
+    }
+    state.SetBytesProcessed(state.iterations() * feed.size());
+}
+BENCHMARK(BM_DecodeFeed)->Unit(benchmark::kMillisecond);
+
+void BM_QXmlScanFeed(benchmark::State &state)
+{
+    const QByteArray &feed = thousandItemFeed();
+    for (auto _ : state) {
+        QXmlStreamReader reader(feed);
+        while (!reader.atEnd())
+            reader.readNext();
+        benchmark::DoNotOptimize(reader.hasError());
+    }
+    state.SetBytesProcessed(state.iterations() * feed.size());
+}
+BENCHMARK(BM_QXmlScanFeed)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
