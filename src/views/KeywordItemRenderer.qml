@@ -19,14 +19,28 @@ ItemDelegate {
     height: 56
     highlighted: selected
     text: renderer.getLabel(group ?? "", keyword ?? "")
-    icon.source: density.getMultiDPIIcon(renderer.getIcon(group ?? "", complete))
-    icon.color: "transparent"
-    icon.width: 32
-    icon.height: 32
-    font.pixelSize: 16
-    spacing: Theme.margin
     leftPadding: Theme.margin
     onClicked: tapped()
+
+    // A label of its own: the control's text would take "&" in a keyword for a shortcut mark.
+    contentItem: RowLayout {
+        spacing: Theme.margin
+
+        Image {
+            source: density.getMultiDPIIcon(row.renderer.getIcon(row.group ?? "", row.complete))
+            sourceSize: Qt.size(32, 32)
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+        }
+        Label {
+            text: row.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.text
+            font.pixelSize: 16
+            Layout.fillWidth: true
+        }
+    }
 
     Rectangle {
         anchors.left: parent.left

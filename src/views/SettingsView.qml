@@ -17,7 +17,9 @@ ScreenPage {
         Button {
             objectName: "loginBtn"
             // An empty label would leave a blank button on the first run; the hint is only drawn.
-            text: page.screen.loginBtn.text !== "" ? page.screen.loginBtn.text : qsTr("Sign in")
+            // "&&" shows a user name's "&" as itself, not as a shortcut mark.
+            text: page.screen.loginBtn.text !== "" ? page.screen.loginBtn.text.replace(/&/g, "&&")
+                                                   : qsTr("Sign in")
             font.capitalization: Font.MixedCase
             highlighted: true
             Material.accent: Theme.primary
