@@ -1,0 +1,379 @@
+// How answers become entities: the decoder's rules on hand-made bodies, and the service's
+// real answers decoded through the client, row by row against the JSON they came from.
+
+#include "ApiAnswers.h"
+#include "Entities.h"
+#include "Entity.h"
+#include "EntityClass.h"
+#include "GetAccountResponse.h"
+#include "GetKeywordsResponse.h"
+#include "JsonEntityDecoder.h"
+#include "ObservableList.h"
+#include "StandInClient.h"
+#include "StandInData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using datamodel::EntityPtr;
+namespace seed = standin::seed;
+
+using Expectations = QList<std::pair<QString, QVariant>>;
+
+class ApiClientDecodeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void decodeRules_data();
+    void decodeRules();
+    void unreadableAnswers_data();
+    void unreadableAnswers();
+    void collectionsKeepArrayOrder();
+    void everyAnswerIsNewAndUnvalidated();
+    void jsonValueAsItIs_data();
+    void jsonValueAsItIs();
+    void answerAsChecksTheClass();
+    void serviceAnswers();
+    void largeResultListMatchesItsJson();
+    void keywordListMatchesItsJson();
+
+private:
+    QByteArray rawAnswer(const QString &pathAndQuery);
+
+    StandInClient m_client;
+};
+
+namespace {
+
+const datamodel::EntityClass &entityClass(const QString &typeName)
+{
+    return *valueObjects::entityRegistry().find(typeName);
+}
+
+EntityPtr decode(const QString &typeName, const QByteArray &body)
+{
+    return JsonEntityDecoder::shared().decodeEntity(body, entityClass(typeName));
+}
+
+// A value inside an entity: "data.user" follows a reference, "data.2.uid" a list's item.
+QVariant valueAt(const EntityPtr &root, const QString &path)
+{
+    QVariant current = datamodel::entityVariant(root);
+    for (const QString &step : path.split('.')) {
+        if (datamodel::Entity *entity = datamodel::entityFromVariant(current))
+            current = entity->value(step);
+        else if (datamodel::ObservableList *list = datamodel::listFromVariant(current))
+            current = list->at(step.toInt());
+        else
+            return QStringLiteral("<nothing at %1>").arg(step);
+    }
+    return current;
+}
+
+// Same type and same value: false and 0 differ, and so do "" and null.
+bool same(const QVariant &a, const QVariant &b)
+{
+    return a.metaType() == b.metaType() && a == b;
+}
+
+QString describe(const QVariant &value)
+{
+    QString text;
+    QDebug(&text) << value;
+    return text;
+}
+
+} // namespace
+
+void ApiClientDecodeTest::initTestCase()
+{
+    QVERIFY2(m_client.start(), qPrintable(m_client.service.errorString()));
+}
+
+void ApiClientDecodeTest::decodeRules_data()
+{
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<Expectations>("expected");
+
+    const QString account = "valueObjects.GetAccountResponse";
+    const QString added = "valueObjects.AddKeywordResponse";
+    const QVariant null;
+
+    QTest::newRow("getAccount without success: refused")
+        << account << QByteArray(R"({"errorMessage":"Try again."})")
+        << Expectations {{"success", false}, {"errorMessage", "Try again."}, {"data", null}};
+    QTest::newRow("addKeyword without errorCode: 0")
+        << added << QByteArray(R"({"success":false,"errorMessage":"No."})")
+        << Expectations {{"errorCode", 0}, {"uid", 0}, {"errorMessage", "No."}};
+    QTest::newRow("empty object: every default")
+        << added << QByteArray("{}")
+        << Expectations {{"success", false}, {"errorCode", 0}, {"uid", 0}, {"errorMessage", null}};
+    QTest::newRow("empty text is not absent") << account << QByteArray(R"({"errorMessage":""})")
+                                              << Expectations {{"errorMessage", QString("")}};
+    QTest::newRow("all kinds as sent")
+        << added
+        << QByteArray(
+               R"({"success":true,"errorMessage":"Upgrade first.","errorCode":400,"uid":-7})")
+        << Expectations {{"success", true}, {"errorMessage", "Upgrade first."}, {"errorCode", 400},
+               {"uid", -7}};
+    QTest::newRow("wrong kinds keep the defaults")
+        << added
+        << QByteArray(R"({"success":"true","errorMessage":404,"errorCode":"400","uid":[1]})")
+        << Expectations {{"success", false}, {"errorMessage", null}, {"errorCode", 0}, {"uid", 0}};
+    QTest::newRow("JSON null is no value")
+        << added << QByteArray(R"({"success":null,"errorMessage":null,"errorCode":null})")
+        << Expectations {{"success", false}, {"errorMessage", null}, {"errorCode", 0}};
+    QTest::newRow("integers: whole and 32-bit only")
+        << added << QByteArray(R"({"errorCode":2147483648,"uid":1.5})")
+        << Expectations {{"errorCode", 0}, {"uid", 0}};
+    QTest::newRow("integers: the 32-bit ends")
+        << added << QByteArray(R"({"errorCode":-2147483648,"uid":2147483647.0})")
+        << Expectations {{"errorCode", INT_MIN}, {"uid", INT_MAX}};
+    QTest::newRow("unknown keys ignored, names compared exactly")
+        << account << QByteArray(R"({"Success":true,"success ":true,"extra":{"a":1}})")
+        << Expectations {{"success", false}};
+    QTest::newRow("escapes in texts")
+        << account << QByteArray(R"({"errorMessage":"a\"b\\c\n\u00e9\ud83c\udf45"})")
+        << Expectations {{"errorMessage", QString::fromUtf8("a\"b\\c\né🍅")}};
+    QTest::newRow("nested entity")
+        << account
+        << QByteArray(R"({"success":true,"errorMessage":"","data":{"forename":"Ada",)"
+                      R"("lastname":"Lovelace","user":"ada","plan":"pro"}})")
+        << Expectations {{"success", true}, {"data.forename", "Ada"}, {"data.lastname", "Lovelace"},
+               {"data.user", "ada"}};
+    QTest::newRow("nested entity with absent keys")
+        << account << QByteArray(R"({"data":{}})")
+        << Expectations {{"data.forename", null}, {"data.user", null}};
+    QTest::newRow("nested entity of the wrong kind")
+        << account << QByteArray(R"({"success":true,"data":[{"user":"ada"}]})")
+        << Expectations {{"success", true}, {"data", null}};
+}
+
+void ApiClientDecodeTest::decodeRules()
+{
+    QFETCH(QString, typeName);
+    QFETCH(QByteArray, body);
+    QFETCH(Expectations, expected);
+
+    const EntityPtr entity = decode(typeName, body);
+    QVERIFY(entity);
+    QCOMPARE(entity->entityClass().typeName(), typeName);
+    for (const auto &[path, value] : expected) {
+        const QVariant actual = valueAt(entity, path);
+        QVERIFY2(same(actual, value),
+            qPrintable(path + ": " + describe(actual) + ", expected " + describe(value)));
+    }
+}
+
+void ApiClientDecodeTest::unreadableAnswers_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("blanks") << QByteArray(" \n ");
+    QTest::newRow("array at the top") << QByteArray(R"([{"success":true}])");
+    QTest::newRow("text at the top") << QByteArray(R"("success")");
+    QTest::newRow("number at the top") << QByteArray("1");
+    QTest::newRow("null at the top") << QByteArray("null");
+    QTest::newRow("cut short") << QByteArray(R"({"success":true,"errorMessage":"x)");
+    QTest::newRow("two objects") << QByteArray(R"({"success":true} {"success":false})");
+    QTest::newRow("HTML") << QByteArray("<html><body>Service unavailable</body></html>");
+    QTest::newRow("not UTF-8") << QByteArray("{\"errorMessage\":\"\xff\xfe\"}");
+}
+
+void ApiClientDecodeTest::unreadableAnswers()
+{
+    QFETCH(QByteArray, body);
+    QVERIFY(!decode("valueObjects.GetAccountResponse", body));
+}
+
+void ApiClientDecodeTest::collectionsKeepArrayOrder()
+{
+    const EntityPtr answer = decode("valueObjects.GetKeywordsResponse",
+        R"({"success":true,"data":[{"uid":30,"group":"Archive"},{"uid":5,"keyword":"b",)"
+        R"("complete":true},"not an entity",{"uid":17,"keyword":"a","extra":1},null,{}]})");
+    QVERIFY(answer);
+    const auto *list = datamodel::listFromVariant(valueAt(answer, "data"));
+    QVERIFY(list);
+    QCOMPARE(list->size(), 4); // the text and the null are left out
+    QCOMPARE(valueAt(answer, "data.0.uid"), 30);
+    QCOMPARE(valueAt(answer, "data.0.group"), "Archive");
+    QCOMPARE(valueAt(answer, "data.1.uid"), 5);
+    QCOMPARE(valueAt(answer, "data.1.complete"), true);
+    QCOMPARE(valueAt(answer, "data.2.uid"), 17);
+    QCOMPARE(valueAt(answer, "data.3.uid"), 0);
+    QVERIFY(!valueAt(answer, "data.3.keyword").isValid());
+    for (qsizetype i = 0; i < list->size(); ++i)
+        QCOMPARE(list->entityAt(i)->entityClass().typeName(), "valueObjects.Keyword");
+
+    const EntityPtr empty = decode("valueObjects.GetResultsResponse", R"({"data":[]})");
+    QVERIFY(datamodel::listFromVariant(valueAt(empty, "data")));
+    QVERIFY(datamodel::listFromVariant(valueAt(empty, "data"))->isEmpty());
+    const EntityPtr absent = decode("valueObjects.GetResultsResponse", R"({"success":true})");
+    QVERIFY(!valueAt(absent, "data").isValid());
+    const EntityPtr wrongKind = decode("valueObjects.GetResultsResponse", R"({"data":{"uid":1}})");
+    QVERIFY(!valueAt(wrongKind, "data").isValid());
+}
+
+void ApiClientDecodeTest::everyAnswerIsNewAndUnvalidated()
+{
+    const QByteArray body = R"({"success":true,"data":[{"uid":1},{"uid":2}]})";
+    const quint64 runsBefore = datamodel::Entity::validationRoutineRuns();
+    const EntityPtr first = decode("valueObjects.GetResultsResponse", body);
+    const EntityPtr second = decode("valueObjects.GetResultsResponse", body);
+    QCOMPARE(datamodel::Entity::validationRoutineRuns(), runsBefore);
+    QVERIFY(first && second && first != second);
+    QVERIFY(valueAt(first, "data") != valueAt(second, "data"));
+    QVERIFY(datamodel::entityFromVariant(valueAt(first, "data.0"))
+        != datamodel::entityFromVariant(valueAt(second, "data.0")));
+}
+
+void ApiClientDecodeTest::jsonValueAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QJsonValue>("value");
+
+    QTest::newRow("empty object") << QByteArray("{}") << true << QJsonValue(QJsonObject());
+    QTest::newRow("object") << QByteArray(R"( {"success":true} )") << true
+                            << QJsonValue(QJsonObject {{"success", true}});
+    QTest::newRow("array") << QByteArray("[1,\"two\"]") << true
+                           << QJsonValue(QJsonArray {1, "two"});
+    QTest::newRow("true") << QByteArray("true") << true << QJsonValue(true);
+    QTest::newRow("text") << QByteArray(R"("deleted")") << true << QJsonValue("deleted");
+    QTest::newRow("number") << QByteArray("12.5") << true << QJsonValue(12.5);
+    QTest::newRow("null") << QByteArray("null") << true << QJsonValue(QJsonValue::Null);
+    QTest::newRow("nothing") << QByteArray("") << false << QJsonValue();
+    QTest::newRow("two values") << QByteArray("1,2") << false << QJsonValue();
+    QTest::newRow("brackets that pair up outside") << QByteArray("1],[2") << false << QJsonValue();
+    QTest::newRow("garbage") << QByteArray("<html>") << false << QJsonValue();
+}
+
+// delKeyword's answer is whatever JSON value the service sent.
+void ApiClientDecodeTest::jsonValueAsItIs()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, readable);
+    QFETCH(QJsonValue, value);
+
+    const std::optional<QJsonValue> decoded = JsonEntityDecoder::decodeValue(body);
+    QCOMPARE(decoded.has_value(), readable);
+    if (readable)
+        QCOMPARE(*decoded, value);
+}
+
+void ApiClientDecodeTest::answerAsChecksTheClass()
+{
+    const QVariant keywords
+        = datamodel::entityVariant(decode("valueObjects.GetKeywordsResponse", "{}"));
+    QVERIFY(answerAs<valueObjects::GetKeywordsResponse>(keywords));
+    QVERIFY(!answerAs<valueObjects::GetAccountResponse>(keywords));
+    QVERIFY(!answerAs<valueObjects::GetAccountResponse>(QVariant::fromValue(QJsonValue(true))));
+    QVERIFY(!answerAs<valueObjects::GetAccountResponse>(QVariant()));
+}
+
+void ApiClientDecodeTest::serviceAnswers()
+{
+    OrvaneMobileAPI &api = *m_client.api;
+    PendingCallHolder loginResult;
+
+    const Outcome signedIn = await(loginResult, api.getAccount(seed::demoUser, seed::demoPassword));
+    const auto account = answerAs<valueObjects::GetAccountResponse>(signedIn.answer);
+    QVERIFY(account);
+    QVERIFY(account->success());
+    QCOMPARE(account->errorMessage(), "");
+    QCOMPARE(valueAt(account, "data.user"), seed::demoUser);
+    QCOMPARE(loginResult.lastResult(), signedIn.answer);
+
+    const Outcome refused = await(loginResult, api.getAccount(seed::demoUser, "wrong"));
+    const auto refusal = answerAs<valueObjects::GetAccountResponse>(refused.answer);
+    QVERIFY(refusal);
+    QVERIFY(!refusal->success());
+    QCOMPARE(refusal->errorMessage(), "Wrong user name or password.");
+
+    PendingCallHolder addKeywordResult;
+    const Outcome limited = await(addKeywordResult,
+        api.addKeyword(seed::limitedUser, seed::limitedPassword, "garden hose", 0, "en", "US"));
+    const EntityPtr limitedAnswer = limited.answer.value<EntityPtr>();
+    QVERIFY(limitedAnswer);
+    QCOMPARE(limitedAnswer->value("success"), false);
+    QCOMPARE(limitedAnswer->value("errorCode"), 400);
+
+    PendingCallHolder delKeywordResult;
+    const Outcome deleted = await(delKeywordResult,
+        api.delKeyword(
+            QString::number(seed::emptyResearchId), seed::demoUser, seed::demoPassword, "DELETE"));
+    QCOMPARE(deleted.answer.value<QJsonValue>(), QJsonValue(QJsonObject {{"success", true}}));
+}
+
+QByteArray ApiClientDecodeTest::rawAnswer(const QString &pathAndQuery)
+{
+    PendingCallHolder holder;
+    const QUrl url(m_client.service.apiOrigin().toString() + pathAndQuery);
+    const Outcome outcome = await(
+        holder, m_client.network.get(url, [](const QByteArray &body) { return QVariant(body); }));
+    return outcome.answer.toByteArray();
+}
+
+namespace {
+
+// Every key of each JSON object against the same property of the entity in the same place.
+void compareRows(const QJsonArray &rows, const datamodel::ObservableList &decoded)
+{
+    QCOMPARE(decoded.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject row = rows.at(i).toObject();
+        const datamodel::Entity *entity = decoded.entityAt(i);
+        QVERIFY(entity);
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+            const QVariant value = entity->value(it.key());
+            if (it->isString())
+                QCOMPARE(value.toString(), it->toString());
+            else if (it->isBool())
+                QCOMPARE(value.toBool(), it->toBool());
+            else
+                QCOMPARE(value.toInt(), it->toInt());
+        }
+    }
+}
+
+} // namespace
+
+void ApiClientDecodeTest::largeResultListMatchesItsJson()
+{
+    const QString id = QString::number(seed::largeResearchId);
+    const QByteArray raw
+        = rawAnswer("/api.json/orvane/2/keywords/" + id + "/results?user=demo&pass=demo-pass");
+    const QJsonArray rows = QJsonDocument::fromJson(raw).object().value("data").toArray();
+    QCOMPARE(rows.size(), seed::largeResearchResultCount);
+
+    PendingCallHolder getResultsResult;
+    const Outcome outcome
+        = await(getResultsResult, m_client.api->getResults(id, seed::demoUser, seed::demoPassword));
+    const EntityPtr answer = outcome.answer.value<EntityPtr>();
+    QVERIFY(answer);
+    QCOMPARE(answer->value("success"), true);
+    compareRows(rows, *datamodel::listFromVariant(answer->value("data")));
+}
+
+void ApiClientDecodeTest::keywordListMatchesItsJson()
+{
+    const QByteArray raw = rawAnswer("/api.json/orvane/2/keywords?user=demo&pass=demo-pass");
+    const QJsonArray rows = QJsonDocument::fromJson(raw).object().value("data").toArray();
+    QVERIFY(rows.size() > 3);
+
+    PendingCallHolder getKeywordsResult;
+    const Outcome outcome = await(
+        getKeywordsResult, m_client.api->getKeywords(seed::demoUser, seed::demoPassword, 0));
+    const auto answer = answerAs<valueObjects::GetKeywordsResponse>(outcome.answer);
+    QVERIFY(answer);
+    compareRows(rows, *answer->data());
+}
+
+QTEST_GUILESS_MAIN(ApiClientDecodeTest)
+#include "tst_apiclient_decode.moc"

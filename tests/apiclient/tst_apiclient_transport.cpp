@@ -1,0 +1,169 @@
+// How calls share the network and one holder: connection reuse, overlapping calls on one
+// holder, answers after the screen has gone, and the transfer time limit.
+
+#include "ApiAnswers.h"
+#include "GetKeywordsResponse.h"
+#include "ObservableList.h"
+#include "StandInClient.h"
+#include "StandInData.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace seed = standin::seed;
+using namespace std::chrono_literals;
+Q_DECLARE_METATYPE(standin::Fault)
+
+class ApiClientTransportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void sequentialCallsShareOneConnection();
+    void newestCallWins_data();
+    void newestCallWins();
+    void answerAfterTheHolderIsGoneIsDropped();
+    void timeLimit_data();
+    void timeLimit();
+
+private:
+    StandInClient m_client;
+};
+
+namespace {
+
+// The uid of the first row of a getKeywords answer: tells the answers of two groups apart.
+int firstUid(const QVariant &answer)
+{
+    const auto keywords = answerAs<valueObjects::GetKeywordsResponse>(answer);
+    if (!keywords || !keywords->data() || keywords->data()->isEmpty())
+        return -1;
+    return keywords->data()->entityAt(0)->value("uid").toInt();
+}
+
+} // namespace
+
+void ApiClientTransportTest::initTestCase()
+{
+    QVERIFY2(m_client.start(), qPrintable(m_client.service.errorString()));
+}
+
+void ApiClientTransportTest::init()
+{
+    m_client.service.clearFaults();
+    m_client.service.clearRequests();
+    m_client.network.setTimeoutMs(NetworkAccess::defaultTimeoutMs);
+}
+
+void ApiClientTransportTest::sequentialCallsShareOneConnection()
+{
+    NetworkAccess network;
+    QVERIFY(network.addCaCertificates(m_client.service.caCertificateFile()));
+    OrvaneMobileAPI api(&network, m_client.service.apiOrigin());
+    const int connectionsBefore = m_client.service.acceptedConnections();
+    PendingCallHolder getKeywordsResult;
+    for (int i = 0; i < 20; ++i) {
+        const Outcome outcome
+            = await(getKeywordsResult, api.getKeywords(seed::demoUser, seed::demoPassword, 0));
+        QVERIFY(outcome.arrived && !outcome.fault);
+    }
+    QCOMPARE(m_client.service.requests().size(), 20);
+    QCOMPARE(m_client.service.acceptedConnections() - connectionsBefore, 1);
+}
+
+void ApiClientTransportTest::newestCallWins_data()
+{
+    QTest::addColumn<bool>("olderIsSlow");
+
+    QTest::newRow("the older call answers last") << true;
+    QTest::newRow("the older call answers first") << false;
+}
+
+// Two loads of the keyword list overlap on one holder: only the newer one is announced, and
+// kept, whichever answer comes in first.
+void ApiClientTransportTest::newestCallWins()
+{
+    QFETCH(bool, olderIsSlow);
+    const auto slowDelay = 600ms;
+    m_client.service.setSlowAnswerDelay(slowDelay);
+    OrvaneMobileAPI &api = *m_client.api;
+    PendingCallHolder getKeywordsResult;
+    QSignalSpy results(&getKeywordsResult, &PendingCallHolder::result);
+    QSignalSpy faults(&getKeywordsResult, &PendingCallHolder::fault);
+
+    // The fault applies to requests as they arrive, so each call waits until its request has.
+    auto sendArrived = [&](int group, bool slow) {
+        m_client.service.setFault(
+            "getKeywords", slow ? standin::Fault::SlowAnswer : standin::Fault::None);
+        const qsizetype before = m_client.service.requests().size();
+        getKeywordsResult.hold(api.getKeywords(seed::demoUser, seed::demoPassword, group));
+        return QTest::qWaitFor([&] { return m_client.service.requests().size() > before; });
+    };
+    QVERIFY(sendArrived(0, olderIsSlow));
+    QVERIFY(sendArrived(seed::gardeningGroupId, !olderIsSlow));
+
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 5000);
+    QTest::qWait(int(slowDelay.count()) + 300); // room for the other answer to come in
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(faults.size(), 0);
+    QCOMPARE(firstUid(results.first().first()), seed::vegetablesGroupId);
+    QCOMPARE(firstUid(getKeywordsResult.lastResult()), seed::vegetablesGroupId);
+    QVERIFY(!getKeywordsResult.isPending());
+}
+
+// The screen has closed: its holder, and the call with it, are gone before the answer.
+void ApiClientTransportTest::answerAfterTheHolderIsGoneIsDropped()
+{
+    m_client.service.setSlowAnswerDelay(300ms);
+    m_client.service.setFault("getResults", standin::Fault::SlowAnswer);
+    auto *getResultsResult = new PendingCallHolder;
+    QSignalSpy results(getResultsResult, &PendingCallHolder::result);
+    QPointer<PendingCall> call = m_client.api->getResults(
+        QString::number(seed::showcaseResearchId), seed::demoUser, seed::demoPassword);
+    getResultsResult->hold(call);
+    QTRY_COMPARE(m_client.service.requests().size(), 1);
+    delete getResultsResult;
+    QVERIFY(call.isNull());
+    QTest::qWait(600);
+
+    // The connection is still good for the next call.
+    m_client.service.clearFaults();
+    PendingCallHolder next;
+    const Outcome outcome
+        = await(next, m_client.api->getAccount(seed::demoUser, seed::demoPassword));
+    QVERIFY(outcome.arrived && !outcome.fault);
+}
+
+void ApiClientTransportTest::timeLimit_data()
+{
+    QTest::addColumn<standin::Fault>("behaviour");
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<bool>("timedOut");
+
+    QTest::newRow("no answer within the limit") << standin::Fault::NeverAnswer << 400 << true;
+    QTest::newRow("a slow answer within the limit") << standin::Fault::SlowAnswer << 3000 << false;
+}
+
+void ApiClientTransportTest::timeLimit()
+{
+    QFETCH(standin::Fault, behaviour);
+    QFETCH(int, limitMs);
+    QFETCH(bool, timedOut);
+
+    QCOMPARE(NetworkAccess().timeoutMs(), 30000);
+    m_client.service.setSlowAnswerDelay(300ms);
+    m_client.service.setFault("getAccount", behaviour);
+    m_client.network.setTimeoutMs(limitMs);
+    PendingCallHolder loginResult;
+    const Outcome outcome
+        = await(loginResult, m_client.api->getAccount(seed::demoUser, seed::demoPassword));
+    QVERIFY(outcome.arrived);
+    QCOMPARE(outcome.fault.has_value(), timedOut);
+    if (timedOut)
+        QCOMPARE(outcome.fault->kind, CallFault::Kind::TimedOut);
+}
+
+QTEST_GUILESS_MAIN(ApiClientTransportTest)
+#include "tst_apiclient_transport.moc"
