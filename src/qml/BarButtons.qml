@@ -1,7 +1,6 @@
 import QtQuick
 import Orvane
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // The buttons of one area (navigation or action) of the title bar for the top screen.
 Row {

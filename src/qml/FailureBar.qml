@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Orvane
 
 // A call got no answer: what went wrong, in words, and a way to try again.
@@ -11,29 +10,29 @@ Rectangle {
     signal retry()
 
     color: "#323232"
-    implicitHeight: Math.max(56, content.implicitHeight + 16)
+    implicitHeight: Math.max(56, message.implicitHeight + 16)
 
-    RowLayout {
-        id: content
-        anchors.fill: parent
+    Label {
+        id: message
+        objectName: "failureLabel"
+        anchors.left: parent.left
         anchors.leftMargin: Theme.margin
+        anchors.right: retry.left
+        anchors.verticalCenter: parent.verticalCenter
+        color: "white"
+        wrapMode: Text.WordWrap
+        font.pixelSize: Theme.captionSize + 1
+    }
+    Button {
+        id: retry
+        anchors.right: parent.right
         anchors.rightMargin: 8
-
-        Label {
-            id: message
-            objectName: "failureLabel"
-            color: "white"
-            wrapMode: Text.WordWrap
-            font.pixelSize: Theme.captionSize + 1
-            Layout.fillWidth: true
-        }
-        Button {
-            objectName: "retryBtn"
-            text: qsTr("Retry")
-            flat: true
-            font.capitalization: Font.MixedCase
-            palette.buttonText: Theme.accent
-            onClicked: bar.retry()
-        }
+        anchors.verticalCenter: parent.verticalCenter
+        objectName: "retryBtn"
+        text: qsTr("Retry")
+        flat: true
+        font.capitalization: Font.MixedCase
+        palette.buttonText: Theme.accent
+        onClicked: bar.retry()
     }
 }

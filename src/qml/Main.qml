@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Orvane
 
 // The shell: a title bar for the top screen of the shown tab, one page stack per tab and the
@@ -31,42 +30,44 @@ ApplicationWindow {
         Material.background: Theme.primary
         Material.foreground: "white"
 
-        RowLayout {
-            anchors.fill: parent
-            spacing: 0
-
-            BarButtons {
-                entry: titleBar.entry
-                actionArea: false
-                Layout.minimumWidth: 48
-            }
-            Label {
-                objectName: "screenTitle"
-                text: titleBar.entry ? titleBar.entry.title : ""
-                elide: Label.ElideRight
-                font.pixelSize: 19
-                font.weight: Font.Medium
-                color: "white"
-                horizontalAlignment: Qt.AlignHCenter
-                Layout.fillWidth: true
-            }
-            BarButtons {
-                entry: titleBar.entry
-                actionArea: true
-                Layout.minimumWidth: 48
-            }
+        // Plain anchors rather than layouts: the layouts module costs start-up time.
+        BarButtons {
+            id: navigationArea
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            entry: titleBar.entry
+            actionArea: false
+        }
+        Label {
+            objectName: "screenTitle"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Math.max(navigationArea.width, actionArea.width, 48)
+            text: titleBar.entry ? titleBar.entry.title : ""
+            elide: Label.ElideRight
+            font.pixelSize: 19
+            font.weight: Font.Medium
+            color: "white"
+            horizontalAlignment: Qt.AlignHCenter
+        }
+        BarButtons {
+            id: actionArea
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            entry: titleBar.entry
+            actionArea: true
         }
     }
 
-    StackLayout {
+    Item {
         anchors.fill: parent
-        currentIndex: navigator.currentTab
 
         Repeater {
             model: navigator.tabCount
 
             Item {
                 required property int index
+                anchors.fill: parent
+                visible: navigator.currentTab === index
 
                 Repeater {
                     model: navigator.stackModel(index)

@@ -8,15 +8,28 @@ Loader {
 
     required property var entry
 
+    // Made once the screen has been on top: a live screen that was covered before it was ever
+    // shown (the keyword list under the login screen at start) waits until it is shown.
+    property bool shown: false
+
     visible: entry.isTop
+    onVisibleChanged: {
+        if (visible && !shown) {
+            shown = true;
+            reload();
+        }
+    }
     function reload() {
-        if (entry.screen)
+        if (entry.screen && shown)
             setSource("qrc:/Orvane/views/" + entry.screenName + ".qml", { screen: entry.screen });
         else
             source = "";
     }
 
-    Component.onCompleted: reload()
+    Component.onCompleted: {
+        shown = entry.isTop;
+        reload();
+    }
 
     Connections {
         target: loader.entry

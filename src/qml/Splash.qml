@@ -13,6 +13,7 @@ Rectangle {
     Image {
         anchors.fill: parent
         source: "qrc:/assets/splash.png"
+        asynchronous: true
         fillMode: splash.scaleMode === "stretch" ? Image.Stretch : Image.PreserveAspectFit
     }
 

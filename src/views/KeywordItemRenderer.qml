@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Orvane
 
 // One row of the keyword list: the icon and label that the renderer picks for the row.
@@ -23,22 +22,25 @@ ItemDelegate {
     onClicked: tapped()
 
     // A label of its own: the control's text would take "&" in a keyword for a shortcut mark.
-    contentItem: RowLayout {
-        spacing: Theme.margin
-
+    contentItem: Item {
         Image {
+            id: rowIcon
+            anchors.verticalCenter: parent.verticalCenter
             source: density.getMultiDPIIcon(row.renderer.getIcon(row.group ?? "", row.complete))
             sourceSize: Qt.size(32, 32)
-            Layout.preferredWidth: 32
-            Layout.preferredHeight: 32
+            width: 32
+            height: 32
         }
         Label {
+            anchors.left: rowIcon.right
+            anchors.leftMargin: Theme.margin
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             text: row.text
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.text
             font.pixelSize: 16
-            Layout.fillWidth: true
         }
     }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Orvane
 
 ScreenPage {
@@ -9,28 +8,27 @@ ScreenPage {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: form.implicitHeight + 2 * Theme.margin
+        contentHeight: form.height + 3 * Theme.margin
         clip: true
 
-        ColumnLayout {
+        Column {
             id: form
             x: Theme.margin
             y: 2 * Theme.margin
             width: parent.width - 2 * Theme.margin
-            spacing: 8
+            spacing: 12
 
             Label {
                 text: qsTr("Sign in with your Orvane account")
                 color: Theme.text
                 font.pixelSize: 18
-                Layout.bottomMargin: 8
             }
             TextField {
                 objectName: "usernameInput"
                 placeholderText: qsTr("User name")
                 text: page.screen.usernameInput.text
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                Layout.fillWidth: true
+                width: parent.width
                 onTextEdited: page.screen.usernameInput.text = text
             }
             TextField {
@@ -39,7 +37,7 @@ ScreenPage {
                 text: page.screen.passwordInput.text
                 echoMode: TextInput.Password
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                Layout.fillWidth: true
+                width: parent.width
                 onTextEdited: page.screen.passwordInput.text = text
                 onAccepted: page.screen.loginBtn_clickHandler()
             }
@@ -50,7 +48,7 @@ ScreenPage {
                 color: Theme.error
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.bodySize
-                Layout.fillWidth: true
+                width: parent.width
             }
             Button {
                 objectName: "loginBtn"
@@ -59,8 +57,7 @@ ScreenPage {
                 highlighted: true
                 Material.accent: Theme.primary
                 font.capitalization: Font.MixedCase
-                Layout.fillWidth: true
-                Layout.topMargin: 8
+                width: parent.width
                 onClicked: page.screen.loginBtn_clickHandler()
 
                 BusyIndicator {
@@ -79,12 +76,11 @@ ScreenPage {
                 color: Theme.secondaryText
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.captionSize
-                Layout.fillWidth: true
+                width: parent.width
             }
             LinkLabel {
                 objectName: "createNewAccountLabel"
                 text: page.screen.createNewAccountLabel.text
-                Layout.topMargin: 8
                 onTapped: page.screen.createNewAccountLabel_clickHandler()
             }
         }
