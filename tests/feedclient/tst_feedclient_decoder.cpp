@@ -88,6 +88,7 @@ private slots:
     void decodes();
     void refused_data();
     void refused();
+    void equalSignsOutsideTagsAreNoAttributes();
     void standInFeed();
     void answerIsTheDocumentEntity();
 };
@@ -264,6 +265,10 @@ void FeedDecoderTest::refused_data()
         "<!DOCTYPE rss [<!ENTITY % decl \"<!ENTITY brand 'Brask'>\"> %decl;]>");
     QTest::newRow("billion laughs") << FeedFixtures::billionLaughs();
     QTest::newRow("parameter entity flood") << FeedFixtures::parameterEntityFlood();
+    QByteArray attributeFlood = "<title";
+    for (int i = 0; i < 300; ++i)
+        attributeFlood += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("a tag with hundreds of attributes") << feed(attributeFlood + ">t</title>");
     QTest::newRow("entity of the external DTD in a text")
         << feed("<title>a&nbsp;b</title>", {}, netscapeDoctype);
     QTest::newRow("entity of the external DTD in a dropped element")
@@ -275,6 +280,19 @@ void FeedDecoderTest::refused()
     QFETCH(QByteArray, xml);
     QVERIFY(!FeedDecoder::decode(xml));
     QVERIFY(!FeedDecoder::decodeAnswer(xml).has_value());
+}
+
+void FeedDecoderTest::equalSignsOutsideTagsAreNoAttributes()
+{
+    // The attribute limit counts inside tags only: text, CDATA, comments and quoted values
+    // may hold any number of "=" (and ">").
+    const QByteArray many = QByteArray("a=b ").repeated(1000);
+    const QByteArray xml = feedWithItem("<title note=\"x > y = z\">" + many
+        + "</title>"
+          "<!-- "
+        + many + " --><description><![CDATA[" + many + "]]></description>");
+    const EntityPtr decoded = FeedDecoder::decode(xml);
+    QVERIFY(decoded);
 }
 
 void FeedDecoderTest::standInFeed()

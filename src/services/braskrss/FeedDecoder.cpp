@@ -4,6 +4,7 @@
 #include "Entity.h"
 #include "EntityClass.h"
 #include "FeedMapping.h"
+#include "TagScan.h"
 
 #include <QVarLengthArray>
 #include <QVariantList>
@@ -276,6 +277,8 @@ const FeedMapping &documentMapping()
 
 datamodel::EntityPtr FeedDecoder::decode(const QByteArray &body)
 {
+    if (!TagScan::attributesWithinLimit(body))
+        return nullptr;
     return Decoding(body).document(documentMapping());
 }
 

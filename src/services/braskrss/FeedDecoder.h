@@ -26,9 +26,10 @@
 //
 // Unreadable, and so no answer: a body that is no well-formed XML, a root other than `rss` in
 // no namespace, a document type declaration that declares entities (general, parameter,
-// external or unparsed), and a reference to an entity that is not declared (possible only
-// with an external DTD subset, which is never loaded). No entity is ever expanded, so an
-// expansion bomb is refused while its declarations are read.
+// external or unparsed), a tag with more attributes than any feed needs (see TagScan), and a
+// reference to an entity that is not declared (possible only with an external DTD subset,
+// which is never loaded). No entity is ever expanded, so an expansion bomb is refused while
+// its declarations are read.
 //
 // Stateless: one decoder serves every client. The mapping tables are built once, during the
 // first call, and only read from then on.
