@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTest>
 
 using datamodel::EntityPtr;
@@ -32,6 +33,9 @@ private slots:
     void decodeRules();
     void unreadableAnswers_data();
     void unreadableAnswers();
+    void readableJson_data();
+    void readableJson();
+    void damagedAnswersAgreeWithQt();
     void collectionsKeepArrayOrder();
     void everyAnswerIsNewAndUnvalidated();
     void jsonValueAsItIs_data();
@@ -85,6 +89,64 @@ QString describe(const QVariant &value)
     QString text;
     QDebug(&text) << value;
     return text;
+}
+
+// The decoding rules applied to Qt's own reading of the same JSON, as a second opinion: the
+// first difference between it and the entity, or an empty text.
+QString differenceFromJson(const datamodel::Entity &entity, const QJsonObject &object)
+{
+    const datamodel::EntityClass &entityClass = entity.entityClass();
+    for (int index = 0; index < entityClass.propertyCount(); ++index) {
+        const datamodel::PropertySpec &property = entityClass.property(index);
+        const QJsonValue json = object.value(property.name);
+        const QVariant actual = entity.value(index);
+        QVariant expected;
+        switch (property.kind) {
+        case datamodel::PropertyKind::Int:
+            expected = json.isDouble() ? json.toInt(0) : 0;
+            break;
+        case datamodel::PropertyKind::Boolean:
+            expected = json.isBool() && json.toBool();
+            break;
+        case datamodel::PropertyKind::Text:
+            expected = json.isString() ? QVariant(json.toString()) : QVariant();
+            break;
+        case datamodel::PropertyKind::Entity:
+            if (!json.isObject())
+                break;
+            if (!datamodel::entityFromVariant(actual))
+                return property.name + ": no entity";
+            if (QString inner
+                = differenceFromJson(*datamodel::entityFromVariant(actual), json.toObject());
+                !inner.isEmpty())
+                return property.name + "." + inner;
+            continue;
+        case datamodel::PropertyKind::Collection: {
+            if (!json.isArray())
+                break;
+            const datamodel::ObservableList *list = datamodel::listFromVariant(actual);
+            if (!list)
+                return property.name + ": no list";
+            qsizetype item = 0;
+            for (const QJsonValue element : json.toArray()) {
+                if (!element.isObject())
+                    continue;
+                if (item == list->size())
+                    return property.name + ": too few items";
+                if (QString inner = differenceFromJson(*list->entityAt(item), element.toObject());
+                    !inner.isEmpty())
+                    return QStringLiteral("%1.%2.%3").arg(property.name).arg(item).arg(inner);
+                ++item;
+            }
+            if (item != list->size())
+                return property.name + ": too many items";
+            continue;
+        }
+        }
+        if (!same(actual, expected))
+            return property.name + ": " + describe(actual) + ", expected " + describe(expected);
+    }
+    return {};
 }
 
 } // namespace
@@ -184,12 +246,130 @@ void ApiClientDecodeTest::unreadableAnswers_data()
     QTest::newRow("two objects") << QByteArray(R"({"success":true} {"success":false})");
     QTest::newRow("HTML") << QByteArray("<html><body>Service unavailable</body></html>");
     QTest::newRow("not UTF-8") << QByteArray("{\"errorMessage\":\"\xff\xfe\"}");
+    QTest::newRow("UTF-8 cut short") << QByteArray("{\"errorMessage\":\"\xe2\x82\"}");
+    QTest::newRow("UTF-8, overlong") << QByteArray("{\"errorMessage\":\"\xc0\xaf\"}");
+    QTest::newRow("UTF-8, a surrogate") << QByteArray("{\"errorMessage\":\"\xed\xa0\x80\"}");
+    QTest::newRow("UTF-8, past U+10FFFF") << QByteArray("{\"errorMessage\":\"\xf4\x90\x80\x80\"}");
+    QTest::newRow("not UTF-8 in a key") << QByteArray("{\"\xff\":1}");
+    QTest::newRow("control character in a text") << QByteArray("{\"errorMessage\":\"a\tb\"}");
+    QTest::newRow("unknown escape") << QByteArray(R"({"errorMessage":"\x41"})");
+    QTest::newRow("short unicode escape") << QByteArray(R"({"errorMessage":"\u004"})");
+    QTest::newRow("number without digits after the point") << QByteArray(R"({"success":1.})");
+    QTest::newRow("number starting with a point") << QByteArray(R"({"uid":.5})");
+    QTest::newRow("number with a leading zero") << QByteArray(R"({"uid":01})");
+    QTest::newRow("number with a plus") << QByteArray(R"({"uid":+1})");
+    QTest::newRow("number without exponent digits") << QByteArray(R"({"uid":1e})");
+    QTest::newRow("NaN") << QByteArray(R"({"uid":NaN})");
+    QTest::newRow("literal cut short") << QByteArray(R"({"success":tru})");
+    QTest::newRow("literal in capitals") << QByteArray(R"({"success":True})");
+    QTest::newRow("comma before the end") << QByteArray(R"({"success":true,})");
+    QTest::newRow("comma ending an ignored array") << QByteArray(R"({"extra":[1,2,]})");
+    QTest::newRow("missing colon") << QByteArray(R"({"success" true})");
+    QTest::newRow("missing comma") << QByteArray(R"({"success":true "uid":1})");
+    QTest::newRow("single quotes") << QByteArray("{'success':true}");
+    QTest::newRow("bad JSON in an ignored key")
+        << QByteArray(R"({"extra":[{"a":}],"success":true})");
+    QTest::newRow("bad JSON in a value of the wrong kind")
+        << QByteArray(R"({"errorMessage":[1 2],"success":true})");
+    QTest::newRow("something after the object") << QByteArray(R"({"success":true}x)");
+    QTest::newRow("a NUL after the object") << QByteArray("{\"success\":true}\0", 17);
+    QTest::newRow("nested past any sensible depth")
+        << "{\"extra\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
 }
 
 void ApiClientDecodeTest::unreadableAnswers()
 {
     QFETCH(QByteArray, body);
     QVERIFY(!decode("valueObjects.GetAccountResponse", body));
+}
+
+void ApiClientDecodeTest::readableJson_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<Expectations>("expected");
+
+    QTest::newRow("white space everywhere")
+        << QByteArray(" \t\r\n{ \"errorCode\" :\n 400 , \"success\"\t:\rtrue } \n")
+        << Expectations {{"errorCode", 400}, {"success", true}};
+    QTest::newRow("byte order mark")
+        << QByteArray("\xEF\xBB\xBF{\"errorCode\":400}") << Expectations {{"errorCode", 400}};
+    QTest::newRow("numbers by value") << QByteArray(R"({"errorCode":4e2,"uid":-0})")
+                                      << Expectations {{"errorCode", 400}, {"uid", 0}};
+    QTest::newRow("a number too large for a double")
+        << QByteArray(R"({"errorCode":1e400,"success":true})")
+        << Expectations {{"errorCode", 0}, {"success", true}};
+    QTest::newRow("every escape") << QByteArray(
+        R"({"errorMessage":"\"\\\/\b\f\n\r\t\u0041\u00DF"})")
+                                  << Expectations {
+                                         {"errorMessage", QString("\"\\/\b\f\n\r\tA\u00DF")}};
+    QTest::newRow("a lone surrogate escape stays as it is")
+        << QByteArray(R"({"errorMessage":"a\ud800b"})")
+        << Expectations {{"errorMessage", QString('a') + QChar(0xD800) + 'b'}};
+    QTest::newRow("UTF-8 of every length")
+        << QByteArray("{\"errorMessage\":\"a\xc3\xa9\xe2\x82\xac\xf0\x9f\x8d\x85\"}")
+        << Expectations {{"errorMessage", QString::fromUtf8("aé€🍅")}};
+    QTest::newRow("escaped key") << QByteArray(R"({"error\u0043ode":400})")
+                                 << Expectations {{"errorCode", 400}};
+    QTest::newRow("a key that comes twice counts last")
+        << QByteArray(R"({"errorCode":400,"success":true,"errorCode":401,"success":"yes"})")
+        << Expectations {{"errorCode", 401}, {"success", false}};
+    QTest::newRow("deep but not too deep")
+        << "{\"extra\":" + QByteArray(400, '[') + QByteArray(400, ']') + ",\"errorCode\":1}"
+        << Expectations {{"errorCode", 1}};
+}
+
+void ApiClientDecodeTest::readableJson()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(Expectations, expected);
+
+    const EntityPtr entity = decode("valueObjects.AddKeywordResponse", body);
+    QVERIFY(entity);
+    for (const auto &[path, value] : expected) {
+        const QVariant actual = valueAt(entity, path);
+        QVERIFY2(same(actual, value),
+            qPrintable(path + ": " + describe(actual) + ", expected " + describe(value)));
+    }
+}
+
+// Damaged copies of an answer: what is read at all is also JSON to Qt's reader, and it is read
+// as Qt reads it.
+void ApiClientDecodeTest::damagedAnswersAgreeWithQt()
+{
+    const QByteArray original
+        = R"({"success":true,"data":[{"uid":1,"keyword":"caf\u00e9 \ud83c\udf45",)"
+          R"("group":"","complete":false},{"uid":-2,"keyword":"x y","group":"G",)"
+          R"("complete":true,"extra":[1,2.5,-0.0,{"a":null}]}],"errorMessage":"\u00e9"})";
+    const char alphabet[] = "{}[],:\"\\ 0123456789-.tfnrule\x01\x80\xc3\xa9";
+    QRandomGenerator random(20240531);
+    int readable = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray body = original;
+        for (int change = random.bounded(1, 4); change > 0; --change) {
+            const int at = random.bounded(int(body.size()));
+            const char byte = alphabet[random.bounded(int(sizeof(alphabet) - 1))];
+            switch (random.bounded(3)) {
+            case 0:
+                body[at] = byte;
+                break;
+            case 1:
+                body.remove(at, 1);
+                break;
+            default:
+                body.insert(at, byte);
+                break;
+            }
+        }
+        const EntityPtr entity = decode("valueObjects.GetKeywordsResponse", body);
+        if (!entity)
+            continue;
+        ++readable;
+        const QJsonDocument qt = QJsonDocument::fromJson(body);
+        QVERIFY2(qt.isObject(), body.constData());
+        const QString difference = differenceFromJson(*entity, qt.object());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference + " in " + body));
+    }
+    QVERIFY(readable > 1000); // the damage left enough answers readable to compare
 }
 
 void ApiClientDecodeTest::collectionsKeepArrayOrder()
@@ -320,30 +500,6 @@ QByteArray ApiClientDecodeTest::rawAnswer(const QString &pathAndQuery)
     return outcome.answer.toByteArray();
 }
 
-namespace {
-
-// Every key of each JSON object against the same property of the entity in the same place.
-void compareRows(const QJsonArray &rows, const datamodel::ObservableList &decoded)
-{
-    QCOMPARE(decoded.size(), rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QJsonObject row = rows.at(i).toObject();
-        const datamodel::Entity *entity = decoded.entityAt(i);
-        QVERIFY(entity);
-        for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
-            const QVariant value = entity->value(it.key());
-            if (it->isString())
-                QCOMPARE(value.toString(), it->toString());
-            else if (it->isBool())
-                QCOMPARE(value.toBool(), it->toBool());
-            else
-                QCOMPARE(value.toInt(), it->toInt());
-        }
-    }
-}
-
-} // namespace
-
 void ApiClientDecodeTest::largeResultListMatchesItsJson()
 {
     const QString id = QString::number(seed::largeResearchId);
@@ -358,7 +514,9 @@ void ApiClientDecodeTest::largeResultListMatchesItsJson()
     const EntityPtr answer = outcome.answer.value<EntityPtr>();
     QVERIFY(answer);
     QCOMPARE(answer->value("success"), true);
-    compareRows(rows, *datamodel::listFromVariant(answer->value("data")));
+    QCOMPARE(datamodel::listFromVariant(answer->value("data"))->size(), rows.size());
+    const QString difference = differenceFromJson(*answer, QJsonDocument::fromJson(raw).object());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ApiClientDecodeTest::keywordListMatchesItsJson()
@@ -372,7 +530,9 @@ void ApiClientDecodeTest::keywordListMatchesItsJson()
         getKeywordsResult, m_client.api->getKeywords(seed::demoUser, seed::demoPassword, 0));
     const auto answer = answerAs<valueObjects::GetKeywordsResponse>(outcome.answer);
     QVERIFY(answer);
-    compareRows(rows, *answer->data());
+    QCOMPARE(answer->data()->size(), rows.size());
+    const QString difference = differenceFromJson(*answer, QJsonDocument::fromJson(raw).object());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_GUILESS_MAIN(ApiClientDecodeTest)

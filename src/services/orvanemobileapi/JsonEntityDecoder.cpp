@@ -4,15 +4,42 @@
 #include "Entity.h"
 #include "EntityClass.h"
 #include "EntityRegistry.h"
+#include "JsonScanner.h"
 #include "ObservableList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 using datamodel::EntityClass;
 using datamodel::EntityPtr;
 using datamodel::PropertyKind;
+using Kind = JsonScanner::Kind;
+
+namespace {
+
+// The property back at its initial value, as if its key had not come.
+void resetProperty(datamodel::Entity &entity, int index, PropertyKind kind)
+{
+    switch (kind) {
+    case PropertyKind::Int:
+        entity.setIntAt(index, 0);
+        return;
+    case PropertyKind::Boolean:
+        entity.setBoolAt(index, false);
+        return;
+    case PropertyKind::Text:
+        entity.setTextAt(index, QString());
+        return;
+    case PropertyKind::Entity:
+        entity.setEntityAt(index, nullptr);
+        return;
+    case PropertyKind::Collection:
+        entity.setListAt(index, datamodel::ListPtr());
+        return;
+    }
+}
+
+} // namespace
 
 const JsonEntityDecoder &JsonEntityDecoder::shared()
 {
@@ -38,7 +65,7 @@ const JsonEntityDecoder::ClassPlan &JsonEntityDecoder::planFor(const EntityClass
     for (int index = 0; index < entityClass.propertyCount(); ++index) {
         const datamodel::PropertySpec &property = entityClass.property(index);
         const ClassPlan *target = property.targetClass ? &planFor(property.targetClass()) : nullptr;
-        plan.fields.push_back({property.name, index, property.kind, target});
+        plan.fields.push_back({property.name.toUtf8(), index, property.kind, target});
     }
     return plan;
 }
@@ -49,10 +76,11 @@ EntityPtr JsonEntityDecoder::decodeEntity(
     const auto plan = m_plans.find(&entityClass);
     if (plan == m_plans.end())
         return nullptr;
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject())
+    JsonScanner json(body);
+    if (json.peek() != Kind::Object)
         return nullptr;
-    return decodeObject(document.object(), plan->second);
+    EntityPtr entity = readObject(json, plan->second);
+    return entity && json.atEnd() ? entity : nullptr;
 }
 
 std::optional<QJsonValue> JsonEntityDecoder::decodeValue(const QByteArray &body)
@@ -60,65 +88,120 @@ std::optional<QJsonValue> JsonEntityDecoder::decodeValue(const QByteArray &body)
     // QJsonDocument reads only an object or an array at the top; wrapped in an array, any
     // value is one. A body that is several values, or none, stays unreadable.
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
+    const QByteArray wrapped = '[' + JsonScanner::withoutByteOrderMark(body).toByteArray() + ']';
+    const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
     if (error.error != QJsonParseError::NoError || document.array().size() != 1)
         return std::nullopt;
     return document.array().first();
 }
 
-EntityPtr JsonEntityDecoder::decodeObject(const QJsonObject &object, const ClassPlan &plan) const
+EntityPtr JsonEntityDecoder::readObject(JsonScanner &json, const ClassPlan &plan) const
 {
+    if (!json.enter('{'))
+        return nullptr;
     EntityPtr entity = plan.entityClass->create();
-    const auto end = object.constEnd();
-    for (const Field &field : plan.fields) {
-        const auto found = object.constFind(QStringView(field.name));
-        if (found != end)
-            decodeField(*entity, field, found.value());
-    }
-    return entity;
+    if (json.closesNow('}'))
+        return entity;
+    const size_t fieldCount = plan.fields.size();
+    size_t expected = 0; // keys tend to come in the same order: look there first
+    do {
+        QByteArrayView key;
+        if (!json.readKey(&key))
+            return nullptr;
+        const Field *field = nullptr;
+        for (size_t tried = 0; tried < fieldCount && !field; ++tried) {
+            const size_t candidate = (expected + tried) % fieldCount;
+            if (plan.fields[candidate].name == key) {
+                field = &plan.fields[candidate];
+                expected = candidate + 1;
+            }
+        }
+        if (!(field ? readField(json, *entity, *field) : json.skipValue()))
+            return nullptr;
+    } while (json.more('}'));
+    return json.failed() ? nullptr : entity;
 }
 
-void JsonEntityDecoder::decodeField(
-    datamodel::Entity &entity, const Field &field, const QJsonValue &value) const
+bool JsonEntityDecoder::readField(
+    JsonScanner &json, datamodel::Entity &entity, const Field &field) const
 {
+    const Kind next = json.peek();
     switch (field.kind) {
     case PropertyKind::Int:
-        if (value.isDouble())
-            entity.setIntAt(field.index, value.toInt(0)); // 0 unless whole and in range
-        return;
+        if (next == Kind::Number) {
+            int value;
+            bool fits;
+            if (!json.readInt(&value, &fits))
+                return false;
+            entity.setIntAt(field.index, fits ? value : 0);
+            return true;
+        }
+        break;
     case PropertyKind::Boolean:
-        if (value.isBool())
-            entity.setBoolAt(field.index, value.toBool());
-        return;
+        if (next == Kind::True || next == Kind::False) {
+            Kind literal;
+            if (!json.readLiteral(&literal))
+                return false;
+            entity.setBoolAt(field.index, literal == Kind::True);
+            return true;
+        }
+        break;
     case PropertyKind::Text:
-        if (value.isString())
-            entity.setTextAt(field.index, value.toString());
-        return;
+        if (next == Kind::String) {
+            QString text;
+            if (!json.readString(&text))
+                return false;
+            entity.setTextAt(field.index, text);
+            return true;
+        }
+        break;
     case PropertyKind::Entity:
-        if (value.isObject() && field.target)
-            entity.setEntityAt(field.index, decodeObject(value.toObject(), *field.target));
-        return;
+        if (next == Kind::Object && field.target) {
+            EntityPtr child = readObject(json, *field.target);
+            if (!child)
+                return false;
+            entity.setEntityAt(field.index, std::move(child));
+            return true;
+        }
+        break;
     case PropertyKind::Collection:
-        if (value.isArray())
-            entity.setListAt(field.index, decodeList(value, field.target));
-        return;
+        if (next == Kind::Array) {
+            datamodel::ListPtr list = readList(json, field.target);
+            if (!list)
+                return false;
+            entity.setListAt(field.index, std::move(list));
+            return true;
+        }
+        break;
     }
+    resetProperty(entity, field.index, field.kind);
+    return json.skipValue();
 }
 
-datamodel::ListPtr JsonEntityDecoder::decodeList(
-    const QJsonValue &array, const ClassPlan *elements) const
+datamodel::ListPtr JsonEntityDecoder::readList(JsonScanner &json, const ClassPlan *elements) const
 {
-    const QJsonArray items = array.toArray();
-    QVariantList decoded;
-    decoded.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QJsonValue item = items.at(i);
-        if (elements) {
-            if (item.isObject())
-                decoded.append(datamodel::entityVariant(decodeObject(item.toObject(), *elements)));
-        } else if (item.isString()) { // a collection of texts
-            decoded.append(item.toString());
-        }
+    if (!json.enter('['))
+        return nullptr;
+    QVariantList items;
+    if (!json.closesNow(']')) {
+        do {
+            const Kind next = json.peek();
+            if (elements && next == Kind::Object) {
+                EntityPtr item = readObject(json, *elements);
+                if (!item)
+                    return nullptr;
+                items.append(datamodel::entityVariant(item));
+            } else if (!elements && next == Kind::String) { // a collection of texts
+                QString text;
+                if (!json.readString(&text))
+                    return nullptr;
+                items.append(text);
+            } else if (!json.skipValue()) {
+                return nullptr;
+            }
+        } while (json.more(']'));
+        if (json.failed())
+            return nullptr;
     }
-    return datamodel::ObservableList::create(std::move(decoded));
+    return datamodel::ObservableList::create(std::move(items));
 }

@@ -3,6 +3,7 @@
 #include "DataModelTypes.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonValue>
 #include <QString>
 
@@ -10,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-class QJsonObject;
+class JsonScanner;
 
 namespace datamodel {
 class EntityClass;
@@ -22,15 +23,17 @@ class EntityRegistry;
 // collections of entities decoded the same way (collections in array order). Required flags
 // are not looked at. The rules for what does not fit:
 //  - a key that names no property is ignored; a property without its key keeps its default
-//    (0, false, null);
+//    (0, false, null); a key that comes twice counts by its last occurrence;
 //  - a value of the wrong JSON kind leaves its property at its default: integers take whole
 //    numbers in the 32-bit range, Booleans true and false, texts strings, references objects,
 //    collections arrays; JSON null is no value of any kind;
 //  - an element of a collection of entities that is not an object is left out;
-//  - a body that is not JSON, or whose top level is not an object, is no answer at all.
+//  - a body that is not JSON (RFC 8259, UTF-8, a byte order mark in front allowed), or whose
+//    top level is not an object, is no answer at all.
 //
-// The names of every class are looked up once, when the decoder is made; decoding writes by
-// position with the typed setters.
+// Entities are filled straight from the bytes (see JsonScanner), without a JSON document in
+// between. The names of every class are looked up once, when the decoder is made; values are
+// written by position with the typed setters.
 class JsonEntityDecoder
 {
 public:
@@ -52,7 +55,7 @@ private:
     struct ClassPlan;
     struct Field
     {
-        QString name;
+        QByteArray name; // UTF-8, as keys are compared
         int index;
         datamodel::PropertyKind kind;
         const ClassPlan *target; // the entity a reference or a collection holds, if any
@@ -64,9 +67,9 @@ private:
     };
 
     const ClassPlan &planFor(const datamodel::EntityClass &entityClass);
-    datamodel::EntityPtr decodeObject(const QJsonObject &object, const ClassPlan &plan) const;
-    void decodeField(datamodel::Entity &entity, const Field &field, const QJsonValue &value) const;
-    datamodel::ListPtr decodeList(const QJsonValue &array, const ClassPlan *elements) const;
+    datamodel::EntityPtr readObject(JsonScanner &json, const ClassPlan &plan) const;
+    bool readField(JsonScanner &json, datamodel::Entity &entity, const Field &field) const;
+    datamodel::ListPtr readList(JsonScanner &json, const ClassPlan *elements) const;
 
     // Node-based, so the plans' pointers to one another stay valid while it grows.
     std::unordered_map<const datamodel::EntityClass *, ClassPlan> m_plans;

@@ -1,0 +1,452 @@
+#include "JsonScanner.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the well-formed UTF-8 sequence at p (no overlong forms, no surrogates,
+// nothing above U+10FFFF), or 0.
+int utf8Length(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char lead = p[0];
+    int length;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (end - p < length || p[1] < low || p[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if (!isContinuation(p[i]))
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+JsonScanner::JsonScanner(QByteArrayView json)
+    : m_pos(withoutByteOrderMark(json).data())
+    , m_end(json.data() + json.size())
+{ }
+
+QByteArrayView JsonScanner::withoutByteOrderMark(QByteArrayView json)
+{
+    return json.startsWith("\xEF\xBB\xBF") ? json.sliced(3) : json;
+}
+
+bool JsonScanner::fail()
+{
+    m_failed = true;
+    m_pos = m_end;
+    return false;
+}
+
+void JsonScanner::skipWhiteSpace()
+{
+    while (m_pos < m_end && (*m_pos == ' ' || *m_pos == '\n' || *m_pos == '\r' || *m_pos == '\t'))
+        ++m_pos;
+}
+
+JsonScanner::Kind JsonScanner::peek()
+{
+    skipWhiteSpace();
+    if (m_pos == m_end)
+        return Kind::Invalid;
+    switch (*m_pos) {
+    case '{':
+        return Kind::Object;
+    case '[':
+        return Kind::Array;
+    case '"':
+        return Kind::String;
+    case 't':
+        return Kind::True;
+    case 'f':
+        return Kind::False;
+    case 'n':
+        return Kind::Null;
+    default:
+        return *m_pos == '-' || isDigit(*m_pos) ? Kind::Number : Kind::Invalid;
+    }
+}
+
+bool JsonScanner::atEnd()
+{
+    skipWhiteSpace();
+    return !m_failed && m_pos == m_end;
+}
+
+bool JsonScanner::enter(char open)
+{
+    skipWhiteSpace();
+    if (m_pos == m_end || *m_pos != open || m_depth == maxDepth)
+        return fail();
+    ++m_pos;
+    ++m_depth;
+    return true;
+}
+
+bool JsonScanner::closesNow(char close)
+{
+    skipWhiteSpace();
+    if (m_pos == m_end || *m_pos != close)
+        return false;
+    ++m_pos;
+    --m_depth;
+    return true;
+}
+
+bool JsonScanner::more(char close)
+{
+    skipWhiteSpace();
+    if (m_pos < m_end && *m_pos == ',') {
+        ++m_pos;
+        return true;
+    }
+    if (!closesNow(close))
+        fail();
+    return false;
+}
+
+bool JsonScanner::readKey(QByteArrayView *key)
+{
+    skipWhiteSpace();
+    const char *begin, *end;
+    bool plain;
+    if (!scanString(&begin, &end, &plain))
+        return false;
+    if (plain) {
+        *key = QByteArrayView(begin, end - begin);
+    } else {
+        QString decoded;
+        decodeString(begin, end, &decoded);
+        m_keyBuffer = decoded.toUtf8();
+        *key = m_keyBuffer;
+    }
+    skipWhiteSpace();
+    if (m_pos == m_end || *m_pos != ':')
+        return fail();
+    ++m_pos;
+    return true;
+}
+
+bool JsonScanner::readString(QString *text)
+{
+    skipWhiteSpace();
+    const char *begin, *end;
+    bool plain;
+    if (!scanString(&begin, &end, &plain))
+        return false;
+    if (plain)
+        *text = QString::fromLatin1(begin, end - begin);
+    else
+        decodeString(begin, end, text);
+    return true;
+}
+
+bool JsonScanner::scanString(const char **begin, const char **end, bool *plain)
+{
+    if (m_pos == m_end || *m_pos != '"')
+        return fail();
+    const char *p = ++m_pos;
+    *plain = true;
+    while (true) {
+        if (p == m_end)
+            return fail();
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"')
+            break;
+        if (c < 0x20)
+            return fail();
+        if (c == '\\') {
+            *plain = false;
+            if (m_end - p < 2)
+                return fail();
+            switch (p[1]) {
+            case '"':
+            case '\\':
+            case '/':
+            case 'b':
+            case 'f':
+            case 'n':
+            case 'r':
+            case 't':
+                p += 2;
+                break;
+            case 'u':
+                if (m_end - p < 6)
+                    return fail();
+                for (int i = 2; i < 6; ++i) {
+                    if (hexValue(p[i]) < 0)
+                        return fail();
+                }
+                p += 6;
+                break;
+            default:
+                return fail();
+            }
+        } else if (c >= 0x80) {
+            *plain = false;
+            const int length = utf8Length(reinterpret_cast<const unsigned char *>(p),
+                reinterpret_cast<const unsigned char *>(m_end));
+            if (!length)
+                return fail();
+            p += length;
+        } else {
+            ++p;
+        }
+    }
+    *begin = m_pos;
+    *end = p;
+    m_pos = p + 1;
+    return true;
+}
+
+// The content was checked by scanString; escapes of surrogates are kept as they are, so a
+// pair of them makes one character.
+void JsonScanner::decodeString(const char *begin, const char *end, QString *text) const
+{
+    QString decoded(end - begin, Qt::Uninitialized); // never more units than bytes
+    char16_t *out = reinterpret_cast<char16_t *>(decoded.data());
+    const char16_t *const start = out;
+    for (const char *p = begin; p < end;) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '\\') {
+            const char escaped = p[1];
+            p += 2;
+            switch (escaped) {
+            case 'b':
+                *out++ = u'\b';
+                break;
+            case 'f':
+                *out++ = u'\f';
+                break;
+            case 'n':
+                *out++ = u'\n';
+                break;
+            case 'r':
+                *out++ = u'\r';
+                break;
+            case 't':
+                *out++ = u'\t';
+                break;
+            case 'u':
+                *out++ = char16_t((hexValue(p[0]) << 12) | (hexValue(p[1]) << 8)
+                    | (hexValue(p[2]) << 4) | hexValue(p[3]));
+                p += 4;
+                break;
+            default: // '"', '\\' and '/' stand for themselves
+                *out++ = char16_t(escaped);
+                break;
+            }
+        } else if (c < 0x80) {
+            *out++ = c;
+            ++p;
+        } else {
+            const auto *bytes = reinterpret_cast<const unsigned char *>(p);
+            char32_t point;
+            int length;
+            if (c < 0xE0) {
+                point = c & 0x1F;
+                length = 2;
+            } else if (c < 0xF0) {
+                point = c & 0x0F;
+                length = 3;
+            } else {
+                point = c & 0x07;
+                length = 4;
+            }
+            for (int i = 1; i < length; ++i)
+                point = (point << 6) | (bytes[i] & 0x3F);
+            if (point >= 0x10000) {
+                point -= 0x10000;
+                *out++ = char16_t(0xD800 + (point >> 10));
+                *out++ = char16_t(0xDC00 + (point & 0x3FF));
+            } else {
+                *out++ = char16_t(point);
+            }
+            p += length;
+        }
+    }
+    decoded.resize(out - start);
+    *text = std::move(decoded);
+}
+
+bool JsonScanner::scanNumber(const char **begin, bool *integral)
+{
+    skipWhiteSpace();
+    const char *p = m_pos;
+    *begin = p;
+    if (p < m_end && *p == '-')
+        ++p;
+    if (p == m_end || !isDigit(*p))
+        return fail();
+    if (*p == '0') {
+        ++p;
+    } else {
+        while (p < m_end && isDigit(*p))
+            ++p;
+    }
+    *integral = true;
+    if (p < m_end && *p == '.') {
+        *integral = false;
+        ++p;
+        if (p == m_end || !isDigit(*p))
+            return fail();
+        while (p < m_end && isDigit(*p))
+            ++p;
+    }
+    if (p < m_end && (*p == 'e' || *p == 'E')) {
+        *integral = false;
+        ++p;
+        if (p < m_end && (*p == '+' || *p == '-'))
+            ++p;
+        if (p == m_end || !isDigit(*p))
+            return fail();
+        while (p < m_end && isDigit(*p))
+            ++p;
+    }
+    m_pos = p;
+    return true;
+}
+
+bool JsonScanner::readInt(int *value, bool *fits)
+{
+    const char *begin;
+    bool integral;
+    if (!scanNumber(&begin, &integral))
+        return false;
+    *fits = false;
+    *value = 0;
+    if (integral) {
+        const bool negative = *begin == '-';
+        const char *digits = begin + (negative ? 1 : 0);
+        if (m_pos - digits > 10)
+            return true;
+        qint64 magnitude = 0;
+        for (const char *p = digits; p < m_pos; ++p)
+            magnitude = magnitude * 10 + (*p - '0');
+        const qint64 number = negative ? -magnitude : magnitude;
+        if (number >= INT_MIN && number <= INT_MAX) {
+            *value = int(number);
+            *fits = true;
+        }
+        return true;
+    }
+    // A fraction or an exponent: the number counts by its value, so 2.0 and 1e3 are whole.
+    double number = 0;
+    const auto [end, error] = std::from_chars(begin, m_pos, number);
+    if (error == std::errc() && end == m_pos && std::trunc(number) == number && number >= INT_MIN
+        && number <= INT_MAX) {
+        *value = int(number);
+        *fits = true;
+    }
+    return true;
+}
+
+bool JsonScanner::expectWord(QByteArrayView word)
+{
+    if (m_end - m_pos < word.size() || QByteArrayView(m_pos, word.size()) != word)
+        return fail();
+    m_pos += word.size();
+    return true;
+}
+
+bool JsonScanner::readLiteral(Kind *literal)
+{
+    *literal = peek();
+    switch (*literal) {
+    case Kind::True:
+        return expectWord("true");
+    case Kind::False:
+        return expectWord("false");
+    case Kind::Null:
+        return expectWord("null");
+    default:
+        return fail();
+    }
+}
+
+bool JsonScanner::skipValue()
+{
+    switch (peek()) {
+    case Kind::Object:
+        if (!enter('{'))
+            return false;
+        if (closesNow('}'))
+            return true;
+        do {
+            QByteArrayView key;
+            if (!readKey(&key) || !skipValue())
+                return false;
+        } while (more('}'));
+        return !m_failed;
+    case Kind::Array:
+        if (!enter('['))
+            return false;
+        if (closesNow(']'))
+            return true;
+        do {
+            if (!skipValue())
+                return false;
+        } while (more(']'));
+        return !m_failed;
+    case Kind::String: {
+        const char *begin, *end;
+        bool plain;
+        return scanString(&begin, &end, &plain);
+    }
+    case Kind::Number: {
+        const char *begin;
+        bool integral;
+        return scanNumber(&begin, &integral);
+    }
+    case Kind::True:
+    case Kind::False:
+    case Kind::Null: {
+        Kind literal;
+        return readLiteral(&literal);
+    }
+    case Kind::Invalid:
+        break;
+    }
+    return fail();
+}
