@@ -3,11 +3,12 @@
 #include <QImage>
 
 // The picture shown while the app starts: the keyword magnifier, white, on the app's primary
-// colour. The app stretches it over the whole screen, so it is plain enough to stretch.
+// colour, at the size of a 160 dpi phone screen. The app stretches it over the whole screen
+// for the moment it shows, so it is plain enough to stretch and small enough to load at once.
 namespace SplashImage {
 
-inline constexpr int width = 720;
-inline constexpr int height = 1280;
+inline constexpr int width = 360;
+inline constexpr int height = 640;
 
 QImage render();
 

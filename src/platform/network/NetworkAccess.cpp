@@ -34,26 +34,25 @@ bool NetworkAccess::addCaCertificates(const QString &pemFile)
         return false;
     // Naming authorities of our own turns off Qt's lookup of the system's, so those are
     // listed too.
-    if (!m_ownTrust) {
+    if (!m_tls) {
         m_tls = QSslConfiguration::defaultConfiguration();
-        m_tls.setCaCertificates(QSslConfiguration::systemCaCertificates());
-        m_ownTrust = true;
+        m_tls->setCaCertificates(QSslConfiguration::systemCaCertificates());
     }
-    m_tls.addCaCertificates(certificates);
+    m_tls->addCaCertificates(certificates);
     return true;
 }
 
 QSslConfiguration NetworkAccess::tlsConfiguration() const
 {
-    return m_ownTrust ? m_tls : QSslConfiguration::defaultConfiguration();
+    return m_tls ? *m_tls : QSslConfiguration::defaultConfiguration();
 }
 
 QNetworkRequest NetworkAccess::request(const QUrl &url) const
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
-    if (m_ownTrust)
-        request.setSslConfiguration(m_tls);
+    if (m_tls)
+        request.setSslConfiguration(*m_tls);
     return request;
 }
 

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QSslConfiguration>
 
+#include <optional>
+
 class QNetworkAccessManager;
 class QNetworkRequest;
 
@@ -45,8 +47,9 @@ private:
     QNetworkRequest request(const QUrl &url) const;
 
     QNetworkAccessManager *m_manager;
-    QSslConfiguration m_tls; // set up when authorities are added to the system's
-    bool m_ownTrust = false;
+    // Set up when authorities are added to the system's. Left empty otherwise: making a TLS
+    // configuration loads the TLS library, which the first frame should not wait for.
+    std::optional<QSslConfiguration> m_tls;
     int m_timeoutMs = defaultTimeoutMs;
     qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;
 };
