@@ -22,16 +22,19 @@ QByteArray parameterEntityFlood()
         + "]>\n<rss version=\"2.0\"><channel><title>t</title></channel></rss>\n";
 }
 
-QByteArray generatedFeed(int items)
-{
-    QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?><rss version="2.0"
+const QByteArray usualNamespaces = R"(
     xmlns:content="http://purl.org/rss/1.0/modules/content/"
     xmlns:wfw="http://wellformedweb.org/CommentAPI/"
     xmlns:dc="http://purl.org/dc/elements/1.1/"
     xmlns:atom="http://www.w3.org/2005/Atom"
     xmlns:sy="http://purl.org/rss/1.0/modules/syndication/"
     xmlns:slash="http://purl.org/rss/1.0/modules/slash/"
-    xmlns:media="http://search.yahoo.com/mrss/">
+    xmlns:media="http://search.yahoo.com/mrss/")";
+
+QByteArray generatedFeed(int items)
+{
+    QByteArray xml
+        = R"(<?xml version="1.0" encoding="UTF-8"?><rss version="2.0")" + usualNamespaces + R"(>
 <channel>
     <title>Brask</title>
     <atom:link href="https://www.brask.example/feed/" rel="self" type="application/rss+xml" />

@@ -15,6 +15,9 @@ QByteArray parameterEntityFlood();
 // A blog-style feed with that many items, each with every element of the mapping (CDATA,
 // three categories, a guid with isPermaLink) and some that are dropped (an atom:link, a
 // media:content, an enclosure), about 2.5 KB each.
+// The namespace declarations of a blog's feed, for the root element.
+extern const QByteArray usualNamespaces;
+
 QByteArray generatedFeed(int items);
 
 } // namespace FeedFixtures

@@ -17,18 +17,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QByteArray usualNamespaces = R"(
-    xmlns:content="http://purl.org/rss/1.0/modules/content/"
-    xmlns:wfw="http://wellformedweb.org/CommentAPI/"
-    xmlns:dc="http://purl.org/dc/elements/1.1/"
-    xmlns:atom="http://www.w3.org/2005/Atom"
-    xmlns:sy="http://purl.org/rss/1.0/modules/syndication/"
-    xmlns:slash="http://purl.org/rss/1.0/modules/slash/"
-    xmlns:media="http://search.yahoo.com/mrss/")";
-
 const QByteArray xmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
-QByteArray feed(const QByteArray &channelContent, const QByteArray &namespaces = usualNamespaces,
+QByteArray feed(const QByteArray &channelContent,
+    const QByteArray &namespaces = FeedFixtures::usualNamespaces,
     const QByteArray &prolog = xmlDeclaration)
 {
     return prolog + "<rss version=\"2.0\"" + namespaces + ">\n<channel>\n" + channelContent

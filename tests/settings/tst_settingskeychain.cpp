@@ -11,15 +11,21 @@
 namespace {
 
 // Reads an entry straight from the credential store, bypassing SettingsStore.
-QString readEntry(const QString &service, const QString &key, QKeychain::Error *error)
+// Runs a credential store job for one key to its end.
+void run(QKeychain::Job &job, const QString &key)
 {
-    QKeychain::ReadPasswordJob job(service);
     job.setAutoDelete(false);
     job.setKey(key);
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
     loop.exec();
+}
+
+QString readEntry(const QString &service, const QString &key, QKeychain::Error *error)
+{
+    QKeychain::ReadPasswordJob job(service);
+    run(job, key);
     *error = job.error();
     return job.textData();
 }
@@ -27,12 +33,7 @@ QString readEntry(const QString &service, const QString &key, QKeychain::Error *
 void deleteEntry(const QString &service, const QString &key)
 {
     QKeychain::DeletePasswordJob job(service);
-    job.setAutoDelete(false);
-    job.setKey(key);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
+    run(job, key);
 }
 
 void verifyFileHoldsNoPassword(const StoreFolder &folder, const QString &password)
