@@ -86,10 +86,9 @@ bool Navigator::tabBarVisible() const
 void Navigator::push(Screen *from, const QString &name, const QVariant &data)
 {
     TabStack *target = from ? stack(from->tab()) : nullptr;
-    if (!target || !m_registrations.contains(name)) {
-        qWarning("Navigator: cannot push %s", qPrintable(name));
+    Q_ASSERT_X(m_registrations.contains(name), "Navigator::push", qPrintable(name));
+    if (!target || !m_registrations.contains(name))
         return;
-    }
     if (StackEntry *covered = target->top(); covered && !covered->info().keptAlive)
         discard(covered);
     target->push(new StackEntry(screenInfo(name), data, target));

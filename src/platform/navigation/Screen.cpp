@@ -22,10 +22,10 @@ bool Screen::isActive() const
 void Screen::barButtonClicked(const QString &name)
 {
     const QByteArray handler = name.toLatin1() + "_clickHandler";
-    if (metaObject()->indexOfMethod(handler + "()") < 0) {
-        qWarning("%s has no handler %s", qPrintable(m_screenName), handler.constData());
+    // The screens table names only buttons whose screens have handlers; the app writes no log.
+    Q_ASSERT_X(metaObject()->indexOfMethod(handler + "()") >= 0, "Screen", handler.constData());
+    if (metaObject()->indexOfMethod(handler + "()") < 0)
         return;
-    }
     QMetaObject::invokeMethod(this, handler.constData());
 }
 
