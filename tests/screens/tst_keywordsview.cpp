@@ -123,6 +123,19 @@ private slots:
         QCOMPARE(app.app()->refreshKeywords(), false);
     }
 
+    void emptyRootLevel()
+    {
+        AppUnderTest app;
+        QVERIFY(app.startService());
+        app.storeCredentials(newcomerUser, newcomerPassword);
+        app.start();
+        KeywordsView *view = list(app);
+        QVERIFY(app.waitFor([&] { return app.requestCount("getKeywords") == 1 && loaded(view); }));
+        QCOMPARE(view->rows()->count(), 0); // no up row at the root
+        QVERIFY(view->noResultsLabel()->isVisible());
+        QVERIFY(!view->refreshTimer().isActive());
+    }
+
     void descendAndClimbGroups()
     {
         auto app = signedIn();

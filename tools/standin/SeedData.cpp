@@ -194,9 +194,15 @@ Account limitedAccount(int &nextResultUid)
 
 } // namespace
 
+// A user who signed up and has not started a research yet.
+Account newcomerAccount()
+{
+    return {newcomerUser, newcomerPassword, "Nico", "Newcomer", Account::Plan::Full, {}};
+}
+
 QList<Account> seedAccounts(int &nextResultUid)
 {
-    return {demoAccount(nextResultUid), limitedAccount(nextResultUid)};
+    return {demoAccount(nextResultUid), limitedAccount(nextResultUid), newcomerAccount()};
 }
 
 } // namespace standin

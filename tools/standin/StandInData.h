@@ -9,6 +9,9 @@ inline constexpr char demoPassword[] = "demo-pass";
 // An account whose plan refuses addKeyword with errorCode 400.
 inline constexpr char limitedUser[] = "starter";
 inline constexpr char limitedPassword[] = "starter-pass";
+// An account with no researches and no groups at all.
+inline constexpr char newcomerUser[] = "newcomer";
+inline constexpr char newcomerPassword[] = "newcomer-pass";
 
 // Groups of the demo account: Gardening > Vegetables > Tomatoes, Travel, and an empty one.
 inline constexpr int gardeningGroupId = 10;
