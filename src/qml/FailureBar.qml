@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Orvane
 
 // A call got no answer: what went wrong, in words, and a way to try again.
@@ -32,7 +33,7 @@ Rectangle {
         text: qsTr("Retry")
         flat: true
         font.capitalization: Font.MixedCase
-        palette.buttonText: Theme.accent
+        Material.foreground: Theme.accent
         onClicked: bar.retry()
     }
 }
