@@ -23,8 +23,9 @@ void Screen::barButtonClicked(const QString &name)
 {
     const QByteArray handler = name.toLatin1() + "_clickHandler";
     // The screens table names only buttons whose screens have handlers; the app writes no log.
-    Q_ASSERT_X(metaObject()->indexOfMethod(handler + "()") >= 0, "Screen", handler.constData());
-    if (metaObject()->indexOfMethod(handler + "()") < 0)
+    const bool handled = metaObject()->indexOfMethod(handler + "()") >= 0;
+    Q_ASSERT_X(handled, "Screen", handler.constData());
+    if (!handled)
         return;
     QMetaObject::invokeMethod(this, handler.constData());
 }
