@@ -99,6 +99,7 @@ private:
     bool readChildEntity(const Target &target, datamodel::EntityPtr &child);
     bool readText(QString &text);
     bool skipElement();
+    bool readToEnd(QString *text);
 
     QXmlStreamReader m_xml;
 };
@@ -221,35 +222,28 @@ bool Decoding::readChildEntity(const Target &target, datamodel::EntityPtr &child
 
 bool Decoding::readText(QString &text)
 {
-    int depth = 0;
-    for (;;) {
-        switch (m_xml.readNext()) {
-        case Token::Characters:
-            appendText(text, m_xml.text());
-            break;
-        case Token::StartElement:
-            ++depth;
-            break;
-        case Token::EndElement:
-            if (depth-- == 0) {
-                text = trimmed(std::move(text));
-                return true;
-            }
-            break;
-        case Token::EntityReference:
-        case Token::Invalid:
-            return false;
-        default:
-            break;
-        }
-    }
+    if (!readToEnd(&text))
+        return false;
+    text = trimmed(std::move(text));
+    return true;
 }
 
 bool Decoding::skipElement()
 {
+    return readToEnd(nullptr);
+}
+
+// Reads to the end of the current element, collecting its character data (that of nested
+// elements included) into text when one is given.
+bool Decoding::readToEnd(QString *text)
+{
     int depth = 0;
     for (;;) {
         switch (m_xml.readNext()) {
+        case Token::Characters:
+            if (text)
+                appendText(*text, m_xml.text());
+            break;
         case Token::StartElement:
             ++depth;
             break;
