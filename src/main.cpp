@@ -21,7 +21,7 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
 
-// Exits once the keyword list has rows and a frame with them has been drawn.
+// Exits at the first frame drawn once the keyword list has rows.
 void exitOnFirstRows(Main *app, QQuickWindow *window)
 {
     auto *list
@@ -31,12 +31,11 @@ void exitOnFirstRows(Main *app, QQuickWindow *window)
         QCoreApplication::exit(1);
         return;
     }
-    QObject::connect(
-        list->rows(), &datamodel::EntityListModel::countChanged, window, [list, window] {
-            if (list->rows()->count() > 0)
-                QObject::connect(
-                    window, &QQuickWindow::frameSwapped, [] { QCoreApplication::exit(0); });
-        });
+    // Rows on the list change the scene, so a frame follows them.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [list] {
+        if (list->rows()->count() > 0)
+            QCoreApplication::exit(0);
+    });
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 
 Shell::Shell(Main *app, QObject *parent)
     : QObject(parent)
-    , m_app(app)
     , m_density(new DensityClass(this))
     , m_engine(new QQmlApplicationEngine(this))
 {

@@ -27,7 +27,6 @@ public:
     QStringList errors() const { return m_errors; }
 
 private:
-    Main *m_app;
     DensityClass *m_density;
     QQmlApplicationEngine *m_engine;
     QQuickWindow *m_window = nullptr;
