@@ -1,8 +1,8 @@
 #include "Main.h"
 
-#include "ListItem.h"
-#include "Navigator.h"
-#include "SettingsStore.h"
+#include "platform/navigation/Navigator.h"
+#include "platform/settings/SettingsStore.h"
+#include "valueObjects/ListItem.h"
 #include "views/ScreenCatalog.h"
 
 Main::Main(const AppConfig &config, QObject *parent)

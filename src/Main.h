@@ -2,9 +2,9 @@
 
 #include "app/AppConfig.h"
 
-#include "Navigator.h"
-#include "NetworkAccess.h"
-#include "SettingsStore.h"
+#include "platform/navigation/Navigator.h"
+#include "platform/network/NetworkAccess.h"
+#include "platform/settings/SettingsStore.h"
 
 #include <QObject>
 

@@ -1,13 +1,13 @@
 #include "Main.h"
-#include "BrowserOpener.h"
-#include "EntityListModel.h"
-#include "KeywordsView.h"
-#include "Navigator.h"
-#include "StackEntry.h"
-#include "TabStack.h"
 #include "app/CommandLine.h"
 #include "app/Shell.h"
 #include "app/TabScreenshots.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
+#include "platform/navigation/StackEntry.h"
+#include "platform/navigation/TabStack.h"
+#include "views/KeywordsView.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>

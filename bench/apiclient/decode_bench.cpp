@@ -1,13 +1,13 @@
 // The client's decoding of a 10,000-row getResults answer into entities, next to Qt's JSON
 // parse alone of the same bytes. The bytes are the stand-in service's own answer.
 
-#include "EntityClass.h"
-#include "GetResultsResponse.h"
 #include "HttpRequest.h"
-#include "JsonEntityDecoder.h"
 #include "KeywordService.h"
-#include "ObservableList.h"
 #include "StandInData.h"
+#include "platform/datamodel/EntityClass.h"
+#include "platform/datamodel/ObservableList.h"
+#include "services/orvanemobileapi/JsonEntityDecoder.h"
+#include "valueObjects/GetResultsResponse.h"
 
 #include <QJsonDocument>
 #include <benchmark/benchmark.h>

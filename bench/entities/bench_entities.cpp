@@ -6,12 +6,12 @@
 
 #include "CountingAllocator.h"
 
-#include "Entities.h"
-#include "EntityListModel.h"
-#include "ObservableList.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/datamodel/ObservableList.h"
+#include "valueObjects/Entities.h"
 
-#include "Keyword.h"
-#include "Result.h"
+#include "valueObjects/Keyword.h"
+#include "valueObjects/Result.h"
 
 #include <QJsonDocument>
 

@@ -2,10 +2,10 @@
 // decoder should take at most 1.5 times as long), and how refusing entity bombs costs
 // neither time nor memory.
 
-#include "Entity.h"
-#include "FeedDecoder.h"
 #include "FeedFixtures.h"
-#include "ObservableList.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/ObservableList.h"
+#include "services/braskrss/FeedDecoder.h"
 
 #include <QXmlStreamReader>
 

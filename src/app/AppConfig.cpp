@@ -1,4 +1,4 @@
-#include "AppConfig.h"
+#include "app/AppConfig.h"
 
 AppConfig AppConfig::buildDefaults()
 {

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "NetworkAccess.h"
+#include "platform/network/NetworkAccess.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

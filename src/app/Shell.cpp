@@ -1,8 +1,8 @@
-#include "Shell.h"
+#include "app/Shell.h"
 
-#include "DensityClass.h"
 #include "Main.h"
-#include "Navigator.h"
+#include "platform/display/DensityClass.h"
+#include "platform/navigation/Navigator.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -1,7 +1,7 @@
-#include "TabScreenshots.h"
+#include "app/TabScreenshots.h"
 
 #include "Main.h"
-#include "Navigator.h"
+#include "platform/navigation/Navigator.h"
 
 #include <QDir>
 #include <QImage>

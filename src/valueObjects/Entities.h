@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntityRegistry.h"
+#include "platform/datamodel/EntityRegistry.h"
 
 #include <QString>
 

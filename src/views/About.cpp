@@ -1,4 +1,4 @@
-#include "About.h"
+#include "views/About.h"
 
 #include "Main.h"
 

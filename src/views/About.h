@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "View.h"
+#include "platform/controls/Control.h"
+#include "views/View.h"
 
 // About the app, with a link to the product's page on the maker's web site.
 class About : public View

@@ -1,4 +1,4 @@
-#include "Help.h"
+#include "views/Help.h"
 
 #include "Main.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "View.h"
+#include "platform/controls/Control.h"
+#include "views/View.h"
 
 // How to get an account and where the maker's other apps are.
 class Help : public View

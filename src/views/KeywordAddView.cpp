@@ -1,4 +1,4 @@
-#include "KeywordAddView.h"
+#include "views/KeywordAddView.h"
 
 KeywordAddView::KeywordAddView(Main *app, QObject *parent)
     : View(app, parent)

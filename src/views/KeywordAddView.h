@@ -1,6 +1,6 @@
 #pragma once
 
-#include "View.h"
+#include "views/View.h"
 
 // Placeholder until the screen is built: shows its title and leads back.
 class KeywordAddView : public View

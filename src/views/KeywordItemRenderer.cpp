@@ -1,6 +1,6 @@
-#include "KeywordItemRenderer.h"
+#include "views/KeywordItemRenderer.h"
 
-#include "Keyword.h"
+#include "valueObjects/Keyword.h"
 
 QString KeywordItemRenderer::getLabel(const QString &group, const QString &keyword)
 {

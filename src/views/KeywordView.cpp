@@ -1,6 +1,6 @@
-#include "KeywordView.h"
+#include "views/KeywordView.h"
 
-#include "Keyword.h"
+#include "valueObjects/Keyword.h"
 
 KeywordView::KeywordView(Main *app, QObject *parent)
     : View(app, parent)

@@ -1,14 +1,14 @@
-#include "KeywordsView.h"
+#include "views/KeywordsView.h"
 
-#include "ApiAnswers.h"
-#include "EntityListModel.h"
-#include "GetAccountResponse.h"
-#include "GetKeywordsResponse.h"
-#include "Keyword.h"
 #include "Main.h"
-#include "ObservableList.h"
-#include "OrvaneMobileAPI.h"
-#include "PendingCallHolder.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/datamodel/ObservableList.h"
+#include "platform/network/PendingCallHolder.h"
+#include "services/orvanemobileapi/ApiAnswers.h"
+#include "services/orvanemobileapi/OrvaneMobileAPI.h"
+#include "valueObjects/GetAccountResponse.h"
+#include "valueObjects/GetKeywordsResponse.h"
+#include "valueObjects/Keyword.h"
 
 using valueObjects::Keyword;
 

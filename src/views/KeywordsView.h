@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CallFault.h"
-#include "Control.h"
-#include "DataModelTypes.h"
-#include "KeywordItemRenderer.h"
-#include "ListControl.h"
-#include "View.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/ListControl.h"
+#include "platform/datamodel/DataModelTypes.h"
+#include "platform/network/CallFault.h"
+#include "views/KeywordItemRenderer.h"
+#include "views/View.h"
 
 #include <QList>
 #include <QTimer>

@@ -1,10 +1,10 @@
-#include "Login.h"
+#include "views/Login.h"
 
-#include "ApiAnswers.h"
-#include "GetAccountResponse.h"
 #include "Main.h"
-#include "OrvaneMobileAPI.h"
-#include "PendingCallHolder.h"
+#include "platform/network/PendingCallHolder.h"
+#include "services/orvanemobileapi/ApiAnswers.h"
+#include "services/orvanemobileapi/OrvaneMobileAPI.h"
+#include "valueObjects/GetAccountResponse.h"
 
 Login::Login(Main *app, QObject *parent)
     : View(app, parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CallFault.h"
-#include "Control.h"
-#include "View.h"
+#include "platform/controls/Control.h"
+#include "platform/network/CallFault.h"
+#include "views/View.h"
 
 class OrvaneMobileAPI;
 class PendingCallHolder;

@@ -1,4 +1,4 @@
-#include "NewsView.h"
+#include "views/NewsView.h"
 
 NewsView::NewsView(Main *app, QObject *parent)
     : View(app, parent)

@@ -1,14 +1,14 @@
-#include "ScreenCatalog.h"
+#include "views/ScreenCatalog.h"
 
-#include "About.h"
-#include "Help.h"
-#include "KeywordAddView.h"
-#include "KeywordView.h"
-#include "KeywordsView.h"
-#include "Login.h"
-#include "Navigator.h"
-#include "NewsView.h"
-#include "SettingsView.h"
+#include "platform/navigation/Navigator.h"
+#include "views/About.h"
+#include "views/Help.h"
+#include "views/KeywordAddView.h"
+#include "views/KeywordView.h"
+#include "views/KeywordsView.h"
+#include "views/Login.h"
+#include "views/NewsView.h"
+#include "views/SettingsView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "SettingsView.h"
+#include "views/SettingsView.h"
 
 #include "Main.h"
-#include "SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
 
 SettingsView::SettingsView(Main *app, QObject *parent)
     : View(app, parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "View.h"
+#include "platform/controls/Control.h"
+#include "views/View.h"
 
 // The first screen of the settings tab: the signed-in user on the login button, About, Help.
 class SettingsView : public View

@@ -1,4 +1,4 @@
-#include "View.h"
+#include "views/View.h"
 
 View::View(Main *app, QObject *parent)
     : Screen(parent)

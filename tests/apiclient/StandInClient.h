@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CallFault.h"
-#include "NetworkAccess.h"
-#include "OrvaneMobileAPI.h"
-#include "PendingCallHolder.h"
 #include "StandInService.h"
+#include "platform/network/CallFault.h"
+#include "platform/network/NetworkAccess.h"
+#include "platform/network/PendingCallHolder.h"
+#include "services/orvanemobileapi/OrvaneMobileAPI.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,16 +1,16 @@
 // How answers become entities: the decoder's rules on hand-made bodies, and the service's
 // real answers decoded through the client, row by row against the JSON they came from.
 
-#include "ApiAnswers.h"
-#include "Entities.h"
-#include "Entity.h"
-#include "EntityClass.h"
-#include "GetAccountResponse.h"
-#include "GetKeywordsResponse.h"
-#include "JsonEntityDecoder.h"
-#include "ObservableList.h"
 #include "StandInClient.h"
 #include "StandInData.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/EntityClass.h"
+#include "platform/datamodel/ObservableList.h"
+#include "services/orvanemobileapi/ApiAnswers.h"
+#include "services/orvanemobileapi/JsonEntityDecoder.h"
+#include "valueObjects/Entities.h"
+#include "valueObjects/GetAccountResponse.h"
+#include "valueObjects/GetKeywordsResponse.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
 // How calls share the network and one holder: connection reuse, overlapping calls on one
 // holder, answers after the screen has gone, and the transfer time limit.
 
-#include "ApiAnswers.h"
-#include "GetKeywordsResponse.h"
-#include "ObservableList.h"
 #include "StandInClient.h"
 #include "StandInData.h"
+#include "platform/datamodel/ObservableList.h"
+#include "services/orvanemobileapi/ApiAnswers.h"
+#include "valueObjects/GetKeywordsResponse.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The list model over an observable list: its roles, its rows, the signals views rely on,
 // and QML delegates that read the entities' properties by name.
 
-#include "EntityListModel.h"
-#include "ObservableList.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/datamodel/ObservableList.h"
 
-#include "Keyword.h"
+#include "valueObjects/Keyword.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>

@@ -1,9 +1,9 @@
 // The data-model runtime on its own: event delivery, observable lists, validators.
 
-#include "ObservableList.h"
-#include "PropertyChangeSource.h"
-#include "PropertyIterator.h"
-#include "Validator.h"
+#include "platform/datamodel/ObservableList.h"
+#include "platform/datamodel/PropertyChangeSource.h"
+#include "platform/datamodel/PropertyIterator.h"
+#include "platform/datamodel/Validator.h"
 
 #include <QtTest>
 

@@ -1,21 +1,21 @@
 // Lazy required-field validation: nothing runs before the state is read, then the state
 // follows every change, with the notifications in the order the entities send them.
 
-#include "Entities.h"
-#include "Entity.h"
 #include "EntityCatalogue.h"
-#include "EntityError.h"
-#include "EntityMetadata.h"
-#include "ObservableList.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/EntityError.h"
+#include "platform/datamodel/EntityMetadata.h"
+#include "platform/datamodel/ObservableList.h"
+#include "valueObjects/Entities.h"
 
-#include "AddKeywordResponse.h"
-#include "Channel.h"
-#include "GetAccountResponse.h"
-#include "GetKeywordsResponse.h"
-#include "GetRssResponse.h"
-#include "Keyword.h"
-#include "Result.h"
-#include "RssFeedItem.h"
+#include "valueObjects/AddKeywordResponse.h"
+#include "valueObjects/Channel.h"
+#include "valueObjects/GetAccountResponse.h"
+#include "valueObjects/GetKeywordsResponse.h"
+#include "valueObjects/GetRssResponse.h"
+#include "valueObjects/Keyword.h"
+#include "valueObjects/Result.h"
+#include "valueObjects/RssFeedItem.h"
 
 #include <QtTest>
 

@@ -1,16 +1,16 @@
 // Writing entity properties: which writes notify, what the notification carries, how values
 // of other types are converted, and that subscriptions end with the objects involved.
 
-#include "Entities.h"
-#include "Entity.h"
-#include "EntityError.h"
-#include "EntityMetadata.h"
-#include "ObservableList.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/EntityError.h"
+#include "platform/datamodel/EntityMetadata.h"
+#include "platform/datamodel/ObservableList.h"
+#include "valueObjects/Entities.h"
 
-#include "Account.h"
-#include "GetKeywordsResponse.h"
-#include "Keyword.h"
-#include "Result.h"
+#include "valueObjects/Account.h"
+#include "valueObjects/GetKeywordsResponse.h"
+#include "valueObjects/Keyword.h"
+#include "valueObjects/Result.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "DensityClass.h"
+#include "platform/display/DensityClass.h"
 
 #include <QTest>
 

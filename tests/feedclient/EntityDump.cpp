@@ -1,8 +1,8 @@
 #include "EntityDump.h"
 
-#include "Entity.h"
-#include "EntityClass.h"
-#include "ObservableList.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/EntityClass.h"
+#include "platform/datamodel/ObservableList.h"
 
 #include <QStringList>
 

@@ -2,12 +2,12 @@
 // it sends, the decoded answer in the pending-call holder, and every way a call can fail
 // arriving as a fault with no answer.
 
-#include "BraskRSS.h"
-#include "Entity.h"
-#include "NetworkAccess.h"
-#include "ObservableList.h"
-#include "PendingCallHolder.h"
 #include "StandInService.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/ObservableList.h"
+#include "platform/network/NetworkAccess.h"
+#include "platform/network/PendingCallHolder.h"
+#include "services/braskrss/BraskRSS.h"
 
 #include <QFile>
 #include <QSignalSpy>

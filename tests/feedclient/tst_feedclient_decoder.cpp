@@ -3,11 +3,11 @@
 // documents that are refused (not XML, not RSS, entity declarations and expansion bombs).
 
 #include "EntityDump.h"
-#include "FeedDecoder.h"
 #include "FeedFixtures.h"
+#include "services/braskrss/FeedDecoder.h"
 
-#include "Entity.h"
-#include "ObservableList.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/ObservableList.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "BrowserOpener.h"
-#include "Navigator.h"
-#include "Screen.h"
-#include "StackEntry.h"
-#include "TabStack.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
+#include "platform/navigation/Screen.h"
+#include "platform/navigation/StackEntry.h"
+#include "platform/navigation/TabStack.h"
 
 #include <QSignalSpy>
 #include <QTest>

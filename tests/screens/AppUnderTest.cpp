@@ -1,9 +1,9 @@
 #include "AppUnderTest.h"
 
-#include "BrowserOpener.h"
-#include "SettingsStore.h"
-#include "StackEntry.h"
-#include "TabStack.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/StackEntry.h"
+#include "platform/navigation/TabStack.h"
+#include "platform/settings/SettingsStore.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Main.h"
-#include "StackEntry.h"
 #include "StandInService.h"
-#include "TabStack.h"
+#include "platform/navigation/StackEntry.h"
+#include "platform/navigation/TabStack.h"
 
 #include <QTemporaryDir>
 #include <QTest>

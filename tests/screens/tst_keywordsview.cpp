@@ -1,11 +1,11 @@
 #include "AppUnderTest.h"
-#include "EntityListModel.h"
-#include "Keyword.h"
-#include "KeywordItemRenderer.h"
-#include "KeywordsView.h"
-#include "Login.h"
-#include "PendingCallHolder.h"
 #include "StandInData.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/network/PendingCallHolder.h"
+#include "valueObjects/Keyword.h"
+#include "views/KeywordItemRenderer.h"
+#include "views/KeywordsView.h"
+#include "views/Login.h"
 
 #include <QTest>
 

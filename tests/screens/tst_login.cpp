@@ -1,12 +1,12 @@
 #include "AppUnderTest.h"
-#include "BrowserOpener.h"
-#include "EntityListModel.h"
-#include "KeywordsView.h"
-#include "Login.h"
-#include "PendingCallHolder.h"
-#include "SettingsStore.h"
-#include "SettingsView.h"
 #include "StandInData.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/network/PendingCallHolder.h"
+#include "platform/settings/SettingsStore.h"
+#include "views/KeywordsView.h"
+#include "views/Login.h"
+#include "views/SettingsView.h"
 
 #include <QTest>
 

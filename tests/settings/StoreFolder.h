@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ListItem.h"
-#include "SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "valueObjects/ListItem.h"
 
 #include <QFile>
 #include <QTemporaryDir>

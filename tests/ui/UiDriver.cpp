@@ -1,9 +1,9 @@
 #include "UiDriver.h"
 
-#include "BrowserOpener.h"
 #include "Main.h"
-#include "Navigator.h"
 #include "app/Shell.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

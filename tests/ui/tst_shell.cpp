@@ -1,8 +1,8 @@
-#include "BrowserOpener.h"
 #include "Main.h"
-#include "Navigator.h"
 #include "StandInData.h"
 #include "UiDriver.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
 
 #include <QMetaProperty>
 #include <QQuickItem>

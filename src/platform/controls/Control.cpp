@@ -1,4 +1,4 @@
-#include "Control.h"
+#include "platform/controls/Control.h"
 
 Control::Control(QObject *parent, const QString &text)
     : QObject(parent)

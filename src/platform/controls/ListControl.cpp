@@ -1,4 +1,4 @@
-#include "ListControl.h"
+#include "platform/controls/ListControl.h"
 
 #include <QAbstractItemModel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "platform/controls/Control.h"
 
 #include <QPointer>
 

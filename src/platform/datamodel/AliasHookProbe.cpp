@@ -1,4 +1,4 @@
-#include "AliasHookProbe.h"
+#include "platform/datamodel/AliasHookProbe.h"
 
 namespace datamodel::AliasHookProbe {
 

@@ -1,10 +1,10 @@
-#include "Entity.h"
+#include "platform/datamodel/Entity.h"
 
-#include "AliasHookProbe.h"
-#include "EntityError.h"
-#include "EntityMetadata.h"
-#include "ObservableList.h"
-#include "ValueConversion.h"
+#include "platform/datamodel/AliasHookProbe.h"
+#include "platform/datamodel/EntityError.h"
+#include "platform/datamodel/EntityMetadata.h"
+#include "platform/datamodel/ObservableList.h"
+#include "platform/datamodel/ValueConversion.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DataModelTypes.h"
-#include "EntityClass.h"
-#include "PropertyChangeSource.h"
-#include "ValidationFailure.h"
+#include "platform/datamodel/DataModelTypes.h"
+#include "platform/datamodel/EntityClass.h"
+#include "platform/datamodel/PropertyChangeSource.h"
+#include "platform/datamodel/ValidationFailure.h"
 
 #include <QStringList>
 #include <QVariantList>

@@ -1,6 +1,6 @@
-#include "EntityClass.h"
+#include "platform/datamodel/EntityClass.h"
 
-#include "Entity.h"
+#include "platform/datamodel/Entity.h"
 
 namespace datamodel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PropertySpec.h"
-#include "Validator.h"
+#include "platform/datamodel/PropertySpec.h"
+#include "platform/datamodel/Validator.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "EntityListModel.h"
+#include "platform/datamodel/EntityListModel.h"
 
-#include "Entity.h"
-#include "ObservableList.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/ObservableList.h"
 
 namespace datamodel {
 

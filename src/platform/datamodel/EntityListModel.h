@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DataModelTypes.h"
-#include "ListChange.h"
-#include "PropertyChangeEvent.h"
-#include "Subscription.h"
+#include "platform/datamodel/DataModelTypes.h"
+#include "platform/datamodel/ListChange.h"
+#include "platform/datamodel/PropertyChangeEvent.h"
+#include "platform/datamodel/Subscription.h"
 
 #include <QAbstractListModel>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "EntityMetadata.h"
+#include "platform/datamodel/EntityMetadata.h"
 
-#include "Entity.h"
-#include "EntityError.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/EntityError.h"
 
 namespace datamodel {
 

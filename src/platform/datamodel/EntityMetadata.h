@@ -1,10 +1,10 @@
 #pragma once
 
-#include "EntityClass.h"
-#include "PropertyChangeSource.h"
-#include "PropertyIterator.h"
-#include "Style.h"
-#include "Validator.h"
+#include "platform/datamodel/EntityClass.h"
+#include "platform/datamodel/PropertyChangeSource.h"
+#include "platform/datamodel/PropertyIterator.h"
+#include "platform/datamodel/Style.h"
+#include "platform/datamodel/Validator.h"
 
 #include <QStringList>
 #include <QVariantMap>

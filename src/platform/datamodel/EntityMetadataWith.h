@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Entity.h"
-#include "EntityMetadata.h"
-#include "SlotArray.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/EntityMetadata.h"
+#include "platform/datamodel/SlotArray.h"
 
 namespace datamodel {
 

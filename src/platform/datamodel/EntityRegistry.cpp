@@ -1,6 +1,6 @@
-#include "EntityRegistry.h"
+#include "platform/datamodel/EntityRegistry.h"
 
-#include "EntityClass.h"
+#include "platform/datamodel/EntityClass.h"
 
 namespace datamodel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataModelTypes.h"
+#include "platform/datamodel/DataModelTypes.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Entity.h"
-#include "SlotArray.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/SlotArray.h"
 
 namespace datamodel {
 

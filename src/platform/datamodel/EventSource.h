@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Subscription.h"
+#include "platform/datamodel/Subscription.h"
 
 #include <QString>
 

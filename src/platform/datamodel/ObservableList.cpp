@@ -1,4 +1,4 @@
-#include "ObservableList.h"
+#include "platform/datamodel/ObservableList.h"
 
 namespace datamodel {
 

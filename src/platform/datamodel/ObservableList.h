@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DataModelTypes.h"
-#include "EventSource.h"
-#include "ListChange.h"
+#include "platform/datamodel/DataModelTypes.h"
+#include "platform/datamodel/EventSource.h"
+#include "platform/datamodel/ListChange.h"
 
 #include <QVariantList>
 

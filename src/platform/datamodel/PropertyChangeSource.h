@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventSource.h"
-#include "PropertyChangeEvent.h"
+#include "platform/datamodel/EventSource.h"
+#include "platform/datamodel/PropertyChangeEvent.h"
 
 namespace datamodel {
 

@@ -1,4 +1,4 @@
-#include "Subscription.h"
+#include "platform/datamodel/Subscription.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Validator.h"
+#include "platform/datamodel/Validator.h"
 
 namespace datamodel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ValidationFailure.h"
+#include "platform/datamodel/ValidationFailure.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
-#include "ValueConversion.h"
+#include "platform/datamodel/ValueConversion.h"
 
-#include "Entity.h"
+#include "platform/datamodel/Entity.h"
 
 #include <cmath>
 #include <limits>

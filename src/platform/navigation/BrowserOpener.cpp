@@ -1,4 +1,4 @@
-#include "BrowserOpener.h"
+#include "platform/navigation/BrowserOpener.h"
 
 #include <QDesktopServices>
 

@@ -1,9 +1,9 @@
-#include "Navigator.h"
+#include "platform/navigation/Navigator.h"
 
-#include "BrowserOpener.h"
-#include "Screen.h"
-#include "StackEntry.h"
-#include "TabStack.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Screen.h"
+#include "platform/navigation/StackEntry.h"
+#include "platform/navigation/TabStack.h"
 
 Navigator::Navigator(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenInfo.h"
+#include "platform/navigation/ScreenInfo.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -12,7 +12,7 @@
 
 class BrowserOpener;
 
-#include "StackEntry.h"
+#include "platform/navigation/StackEntry.h"
 class TabStack;
 
 // The one navigator of the app: one stack of screens per tab, push with data, pop, activation

@@ -1,7 +1,7 @@
-#include "Screen.h"
+#include "platform/navigation/Screen.h"
 
-#include "BrowserOpener.h"
-#include "Navigator.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
-#include "StackEntry.h"
+#include "platform/navigation/StackEntry.h"
 
-#include "Screen.h"
+#include "platform/navigation/Screen.h"
 
 StackEntry::StackEntry(const ScreenInfo &info, const QVariant &data, QObject *parent)
     : QObject(parent)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ScreenInfo.h"
+#include "platform/navigation/ScreenInfo.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 
-#include "Screen.h"
+#include "platform/navigation/Screen.h"
 
 // One place in a tab's stack: which screen stands there, the data it was pushed with, and the
 // screen object while it is alive (null while it is discarded).

@@ -1,6 +1,6 @@
-#include "TabStack.h"
+#include "platform/navigation/TabStack.h"
 
-#include "StackEntry.h"
+#include "platform/navigation/StackEntry.h"
 
 TabStack::TabStack(QObject *parent)
     : QAbstractListModel(parent)

@@ -1,4 +1,4 @@
-#include "CallFault.h"
+#include "platform/network/CallFault.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "FormEncoder.h"
+#include "platform/network/FormEncoder.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "NetworkAccess.h"
+#include "platform/network/NetworkAccess.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>

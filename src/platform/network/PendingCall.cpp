@@ -1,4 +1,4 @@
-#include "PendingCall.h"
+#include "platform/network/PendingCall.h"
 
 #include <QNetworkReply>
 

@@ -1,6 +1,6 @@
-#include "PendingCallHolder.h"
+#include "platform/network/PendingCallHolder.h"
 
-#include "PendingCall.h"
+#include "platform/network/PendingCall.h"
 
 PendingCallHolder::PendingCallHolder(QObject *parent)
     : QObject(parent)

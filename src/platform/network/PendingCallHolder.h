@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CallFault.h"
+#include "platform/network/CallFault.h"
 
 #include <QObject>
 #include <QPointer>

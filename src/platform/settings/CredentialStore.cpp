@@ -1,4 +1,4 @@
-#include "CredentialStore.h"
+#include "platform/settings/CredentialStore.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "PlainSettingsFile.h"
+#include "platform/settings/PlainSettingsFile.h"
 
 #include <QDateTime>
 #include <QFile>

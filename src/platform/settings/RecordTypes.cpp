@@ -1,4 +1,4 @@
-#include "RecordTypes.h"
+#include "platform/settings/RecordTypes.h"
 
 #include <QMetaObject>
 #include <QMetaProperty>

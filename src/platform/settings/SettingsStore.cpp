@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
 
 #include <QStandardPaths>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CredentialStore.h"
-#include "PlainSettingsFile.h"
-#include "RecordTypes.h"
+#include "platform/settings/CredentialStore.h"
+#include "platform/settings/PlainSettingsFile.h"
+#include "platform/settings/RecordTypes.h"
 
 #include <QHash>
 #include <QMetaType>

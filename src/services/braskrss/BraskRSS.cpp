@@ -1,4 +1,4 @@
-#include "BraskRSS.h"
+#include "services/braskrss/BraskRSS.h"
 
 void BraskRSS::preInitializeService()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "_Super_BraskRSS.h"
+#include "services/braskrss/_Super_BraskRSS.h"
 
 // The news feed client that the news screen creates.
 class BraskRSS : public _Super_BraskRSS

@@ -1,10 +1,10 @@
-#include "FeedDecoder.h"
+#include "services/braskrss/FeedDecoder.h"
 
-#include "Entities.h"
-#include "Entity.h"
-#include "EntityClass.h"
-#include "FeedMapping.h"
-#include "TagScan.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/EntityClass.h"
+#include "services/braskrss/FeedMapping.h"
+#include "services/braskrss/TagScan.h"
+#include "valueObjects/Entities.h"
 
 #include <QVarLengthArray>
 #include <QVariantList>

@@ -1,7 +1,7 @@
-#include "FeedMapping.h"
+#include "services/braskrss/FeedMapping.h"
 
-#include "EntityClass.h"
-#include "FeedNamespaces.h"
+#include "platform/datamodel/EntityClass.h"
+#include "services/braskrss/FeedNamespaces.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "FeedNamespaces.h"
+#include "services/braskrss/FeedNamespaces.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "TagScan.h"
+#include "services/braskrss/TagScan.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "_Super_BraskRSS.h"
+#include "services/braskrss/_Super_BraskRSS.h"
 
-#include "FeedDecoder.h"
-#include "NetworkAccess.h"
+#include "platform/network/NetworkAccess.h"
+#include "services/braskrss/FeedDecoder.h"
 
 namespace {
 enum OperationRow { getDataRow };

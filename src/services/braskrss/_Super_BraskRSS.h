@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PendingCall.h"
+#include "platform/network/PendingCall.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataModelTypes.h"
-#include "Entity.h"
+#include "platform/datamodel/DataModelTypes.h"
+#include "platform/datamodel/Entity.h"
 
 #include <QVariant>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "JsonEntityDecoder.h"
+#include "services/orvanemobileapi/JsonEntityDecoder.h"
 
-#include "Entities.h"
-#include "Entity.h"
-#include "EntityClass.h"
-#include "EntityRegistry.h"
-#include "JsonScanner.h"
-#include "ObservableList.h"
+#include "platform/datamodel/Entity.h"
+#include "platform/datamodel/EntityClass.h"
+#include "platform/datamodel/EntityRegistry.h"
+#include "platform/datamodel/ObservableList.h"
+#include "services/orvanemobileapi/JsonScanner.h"
+#include "valueObjects/Entities.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "JsonScanner.h"
+#include "services/orvanemobileapi/JsonScanner.h"
 
 #include <charconv>
 #include <climits>

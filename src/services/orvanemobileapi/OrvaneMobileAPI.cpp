@@ -1,4 +1,4 @@
-#include "OrvaneMobileAPI.h"
+#include "services/orvanemobileapi/OrvaneMobileAPI.h"
 
 void OrvaneMobileAPI::preInitializeService()
 {

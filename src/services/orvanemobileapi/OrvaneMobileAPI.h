@@ -1,6 +1,6 @@
 #pragma once
 
-#include "_Super_OrvaneMobileAPI.h"
+#include "services/orvanemobileapi/_Super_OrvaneMobileAPI.h"
 
 // The keyword research service's client that screens create.
 class OrvaneMobileAPI : public _Super_OrvaneMobileAPI

@@ -1,11 +1,11 @@
-#include "_Super_OrvaneMobileAPI.h"
+#include "services/orvanemobileapi/_Super_OrvaneMobileAPI.h"
 
-#include "Entities.h"
-#include "EntityRegistry.h"
-#include "FormEncoder.h"
-#include "JsonEntityDecoder.h"
-#include "NetworkAccess.h"
-#include "PendingCall.h"
+#include "platform/datamodel/EntityRegistry.h"
+#include "platform/network/FormEncoder.h"
+#include "platform/network/NetworkAccess.h"
+#include "platform/network/PendingCall.h"
+#include "services/orvanemobileapi/JsonEntityDecoder.h"
+#include "valueObjects/Entities.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ApiOperation.h"
+#include "services/orvanemobileapi/ApiOperation.h"
 
 #include <QByteArray>
 #include <QHash>
