@@ -61,6 +61,8 @@ void PendingCall::finish()
     std::optional<QVariant> answer = m_decoder(body);
     if (!answer)
         return fail({CallFault::Kind::UnreadableAnswer});
+    if (answer->metaType() == QMetaType::fromType<CallFault>())
+        return fail(answer->value<CallFault>());
     m_finished = true;
     emit answered(*answer);
 }

@@ -17,7 +17,8 @@ class PendingCall : public QObject
     Q_OBJECT
 
 public:
-    // Turns an answer body into the answer; nothing when the body cannot be read.
+    // Turns an answer body into the answer; nothing when the body cannot be read, a CallFault
+    // when the decoder refused it for that reason (an answer too large to hold, say).
     using Decoder = std::function<std::optional<QVariant>(const QByteArray &body)>;
 
     PendingCall(

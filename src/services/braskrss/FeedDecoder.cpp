@@ -2,6 +2,8 @@
 
 #include "platform/datamodel/Entity.h"
 #include "platform/datamodel/EntityClass.h"
+#include "services/EntityBudget.h"
+#include "services/braskrss/FeedEncoding.h"
 #include "services/braskrss/FeedMapping.h"
 #include "services/braskrss/TagScan.h"
 #include "valueObjects/Entities.h"
@@ -69,9 +71,15 @@ bool isScalar(PropertyKind kind)
 class Decoding
 {
 public:
-    explicit Decoding(const QByteArray &body)
-        : m_xml(body)
+    Decoding(const FeedEncoding::Text &text, EntityBudget &budget)
+        : m_budget(budget)
     {
+        // A text that was recoded still declares its old encoding: read from a string, the
+        // reader ignores the declaration.
+        if (text.recoded)
+            m_xml.addData(QString::fromUtf8(text.utf8));
+        else
+            m_xml.addData(text.utf8);
         // No entity is declared in a feed we accept; this stops parameter entities from being
         // expanded while the DTD is still being read, before it can be refused.
         m_xml.setEntityExpansionLimit(0);
@@ -100,9 +108,26 @@ private:
     bool readText(QString &text);
     bool skipElement();
     bool readToEnd(QString *text);
+    // The reader's next token, with the nesting kept count of: past the depth limit the
+    // document reads as invalid.
+    Token next();
+    // Counts one more entity or collection item against the answer's budget.
+    bool spend() { return m_budget.spend(); }
 
     QXmlStreamReader m_xml;
+    EntityBudget &m_budget;
+    int m_depth = 0;
 };
+
+Token Decoding::next()
+{
+    const Token token = m_xml.readNext();
+    if (token == Token::StartElement && ++m_depth > FeedDecoder::maxDepth)
+        return Token::Invalid;
+    if (token == Token::EndElement)
+        --m_depth;
+    return token;
+}
 
 QVariantList &Decoding::Progress::collection(int index)
 {
@@ -116,20 +141,21 @@ QVariantList &Decoding::Progress::collection(int index)
 
 datamodel::EntityPtr Decoding::document(const FeedMapping &mapping)
 {
-    for (Token token = m_xml.readNext(); token != Token::StartElement; token = m_xml.readNext()) {
+    // TagScan has refused internal DTD subsets, so no entity can be declared.
+    for (Token token = next(); token != Token::StartElement; token = next()) {
         if (token == Token::Invalid)
-            return {};
-        if (token == Token::DTD && !m_xml.entityDeclarations().isEmpty())
             return {};
     }
     if (!m_xml.namespaceUri().isEmpty() || m_xml.name() != rootElement)
+        return {};
+    if (!spend())
         return {};
     datamodel::EntityPtr root = mapping.entityClass().create();
     if (!readEntity(*root, mapping, -1))
         return {};
     // After the root only comments, processing instructions and white space may follow.
     while (!m_xml.atEnd())
-        m_xml.readNext();
+        next();
     return m_xml.hasError() ? nullptr : root;
 }
 
@@ -139,7 +165,7 @@ bool Decoding::readEntity(Entity &entity, const FeedMapping &mapping, int ownTex
     readAttributes(entity, mapping, progress);
     QString ownText;
     for (;;) {
-        switch (m_xml.readNext()) {
+        switch (next()) {
         case Token::StartElement:
             if (!readChild(entity, mapping, progress))
                 return false;
@@ -190,7 +216,7 @@ bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &p
             items.append(datamodel::entityVariant(child));
         } else {
             QString text;
-            if (!readText(text))
+            if (!spend() || !readText(text))
                 return false;
             items.append(text);
         }
@@ -216,6 +242,8 @@ bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &p
 
 bool Decoding::readChildEntity(const Target &target, datamodel::EntityPtr &child)
 {
+    if (!spend())
+        return false;
     child = target.entity->entityClass().create();
     return readEntity(*child, *target.entity, target.ownTextIndex);
 }
@@ -239,7 +267,7 @@ bool Decoding::readToEnd(QString *text)
 {
     int depth = 0;
     for (;;) {
-        switch (m_xml.readNext()) {
+        switch (next()) {
         case Token::Characters:
             if (text)
                 appendText(*text, m_xml.text());
@@ -269,16 +297,31 @@ const FeedMapping &documentMapping()
 
 } // namespace
 
-datamodel::EntityPtr FeedDecoder::decode(const QByteArray &body)
+namespace {
+
+datamodel::EntityPtr decodeWithin(const QByteArray &body, EntityBudget &budget)
 {
-    if (!TagScan::attributesWithinLimit(body))
+    const std::optional<FeedEncoding::Text> text = FeedEncoding::toUtf8(body);
+    if (!text || !TagScan::withinLimits(text->utf8))
         return nullptr;
-    return Decoding(body).document(documentMapping());
+    return Decoding(*text, budget).document(documentMapping());
+}
+
+} // namespace
+
+datamodel::EntityPtr FeedDecoder::decode(const QByteArray &body, bool *tooLarge)
+{
+    EntityBudget budget(maxEntities);
+    datamodel::EntityPtr feed = decodeWithin(body, budget);
+    if (tooLarge)
+        *tooLarge = budget.exceeded();
+    return feed;
 }
 
 std::optional<QVariant> FeedDecoder::decodeAnswer(const QByteArray &body)
 {
-    if (datamodel::EntityPtr feed = decode(body))
+    EntityBudget budget(maxEntities);
+    if (datamodel::EntityPtr feed = decodeWithin(body, budget))
         return datamodel::entityVariant(feed);
-    return std::nullopt;
+    return budget.refusal();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/datamodel/DataModelTypes.h"
+#include "platform/network/CallFault.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -23,21 +24,33 @@
 //  - An entity element's own text goes to its class's text property of the element's name
 //    (`guid` of a `Guid`), also when the element has no attributes.
 //  - Nothing is checked against the required flags of the entities.
+//  - Namespaced properties (`dc_creator`) are written only by elements in their namespace:
+//    a <dc_creator> in no namespace is dropped like any other unknown element.
 //
-// Unreadable, and so no answer: a body that is no well-formed XML, a root other than `rss` in
-// no namespace, a document type declaration that declares entities (general, parameter,
-// external or unparsed), a tag with more attributes than any feed needs (see TagScan), and a
-// reference to an entity that is not declared (possible only with an external DTD subset,
-// which is never loaded). No entity is ever expanded, so an expansion bomb is refused while
-// its declarations are read.
+// The text's encoding is worked out by FeedEncoding: UTF-8, UTF-16 of either byte order with
+// or without a byte order mark, or the one the XML declaration names; white space before the
+// declaration is let through. Unreadable, and so no answer: text that is not of its encoding,
+// a body that is no well-formed XML, a root other than `rss` in no namespace, a document type
+// declaration with an internal subset, a tag with more attributes or a document with more
+// namespace declarations than any feed needs (see TagScan), nesting deeper than maxDepth, and
+// a reference to an entity that is not declared (possible only with an external DTD, which is
+// never loaded). No entity is ever declared or expanded, so expansion bombs cost nothing.
+//
+// Too large: more than maxEntities entities and collection items (a feed of a thousand
+// items has about 5,000); the decoder stops there, before the memory is spent.
 //
 // Stateless: one decoder serves every client. The mapping tables are built once, during the
 // first call, and only read from then on.
 class FeedDecoder
 {
 public:
-    // The feed's `GetRssResponse`, or null when the body is no readable feed.
-    static datamodel::EntityPtr decode(const QByteArray &body);
-    // decode() as the answer of a call: a reference to the `GetRssResponse`, or nothing.
+    static constexpr int maxEntities = 20000;
+    static constexpr int maxDepth = 256;
+
+    // The feed's `GetRssResponse`, or null when the body is no readable feed; tooLarge tells
+    // whether it was refused for passing maxEntities.
+    static datamodel::EntityPtr decode(const QByteArray &body, bool *tooLarge = nullptr);
+    // decode() as the answer of a call: a reference to the `GetRssResponse`, a CallFault of
+    // kind AnswerTooLarge, or nothing.
     static std::optional<QVariant> decodeAnswer(const QByteArray &body);
 };

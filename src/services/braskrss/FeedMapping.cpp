@@ -44,13 +44,15 @@ private:
                 if (own >= 0 && elementClass.property(own).kind == PropertyKind::Text)
                     target.ownTextIndex = own;
             }
-            mapping.m_entries.push_back({FeedNamespaces::noNamespace, property.name, target});
+            // `dc_creator` is written by dc:creator alone, never by a <dc_creator> that
+            // merely looks like it.
             const qsizetype separator = property.name.indexOf(QLatin1Char('_'));
-            if (separator <= 0)
-                continue;
-            const int namespaceId
-                = FeedNamespaces::byPrefix(QStringView(property.name).left(separator));
-            if (namespaceId != FeedNamespaces::unknownNamespace)
+            const int namespaceId = separator > 0
+                ? FeedNamespaces::byPrefix(QStringView(property.name).left(separator))
+                : FeedNamespaces::unknownNamespace;
+            if (namespaceId == FeedNamespaces::unknownNamespace)
+                mapping.m_entries.push_back({FeedNamespaces::noNamespace, property.name, target});
+            else
                 mapping.m_entries.push_back(
                     {namespaceId, property.name.mid(separator + 1), target});
         }

@@ -13,8 +13,9 @@ class EntityClass;
 
 // Which element or attribute of the feed writes which property of one entity class, worked
 // out once per class from the class's metadata: a property `<prefix>_<local>` whose prefix is
-// one of FeedNamespaces is written by the element or attribute <local> in that namespace; any
-// property is also written by the element or attribute of its own name in no namespace.
+// one of FeedNamespaces is written by the element or attribute <local> in that namespace, and
+// only by that; any other property is written by the element or attribute of its own name in
+// no namespace.
 class FeedMapping
 {
 public:

@@ -4,56 +4,164 @@
 
 namespace {
 
-// The position just after `terminator`, searched from `from`; the end when there is none.
-qsizetype skipPast(const QByteArray &data, qsizetype from, const char *terminator)
+bool isXmlSpace(char c)
 {
-    const qsizetype found = data.indexOf(terminator, from);
-    return found < 0 ? data.size() : found + qsizetype(std::strlen(terminator));
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+class Scan
+{
+public:
+    Scan(QByteArrayView document, int maxAttributes)
+        : m_data(document.data())
+        , m_size(document.size())
+        , m_maxAttributes(maxAttributes)
+    { }
+
+    bool run();
+
+private:
+    bool startsWith(QByteArrayView text) const
+    {
+        return m_size - m_pos >= text.size()
+            && std::memcmp(m_data + m_pos, text.data(), size_t(text.size())) == 0;
+    }
+    // Moves just past `terminator`; false when the document ends first.
+    bool skipPast(QByteArrayView terminator);
+    // Moves past a quoted value whose opening quote is at the current position.
+    bool skipQuoted();
+    bool scanDoctype();
+    bool scanTag();
+
+    const char *m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    int m_maxAttributes;
+    int m_namespaceDeclarations = 0;
+};
+
+bool Scan::skipPast(QByteArrayView terminator)
+{
+    const qsizetype found = QByteArrayView(m_data, m_size).indexOf(terminator, m_pos);
+    if (found < 0)
+        return false;
+    m_pos = found + terminator.size();
+    return true;
+}
+
+bool Scan::skipQuoted()
+{
+    const char quote = m_data[m_pos];
+    const void *end = std::memchr(m_data + m_pos + 1, quote, size_t(m_size - m_pos - 1));
+    if (!end)
+        return false;
+    m_pos = static_cast<const char *>(end) - m_data + 1;
+    return true;
+}
+
+// "<!DOCTYPE" name, an optional external identifier of keywords and quoted literals, then
+// ">". A "[" outside the literals opens an internal subset.
+bool Scan::scanDoctype()
+{
+    while (m_pos < m_size) {
+        const char c = m_data[m_pos];
+        if (c == '"' || c == '\'') {
+            if (!skipQuoted())
+                return false;
+        } else if (c == '[' || c == '<') {
+            return false;
+        } else if (c == '>') {
+            ++m_pos;
+            return true;
+        } else {
+            ++m_pos;
+        }
+    }
+    return false;
+}
+
+// A start tag from just after its "<": every "=" outside a quoted value ends an attribute's
+// name; the name tells a namespace declaration.
+bool Scan::scanTag()
+{
+    int attributes = 0;
+    qsizetype nameStart = -1;
+    qsizetype nameEnd = -1;
+    while (m_pos < m_size) {
+        const char c = m_data[m_pos];
+        if (c == '"' || c == '\'') {
+            if (!skipQuoted())
+                return false;
+            nameStart = -1;
+            continue;
+        }
+        ++m_pos;
+        if (c == '>')
+            return true;
+        if (c == '<')
+            return false;
+        if (isXmlSpace(c)) {
+            if (nameStart >= 0 && nameEnd < 0)
+                nameEnd = m_pos - 1;
+        } else if (c == '=') {
+            if (++attributes > m_maxAttributes)
+                return false;
+            if (nameStart >= 0) {
+                const QByteArrayView name(
+                    m_data + nameStart, (nameEnd < 0 ? m_pos - 1 : nameEnd) - nameStart);
+                if ((name == "xmlns" || name.startsWith("xmlns:"))
+                    && ++m_namespaceDeclarations > TagScan::maxNamespaceDeclarations)
+                    return false;
+            }
+            nameStart = -1;
+        } else if (nameStart < 0 || nameEnd >= 0) {
+            nameStart = m_pos - 1;
+            nameEnd = -1;
+        }
+    }
+    return false;
+}
+
+bool Scan::run()
+{
+    while (m_pos < m_size) {
+        const void *open = std::memchr(m_data + m_pos, '<', size_t(m_size - m_pos));
+        if (!open)
+            return true;
+        m_pos = static_cast<const char *>(open) - m_data;
+        bool ok;
+        if (startsWith("<?")) {
+            m_pos += 2;
+            ok = skipPast("?>");
+        } else if (startsWith("<!--")) {
+            m_pos += 4;
+            ok = skipPast("-->");
+        } else if (startsWith("<![CDATA[")) {
+            m_pos += 9;
+            ok = skipPast("]]>");
+        } else if (startsWith("<!DOCTYPE")) {
+            m_pos += 9;
+            ok = scanDoctype();
+        } else if (startsWith("<!")) {
+            ok = false;
+        } else if (startsWith("</")) {
+            m_pos += 2;
+            ok = skipPast(">");
+        } else {
+            ++m_pos;
+            ok = scanTag();
+        }
+        // Markup that never ends is not well-formed: the reader stops there as well, and
+        // refusing it here costs nothing.
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
-bool TagScan::attributesWithinLimit(const QByteArray &document, int maxAttributes)
+bool TagScan::withinLimits(QByteArrayView document, int maxAttributes)
 {
-    const char *data = document.constData();
-    const qsizetype size = document.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const char *open = static_cast<const char *>(std::memchr(data + i, '<', size_t(size - i)));
-        if (!open)
-            return true;
-        i = open - data;
-        const QByteArrayView rest = QByteArrayView(document).sliced(i);
-        if (rest.startsWith("<!--")) {
-            i = skipPast(document, i + 4, "-->");
-            continue;
-        }
-        if (rest.startsWith("<![CDATA[")) {
-            i = skipPast(document, i + 9, "]]>");
-            continue;
-        }
-        if (i + 1 < size && (data[i + 1] == '?' || data[i + 1] == '!')) {
-            i = skipPast(document, i + 2, ">");
-            continue;
-        }
-        // A tag: every '=' outside a quoted value starts one attribute.
-        int attributes = 0;
-        char quote = 0;
-        for (++i; i < size; ++i) {
-            const char c = data[i];
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '=') {
-                if (++attributes > maxAttributes)
-                    return false;
-            } else if (c == '>') {
-                ++i;
-                break;
-            }
-        }
-    }
-    return true;
+    return Scan(document, maxAttributes).run();
 }

@@ -1,17 +1,28 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 
-// A quick pass over the raw bytes of an XML document that finds the largest number of
-// attributes on one tag. The XML reader checks a tag's attributes against each other in
-// quadratic time, so a tag with tens of thousands of them would hold the UI thread for
-// minutes; a feed never needs more than a handful.
+// A quick pass over the raw bytes of an XML document (UTF-8, or any encoding that keeps
+// ASCII as it is) that refuses what would make the XML reader do far more than linear work:
+//  - a tag with more attributes than a feed needs: the reader checks a tag's attributes
+//    against each other in quadratic time, so tens of thousands of them hold the UI thread
+//    for seconds;
+//  - more namespace declarations than a feed needs: the reader looks each prefix up through
+//    every declaration in scope;
+//  - a document type declaration with an internal subset: the reader checks every start tag
+//    against every attribute default declared there. A feed needs no internal subset; a
+//    declaration that only names an external DTD is let through (that DTD is never fetched).
+//
+// The pass reads markup as XML does, so that nothing can hide from it: processing
+// instructions end at "?>", comments at "-->", CDATA sections at "]]>", and quoted values at
+// their own quote. Markup that XML does not know ("<!" followed by anything else) is refused
+// here too: the document is not well-formed anyway.
 namespace TagScan {
 
-inline constexpr int maxAttributesPerTag = 256;
+inline constexpr int maxAttributesPerTag = 64;
+inline constexpr int maxNamespaceDeclarations = 64;
 
-// True when no tag has more than maxAttributes attributes. Comments, CDATA sections and
-// processing instructions are skipped, and so is the text between tags.
-bool attributesWithinLimit(const QByteArray &document, int maxAttributes = maxAttributesPerTag);
+// True when the document keeps to the limits above.
+bool withinLimits(QByteArrayView document, int maxAttributes = maxAttributesPerTag);
 
 } // namespace TagScan

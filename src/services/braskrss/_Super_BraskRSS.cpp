@@ -3,25 +3,20 @@
 #include "platform/network/NetworkAccess.h"
 #include "services/braskrss/FeedDecoder.h"
 
-namespace {
-enum OperationRow { getDataRow };
-}
-
 _Super_BraskRSS::_Super_BraskRSS(NetworkAccess *network, const QUrl &feedUrl, QObject *parent)
     : QObject(parent)
     , m_network(network)
 {
-    m_operations = {
-        {QStringLiteral("getData"), QByteArrayLiteral("GET"), feedUrl, {},
-            QStringLiteral("valueObjects.GetRssResponse"), &FeedDecoder::decodeAnswer},
-    };
-    preInitializeService();
+    // The answer is decoded into a `GetRssResponse` from the document's root.
+    m_operations.insert(QStringLiteral("getData"),
+        {ServiceOperation::Method::Get, feedUrl.toString(QUrl::FullyEncoded), {},
+            &FeedDecoder::decodeAnswer});
 }
 
 PendingCall *_Super_BraskRSS::getData()
 {
-    const Operation &operation = m_operations.at(getDataRow);
-    return m_network->get(operation.address, operation.decoder);
+    const ServiceOperation &operation = m_operations[QStringLiteral("getData")];
+    return m_network->get(QUrl(operation.address, QUrl::StrictMode), operation.decoder);
 }
 
 void _Super_BraskRSS::preInitializeService() { }

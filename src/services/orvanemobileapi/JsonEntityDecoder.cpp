@@ -4,11 +4,12 @@
 #include "platform/datamodel/EntityClass.h"
 #include "platform/datamodel/EntityRegistry.h"
 #include "platform/datamodel/ObservableList.h"
+#include "services/EntityBudget.h"
 #include "services/orvanemobileapi/JsonScanner.h"
 #include "valueObjects/Entities.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
+#include <QJsonObject>
 
 using datamodel::EntityClass;
 using datamodel::EntityPtr;
@@ -37,6 +38,75 @@ void resetProperty(datamodel::Entity &entity, int index, PropertyKind kind)
         entity.setListAt(index, datamodel::ListPtr());
         return;
     }
+}
+
+std::optional<QJsonValue> readValue(JsonScanner &json, EntityBudget &budget)
+{
+    if (!budget.spend())
+        return std::nullopt;
+    switch (json.peek()) {
+    case Kind::Object: {
+        QJsonObject object;
+        if (!json.enter('{'))
+            return std::nullopt;
+        if (json.closesNow('}'))
+            return object;
+        do {
+            QByteArrayView key;
+            if (!json.readKey(&key))
+                return std::nullopt;
+            const QString name = QString::fromUtf8(key);
+            std::optional<QJsonValue> value = readValue(json, budget);
+            if (!value)
+                return std::nullopt;
+            object.insert(name, *value); // a key that comes twice counts by its last value
+        } while (json.more('}'));
+        return json.failed() ? std::nullopt : std::optional<QJsonValue>(object);
+    }
+    case Kind::Array: {
+        QJsonArray array;
+        if (!json.enter('['))
+            return std::nullopt;
+        if (json.closesNow(']'))
+            return array;
+        do {
+            std::optional<QJsonValue> value = readValue(json, budget);
+            if (!value)
+                return std::nullopt;
+            array.append(*value);
+        } while (json.more(']'));
+        return json.failed() ? std::nullopt : std::optional<QJsonValue>(array);
+    }
+    case Kind::String: {
+        QString text;
+        return json.readString(&text) ? std::optional<QJsonValue>(text) : std::nullopt;
+    }
+    case Kind::Number: {
+        double number;
+        return json.readDouble(&number) ? std::optional<QJsonValue>(number) : std::nullopt;
+    }
+    case Kind::True:
+    case Kind::False:
+    case Kind::Null: {
+        Kind literal;
+        if (!json.readLiteral(&literal))
+            return std::nullopt;
+        if (literal == Kind::Null)
+            return QJsonValue(QJsonValue::Null);
+        return QJsonValue(literal == Kind::True);
+    }
+    case Kind::Invalid:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The body's one JSON value, with nothing but white space after it.
+std::optional<QJsonValue> valueWithin(const QByteArray &body, EntityBudget &budget)
+{
+    JsonScanner json(body);
+    std::optional<QJsonValue> value = readValue(json, budget);
+    return value && json.atEnd() ? value : std::nullopt;
 }
 
 } // namespace
@@ -70,8 +140,8 @@ const JsonEntityDecoder::ClassPlan &JsonEntityDecoder::planFor(const EntityClass
     return plan;
 }
 
-EntityPtr JsonEntityDecoder::decodeEntity(
-    const QByteArray &body, const EntityClass &entityClass) const
+EntityPtr JsonEntityDecoder::entityWithin(
+    const QByteArray &body, const EntityClass &entityClass, EntityBudget &budget) const
 {
     const auto plan = m_plans.find(&entityClass);
     if (plan == m_plans.end())
@@ -79,25 +149,46 @@ EntityPtr JsonEntityDecoder::decodeEntity(
     JsonScanner json(body);
     if (json.peek() != Kind::Object)
         return nullptr;
-    EntityPtr entity = readObject(json, plan->second);
+    EntityPtr entity = readObject(json, plan->second, budget);
     return entity && json.atEnd() ? entity : nullptr;
 }
 
-std::optional<QJsonValue> JsonEntityDecoder::decodeValue(const QByteArray &body)
+EntityPtr JsonEntityDecoder::decodeEntity(
+    const QByteArray &body, const EntityClass &entityClass, bool *tooLarge) const
 {
-    // QJsonDocument reads only an object or an array at the top; wrapped in an array, any
-    // value is one. A body that is several values, or none, stays unreadable.
-    QJsonParseError error;
-    const QByteArray wrapped = '[' + JsonScanner::withoutByteOrderMark(body).toByteArray() + ']';
-    const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
-    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
-        return std::nullopt;
-    return document.array().first();
+    EntityBudget budget(maxEntities);
+    EntityPtr entity = entityWithin(body, entityClass, budget);
+    if (tooLarge)
+        *tooLarge = budget.exceeded();
+    return entity;
 }
 
-EntityPtr JsonEntityDecoder::readObject(JsonScanner &json, const ClassPlan &plan) const
+std::optional<QJsonValue> JsonEntityDecoder::decodeValue(const QByteArray &body, bool *tooLarge)
 {
-    if (!json.enter('{'))
+    EntityBudget budget(maxEntities);
+    std::optional<QJsonValue> value = valueWithin(body, budget);
+    if (tooLarge)
+        *tooLarge = budget.exceeded();
+    return value;
+}
+
+std::optional<QVariant> JsonEntityDecoder::decodeAnswer(
+    const QByteArray &body, const EntityClass *answerClass) const
+{
+    EntityBudget budget(maxEntities);
+    if (!answerClass) {
+        if (const std::optional<QJsonValue> value = valueWithin(body, budget))
+            return QVariant::fromValue(*value);
+    } else if (EntityPtr entity = entityWithin(body, *answerClass, budget)) {
+        return datamodel::entityVariant(entity);
+    }
+    return budget.refusal();
+}
+
+EntityPtr JsonEntityDecoder::readObject(
+    JsonScanner &json, const ClassPlan &plan, EntityBudget &budget) const
+{
+    if (!json.enter('{') || !budget.spend())
         return nullptr;
     EntityPtr entity = plan.entityClass->create();
     if (json.closesNow('}'))
@@ -116,14 +207,14 @@ EntityPtr JsonEntityDecoder::readObject(JsonScanner &json, const ClassPlan &plan
                 expected = candidate + 1;
             }
         }
-        if (!(field ? readField(json, *entity, *field) : json.skipValue()))
+        if (!(field ? readField(json, *entity, *field, budget) : json.skipValue()))
             return nullptr;
     } while (json.more('}'));
     return json.failed() ? nullptr : entity;
 }
 
 bool JsonEntityDecoder::readField(
-    JsonScanner &json, datamodel::Entity &entity, const Field &field) const
+    JsonScanner &json, datamodel::Entity &entity, const Field &field, EntityBudget &budget) const
 {
     const Kind next = json.peek();
     switch (field.kind) {
@@ -157,7 +248,7 @@ bool JsonEntityDecoder::readField(
         break;
     case PropertyKind::Entity:
         if (next == Kind::Object && field.target) {
-            EntityPtr child = readObject(json, *field.target);
+            EntityPtr child = readObject(json, *field.target, budget);
             if (!child)
                 return false;
             entity.setEntityAt(field.index, std::move(child));
@@ -166,7 +257,7 @@ bool JsonEntityDecoder::readField(
         break;
     case PropertyKind::Collection:
         if (next == Kind::Array) {
-            datamodel::ListPtr list = readList(json, field.target);
+            datamodel::ListPtr list = readList(json, field.target, budget);
             if (!list)
                 return false;
             entity.setListAt(field.index, std::move(list));
@@ -178,7 +269,8 @@ bool JsonEntityDecoder::readField(
     return json.skipValue();
 }
 
-datamodel::ListPtr JsonEntityDecoder::readList(JsonScanner &json, const ClassPlan *elements) const
+datamodel::ListPtr JsonEntityDecoder::readList(
+    JsonScanner &json, const ClassPlan *elements, EntityBudget &budget) const
 {
     if (!json.enter('['))
         return nullptr;
@@ -187,13 +279,13 @@ datamodel::ListPtr JsonEntityDecoder::readList(JsonScanner &json, const ClassPla
         do {
             const Kind next = json.peek();
             if (elements && next == Kind::Object) {
-                EntityPtr item = readObject(json, *elements);
+                EntityPtr item = readObject(json, *elements, budget);
                 if (!item)
                     return nullptr;
                 items.append(datamodel::entityVariant(item));
             } else if (!elements && next == Kind::String) { // a collection of texts
                 QString text;
-                if (!json.readString(&text))
+                if (!budget.spend() || !json.readString(&text))
                     return nullptr;
                 items.append(text);
             } else if (!json.skipValue()) {

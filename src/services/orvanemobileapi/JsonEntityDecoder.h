@@ -6,11 +6,13 @@
 #include <QByteArrayView>
 #include <QJsonValue>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+class EntityBudget;
 class JsonScanner;
 
 namespace datamodel {
@@ -29,7 +31,10 @@ class EntityRegistry;
 //    collections arrays; JSON null is no value of any kind;
 //  - an element of a collection of entities that is not an object is left out;
 //  - a body that is not JSON (RFC 8259, UTF-8, a byte order mark in front allowed), or whose
-//    top level is not an object, is no answer at all.
+//    top level is not an object, is no answer at all;
+//  - an answer that would make more than maxEntities entities and collection items (values,
+//    for decodeValue) is too large: decoding stops there, before the memory is spent. The
+//    largest real answer, a research of 10,000 results, makes 10,001.
 //
 // Entities are filled straight from the bytes (see JsonScanner), without a JSON document in
 // between. The names of every class are looked up once, when the decoder is made; values are
@@ -37,6 +42,8 @@ class EntityRegistry;
 class JsonEntityDecoder
 {
 public:
+    static constexpr int maxEntities = 100000;
+
     // The decoder every client shares; it knows every entity class of the app.
     static const JsonEntityDecoder &shared();
 
@@ -45,11 +52,16 @@ public:
     JsonEntityDecoder &operator=(const JsonEntityDecoder &) = delete;
 
     // A new entity of that class from the body, or null when the body is no answer (see above)
-    // or the class is not one of the registry's.
-    datamodel::EntityPtr decodeEntity(
-        const QByteArray &body, const datamodel::EntityClass &entityClass) const;
-    // The body's top-level JSON value, whatever its kind; nothing when the body is not JSON.
-    static std::optional<QJsonValue> decodeValue(const QByteArray &body);
+    // or the class is not one of the registry's; tooLarge tells whether it passed maxEntities.
+    datamodel::EntityPtr decodeEntity(const QByteArray &body,
+        const datamodel::EntityClass &entityClass, bool *tooLarge = nullptr) const;
+    // The body's top-level JSON value, whatever its kind, read by the same strict reader;
+    // nothing when the body is not JSON or passes maxEntities values.
+    static std::optional<QJsonValue> decodeValue(const QByteArray &body, bool *tooLarge = nullptr);
+    // As the answer of a call: a new entity of answerClass (the JSON value when it is null),
+    // a CallFault of kind AnswerTooLarge, or nothing when the body is unreadable.
+    std::optional<QVariant> decodeAnswer(
+        const QByteArray &body, const datamodel::EntityClass *answerClass) const;
 
 private:
     struct ClassPlan;
@@ -67,9 +79,14 @@ private:
     };
 
     const ClassPlan &planFor(const datamodel::EntityClass &entityClass);
-    datamodel::EntityPtr readObject(JsonScanner &json, const ClassPlan &plan) const;
-    bool readField(JsonScanner &json, datamodel::Entity &entity, const Field &field) const;
-    datamodel::ListPtr readList(JsonScanner &json, const ClassPlan *elements) const;
+    datamodel::EntityPtr entityWithin(const QByteArray &body,
+        const datamodel::EntityClass &entityClass, EntityBudget &budget) const;
+    datamodel::EntityPtr readObject(
+        JsonScanner &json, const ClassPlan &plan, EntityBudget &budget) const;
+    bool readField(JsonScanner &json, datamodel::Entity &entity, const Field &field,
+        EntityBudget &budget) const;
+    datamodel::ListPtr readList(
+        JsonScanner &json, const ClassPlan *elements, EntityBudget &budget) const;
 
     // Node-based, so the plans' pointers to one another stay valid while it grows.
     std::unordered_map<const datamodel::EntityClass *, ClassPlan> m_plans;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -379,6 +381,18 @@ bool JsonScanner::readInt(int *value, bool *fits)
         *value = int(number);
         *fits = true;
     }
+    return true;
+}
+
+bool JsonScanner::readDouble(double *value)
+{
+    const char *begin;
+    bool integral;
+    if (!scanNumber(&begin, &integral))
+        return false;
+    const auto [end, error] = std::from_chars(begin, m_pos, *value);
+    if (error == std::errc::result_out_of_range) // strtod gives the infinity or the zero
+        *value = std::strtod(std::string(begin, m_pos).c_str(), nullptr);
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     bool readString(QString *text);
     // A number as a 32-bit integer: fits is false when it is not a whole number in that range.
     bool readInt(int *value, bool *fits);
+    // A number as a double (out of its range: an infinity, or zero).
+    bool readDouble(double *value);
     // true, false or null.
     bool readLiteral(Kind *literal);
     // Any value, checked and passed over.

@@ -2,13 +2,14 @@
 
 #include "services/orvanemobileapi/_Super_OrvaneMobileAPI.h"
 
-// The keyword research service's client that screens create.
-class OrvaneMobileAPI : public _Super_OrvaneMobileAPI
+// The keyword research service's client that screens create. Final, so that the hook its
+// constructor calls is the one that runs.
+class OrvaneMobileAPI final : public _Super_OrvaneMobileAPI
 {
     Q_OBJECT
 
 public:
-    using _Super_OrvaneMobileAPI::_Super_OrvaneMobileAPI;
+    OrvaneMobileAPI(NetworkAccess *network, const QUrl &apiOrigin, QObject *parent = nullptr);
 
 protected:
     void preInitializeService() override;

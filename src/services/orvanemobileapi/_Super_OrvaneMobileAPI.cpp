@@ -17,23 +17,17 @@ const datamodel::EntityClass *answerClass(const char *typeName)
     return entityClass;
 }
 
-// An answer becomes a new entity of the row's class, or the JSON value as it is.
+// An answer becomes a new entity of that class; without a class, the JSON value as it is.
 PendingCall::Decoder decoderFor(const datamodel::EntityClass *entityClass)
 {
-    if (!entityClass) {
-        return [](const QByteArray &body) -> std::optional<QVariant> {
-            const std::optional<QJsonValue> value = JsonEntityDecoder::decodeValue(body);
-            if (!value)
-                return std::nullopt;
-            return QVariant::fromValue(*value);
-        };
-    }
-    return [entityClass](const QByteArray &body) -> std::optional<QVariant> {
-        datamodel::EntityPtr entity = JsonEntityDecoder::shared().decodeEntity(body, *entityClass);
-        if (!entity)
-            return std::nullopt;
-        return datamodel::entityVariant(entity);
+    return [entityClass](const QByteArray &body) {
+        return JsonEntityDecoder::shared().decodeAnswer(body, entityClass);
     };
+}
+
+PendingCall::Decoder decoderFor(const char *typeName)
+{
+    return decoderFor(answerClass(typeName));
 }
 
 } // namespace
@@ -46,26 +40,25 @@ _Super_OrvaneMobileAPI::_Super_OrvaneMobileAPI(
           apiOrigin.toEncoded(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash))
     , m_originAccepted(NetworkAccess::checkApiOrigin(apiOrigin).isEmpty())
 {
-    using Method = ApiOperation::Method;
+    using Method = ServiceOperation::Method;
     const QString keywords = QStringLiteral("/api.json/orvane/2/keywords");
     m_operations.insert(QStringLiteral("getKeywords"),
         {Method::Get, keywords, {"user", "pass", "groupid"},
-            answerClass("valueObjects.GetKeywordsResponse")});
+            decoderFor("valueObjects.GetKeywordsResponse")});
     m_operations.insert(QStringLiteral("getResults"),
         {Method::Get, keywords + "/{keywordid}/results", {"keywordid", "user", "pass"},
-            answerClass("valueObjects.GetResultsResponse")});
+            decoderFor("valueObjects.GetResultsResponse")});
     m_operations.insert(QStringLiteral("addKeyword"),
         {Method::PostForm, keywords, {"user", "pass", "phrase", "website", "language", "country"},
-            answerClass("valueObjects.AddKeywordResponse")});
+            decoderFor("valueObjects.AddKeywordResponse")});
     m_operations.insert(QStringLiteral("getAccount"),
         {Method::Get, QStringLiteral("/api.json/orvane/2/account"), {"user", "pass"},
-            answerClass("valueObjects.GetAccountResponse")});
+            decoderFor("valueObjects.GetAccountResponse")});
     // The deletion travels as a GET that names the method it stands for; its answer is not
     // an entity.
     m_operations.insert(QStringLiteral("delKeyword"),
         {Method::Get, keywords + "/{keywordid}", {"keywordid", "user", "pass", "REQUEST_METHOD"},
-            nullptr});
-    preInitializeService();
+            decoderFor(static_cast<const datamodel::EntityClass *>(nullptr))});
 }
 
 void _Super_OrvaneMobileAPI::preInitializeService() { }
@@ -105,11 +98,11 @@ PendingCall *_Super_OrvaneMobileAPI::send(
 {
     const auto row = m_operations.constFind(operationName);
     Q_ASSERT(row != m_operations.constEnd());
-    const ApiOperation &operation = *row;
+    const ServiceOperation &operation = *row;
     if (!m_originAccepted)
         return new PendingCall(CallFault {CallFault::Kind::InsecureAddress});
 
-    QString path = operation.path;
+    QString path = operation.address;
     QList<FormField> fields;
     for (qsizetype i = 0; i < operation.argumentNames.size(); ++i) {
         const QString &name = operation.argumentNames[i];
@@ -122,10 +115,9 @@ PendingCall *_Super_OrvaneMobileAPI::send(
     }
     QByteArray address = m_origin + path.toLatin1(); // all ASCII by now
     const QByteArray form = encodeForm(fields);
-    PendingCall::Decoder decoder = decoderFor(operation.answerClass);
-    if (operation.method == ApiOperation::Method::PostForm)
-        return m_network->postForm(QUrl::fromEncoded(address), form, std::move(decoder));
+    if (operation.method == ServiceOperation::Method::PostForm)
+        return m_network->postForm(QUrl::fromEncoded(address), form, operation.decoder);
     if (!form.isEmpty())
         address += '?' + form;
-    return m_network->get(QUrl::fromEncoded(address), std::move(decoder));
+    return m_network->get(QUrl::fromEncoded(address), operation.decoder);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/orvanemobileapi/ApiOperation.h"
+#include "platform/network/ServiceOperation.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -35,9 +35,9 @@ public:
         const QString &REQUEST_METHOD);
 
 protected:
-    // Runs at the end of construction, once the operation table is built. It runs from the
-    // base's constructor, so this version is the one that runs; OrvaneMobileAPI's override
-    // only calls it.
+    // Runs once the operation table is built, before the first call. A base constructor
+    // cannot reach an override, so the constructor of the final class (OrvaneMobileAPI)
+    // calls it; empty here.
     virtual void preInitializeService();
 
 private:
@@ -47,5 +47,5 @@ private:
     NetworkAccess *m_network;
     QByteArray m_origin; // encoded, without a trailing slash
     bool m_originAccepted;
-    QHash<QString, ApiOperation> m_operations;
+    QHash<QString, ServiceOperation> m_operations;
 };

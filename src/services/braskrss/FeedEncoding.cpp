@@ -1,0 +1,114 @@
+#include "services/braskrss/FeedEncoding.h"
+
+#include <QByteArrayView>
+#include <QStringDecoder>
+
+namespace {
+
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+struct Declaration
+{
+    qsizetype start = 0; // where the text begins once the white space before "<?xml" is gone
+    QByteArray encoding; // lower case; empty when the declaration names none, or is missing
+};
+
+// The XML declaration at the start of the text, white space before it allowed.
+Declaration findDeclaration(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && isXmlSpace(text[begin]))
+        ++begin;
+    const QByteArrayView rest = text.sliced(begin);
+    if (!rest.startsWith("<?xml") || rest.size() < 6 || !isXmlSpace(rest[5]))
+        return {};
+    Declaration declaration {begin, {}};
+    const qsizetype end = rest.indexOf("?>");
+    const QByteArrayView inside = rest.first(end < 0 ? rest.size() : end);
+    qsizetype at = inside.indexOf("encoding");
+    if (at < 0)
+        return declaration;
+    at += 8;
+    while (at < inside.size() && (isXmlSpace(inside[at]) || inside[at] == '='))
+        ++at;
+    if (at == inside.size() || (inside[at] != '"' && inside[at] != '\''))
+        return declaration;
+    const qsizetype close = inside.indexOf(inside[at], at + 1);
+    if (close > at)
+        declaration.encoding = inside.sliced(at + 1, close - at - 1).toByteArray().toLower();
+    return declaration;
+}
+
+bool isAscii(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> decodeStrictly(QStringDecoder decoder, QByteArrayView bytes)
+{
+    if (!decoder.isValid())
+        return std::nullopt;
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<FeedEncoding::Text> fromUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
+{
+    if (bytes.size() % 2)
+        return std::nullopt;
+    const std::optional<QString> text
+        = decodeStrictly(QStringDecoder(encoding, QStringDecoder::Flag::Stateless), bytes);
+    if (!text)
+        return std::nullopt;
+    const QByteArray utf8 = text->toUtf8();
+    const Declaration declaration = findDeclaration(utf8);
+    if (!declaration.encoding.isEmpty() && !declaration.encoding.startsWith("utf-16"))
+        return std::nullopt;
+    return FeedEncoding::Text {utf8.sliced(declaration.start), true};
+}
+
+} // namespace
+
+std::optional<FeedEncoding::Text> FeedEncoding::toUtf8(const QByteArray &body)
+{
+    const QByteArrayView bytes(body);
+    if (bytes.startsWith("\xFE\xFF"))
+        return fromUtf16(bytes.sliced(2), QStringDecoder::Utf16BE);
+    if (bytes.startsWith("\xFF\xFE"))
+        return fromUtf16(bytes.sliced(2), QStringDecoder::Utf16LE);
+    // Without a byte order mark, UTF-16 shows in its first character, which is ASCII in any
+    // feed ("<" or white space): a zero byte before or after it.
+    if (bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0))
+        return fromUtf16(bytes, bytes[0] == 0 ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
+
+    const bool byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
+    const qsizetype markLength = byteOrderMark ? 3 : 0;
+    const Declaration declaration = findDeclaration(bytes.sliced(markLength));
+    const QByteArray rest = body.sliced(markLength + declaration.start);
+    const QByteArray &encoding = declaration.encoding;
+    // UTF-8 goes to the reader as it is; the reader refuses what is not UTF-8.
+    if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8")
+        return Text {rest, false};
+    if (byteOrderMark || encoding.startsWith("utf-16") || encoding.startsWith("utf-32")
+        || encoding.startsWith("ucs"))
+        return std::nullopt;
+    if (encoding == "us-ascii" || encoding == "ascii") {
+        if (!isAscii(rest))
+            return std::nullopt;
+        return Text {rest, false};
+    }
+    const std::optional<QString> text = decodeStrictly(
+        QStringDecoder(encoding.constData(), QStringDecoder::Flag::Stateless), rest);
+    if (!text)
+        return std::nullopt;
+    return Text {text->toUtf8(), true};
+}
