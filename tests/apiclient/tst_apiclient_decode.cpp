@@ -40,6 +40,10 @@ private slots:
     void everyAnswerIsNewAndUnvalidated();
     void jsonValueAsItIs_data();
     void jsonValueAsItIs();
+    void jsonValueReadAsStrictlyAsEntities_data();
+    void jsonValueReadAsStrictlyAsEntities();
+    void entityBudget_data();
+    void entityBudget();
     void answerAsChecksTheClass();
     void serviceAnswers();
     void largeResultListMatchesItsJson();
@@ -445,6 +449,86 @@ void ApiClientDecodeTest::jsonValueAsItIs()
     QCOMPARE(decoded.has_value(), readable);
     if (readable)
         QCOMPARE(*decoded, value);
+}
+
+// delKeyword's answer goes through the same reader as every other answer: what Qt's reader
+// lets through and ours refuses is refused here too.
+void ApiClientDecodeTest::jsonValueReadAsStrictlyAsEntities_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("no digits after the point") << QByteArray("2.");
+    QTest::newRow("no digits before the point") << QByteArray(".2");
+    QTest::newRow("a tab in a text") << QByteArray("\"a\tb\"");
+    QTest::newRow("a line break in a text") << QByteArray("{\"a\":\"x\ny\"}");
+    QTest::newRow("escape \\x") << QByteArray(R"(["\x41"])");
+    QTest::newRow("escape \\U") << QByteArray(R"({"a":"\U0041"})");
+}
+
+void ApiClientDecodeTest::jsonValueReadAsStrictlyAsEntities()
+{
+    QFETCH(QByteArray, body);
+    QJsonParseError error;
+    QJsonDocument::fromJson('[' + body + ']', &error);
+    QCOMPARE(error.error, QJsonParseError::NoError); // the case is one that Qt lets through
+
+    QVERIFY(!JsonEntityDecoder::decodeValue(body));
+    QVERIFY(!JsonEntityDecoder::shared().decodeAnswer(body, nullptr));
+    const QByteArray inAnswer = R"({"success":true,"errorMessage":)" + body + "}";
+    QVERIFY(!decode("valueObjects.GetAccountResponse", inAnswer));
+}
+
+// Every entity, collection item and (for delKeyword) JSON value counts against the answer's
+// budget; past it the call fails as too large, not as unreadable.
+void ApiClientDecodeTest::entityBudget_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("answerType"); // empty for delKeyword's JSON value
+    QTest::addColumn<bool>("tooLarge");
+
+    const int budget = JsonEntityDecoder::maxEntities;
+    const auto results = [](int count) {
+        QByteArray rows = QByteArray("{},").repeated(count);
+        rows.chop(1);
+        return R"({"success":true,"data":[)" + rows + "]}";
+    };
+    QTest::newRow("results up to the budget")
+        << results(budget - 1) << "valueObjects.GetResultsResponse" << false;
+    QTest::newRow("one result past it")
+        << results(budget) << "valueObjects.GetResultsResponse" << true;
+    QTest::newRow("a million empty results")
+        << results(1000000) << "valueObjects.GetKeywordsResponse" << true;
+    QTest::newRow("objects skipped in an unknown key cost nothing")
+        << R"({"extra":)" + results(1000000) + "}"
+        << "valueObjects.GetResultsResponse" << false;
+    QTest::newRow("values up to the budget")
+        << results(budget - 3) << QString() << false; // the object, success, data and the rows
+    QTest::newRow("a million empty objects as a value") << results(1000000) << QString() << true;
+}
+
+void ApiClientDecodeTest::entityBudget()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, answerType);
+    QFETCH(bool, tooLarge);
+
+    const datamodel::EntityClass *answerClass
+        = answerType.isEmpty() ? nullptr : valueObjects::entityRegistry().find(answerType);
+    QCOMPARE(!answerClass, answerType.isEmpty());
+    const std::optional<QVariant> answer
+        = JsonEntityDecoder::shared().decodeAnswer(body, answerClass);
+    QVERIFY(answer.has_value());
+    QCOMPARE(answer->metaType() == QMetaType::fromType<CallFault>(), tooLarge);
+    if (tooLarge) {
+        QCOMPARE(answer->value<CallFault>().kind, CallFault::Kind::AnswerTooLarge);
+        bool refusedAsTooLarge = false;
+        if (answerClass)
+            QVERIFY(
+                !JsonEntityDecoder::shared().decodeEntity(body, *answerClass, &refusedAsTooLarge));
+        else
+            QVERIFY(!JsonEntityDecoder::decodeValue(body, &refusedAsTooLarge));
+        QVERIFY(refusedAsTooLarge);
+    }
 }
 
 void ApiClientDecodeTest::answerAsChecksTheClass()

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 
 using standin::Fault;
@@ -28,6 +29,7 @@ private slots:
     void getDataAnswersWithTheFeed();
     void failuresArriveAsFaults_data();
     void failuresArriveAsFaults();
+    void feedPastTheEntityBudgetArrivesAsTooLarge();
 
 private:
     standin::StandInService m_service;
@@ -116,6 +118,27 @@ void FeedCallsTest::failuresArriveAsFaults()
     QCOMPARE(results.size(), 0);
     QVERIFY(!getDataResult.lastResult().isValid());
     QVERIFY(!getDataResult.isPending());
+}
+
+// A million empty items: 7 MB on the wire, far more as entities. The whole path (client,
+// pending call, decoder) ends in the too-large fault; the feed comes from a file, as the
+// stand-in serves only its own feed.
+void FeedCallsTest::feedPastTheEntityBudgetArrivesAsTooLarge()
+{
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+        + QByteArray("<item/>").repeated(1000000) + "</channel></rss>");
+    file.close();
+
+    NetworkAccess network;
+    BraskRSS client(&network, QUrl::fromLocalFile(file.fileName()));
+    PendingCallHolder getDataResult;
+    QSignalSpy faults(&getDataResult, &PendingCallHolder::fault);
+    getDataResult.hold(client.getData());
+    QVERIFY(faults.wait(10000));
+    QCOMPARE(faults.at(0).at(0).value<CallFault>().kind, CallFault::Kind::AnswerTooLarge);
+    QVERIFY(!getDataResult.lastResult().isValid());
 }
 
 QTEST_GUILESS_MAIN(FeedCallsTest)

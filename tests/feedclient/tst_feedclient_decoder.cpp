@@ -1,6 +1,8 @@
 // Decoding the news feed straight from bytes: the mapping onto the entities, namespaces by
-// their URI whatever the prefix, what is dropped, texts kept as the feed has them, and the
-// documents that are refused (not XML, not RSS, entity declarations and expansion bombs).
+// their URI whatever the prefix, what is dropped, texts kept as the feed has them, encodings,
+// and the documents that are refused (not XML, not RSS, not text of their encoding, DTD
+// subsets and expansion bombs, floods of attributes hidden from the pre-scan, nesting past
+// the depth limit, more entities than the budget).
 
 #include "EntityDump.h"
 #include "FeedFixtures.h"
@@ -31,6 +33,43 @@ QByteArray feedWithItem(const QByteArray &itemContent)
 {
     return feed("<item>" + itemContent + "</item>");
 }
+
+// A tag of `rss` with that many attributes, behind markup that reads as a comment to a scan
+// that ends a processing instruction, a quoted value or a DOCTYPE at the first ">".
+QByteArray floodBehind(const QByteArray &markupBefore, int attributes = 300)
+{
+    QByteArray tag = "<rss version=\"2.0\"";
+    for (int i = 0; i < attributes; ++i)
+        tag += " a" + QByteArray::number(i) + "=\"1\"";
+    return markupBefore + tag + "><channel><title>t</title></channel></rss>";
+}
+
+// That many elements nested in the first item (rss, channel and item included).
+QByteArray nestedFeed(int depth)
+{
+    const int inner = depth - 3;
+    return feedWithItem(QByteArray("<x>").repeated(inner) + QByteArray("</x>").repeated(inner));
+}
+
+QByteArray utf16(const QString &text, QSysInfo::Endian order, bool byteOrderMark)
+{
+    QByteArray bytes;
+    const auto put = [&](char16_t unit) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        if (order == QSysInfo::BigEndian)
+            bytes.append(high).append(low);
+        else
+            bytes.append(low).append(high);
+    };
+    if (byteOrderMark)
+        put(0xFEFF);
+    for (const QChar c : text)
+        put(c.unicode());
+    return bytes;
+}
+
+const QString utf16Feed = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<rss version=\"2.0\">"
+                          u"<channel><title>Caf\u00e9 \u20ac</title></channel></rss>"_s;
 
 QString document(const QString &channel)
 {
@@ -81,6 +120,9 @@ private slots:
     void refused_data();
     void refused();
     void equalSignsOutsideTagsAreNoAttributes();
+    void nestingUpToTheDepthLimit();
+    void entityBudget_data();
+    void entityBudget();
     void standInFeed();
     void answerIsTheDocumentEntity();
 };
@@ -206,6 +248,36 @@ void FeedDecoderTest::decodes_data()
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss version=\"2.0\">"
                       "<channel><title>Caf\xe9</title></channel></rss>")
         << document(u"title=\"Café\""_s);
+    QTest::newRow("look-alikes of namespaced elements without a namespace are dropped") << feed(
+        "<atom_link href=\"https://f.example/\"/><sy_updatePeriod>daily</sy_updatePeriod>"
+        "<item><content_encoded>x</content_encoded><dc_creator>Jonas</dc_creator>"
+        "<wfw_commentRss>c</wfw_commentRss><slash_comments>7</slash_comments>"
+        "<title>t</title></item>") << document(R"(item=[RssFeedItem{title="t"}])");
+    QTest::newRow("white space before the XML declaration")
+        << " \r\n\t\n" + feed("<title>t</title>") << document(R"(title="t")");
+    QTest::newRow("byte order mark and white space before the XML declaration")
+        << "\xEF\xBB\xBF\n  " + feed("<title>t</title>") << document(R"(title="t")");
+    QTest::newRow("UTF-16 big-endian without byte order mark")
+        << utf16(utf16Feed, QSysInfo::BigEndian, false) << document(u"title=\"Café €\""_s);
+    QTest::newRow("UTF-16 little-endian without byte order mark")
+        << utf16(utf16Feed, QSysInfo::LittleEndian, false) << document(u"title=\"Café €\""_s);
+    QTest::newRow("UTF-16 big-endian with byte order mark and white space") << utf16(
+        u"\n "_s + utf16Feed, QSysInfo::BigEndian, true) << document(u"title=\"Café €\""_s);
+    QTest::newRow("declared windows-1252")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><rss version=\"2.0\">"
+                      "<channel><title>\x80 \x93q\x94</title></channel></rss>")
+        << document(u"title=\"\u20ac \u201cq\u201d\""_s);
+    QTest::newRow("declared US-ASCII, all of it ASCII")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"us-ascii\"?><rss version=\"2.0\">"
+                      "<channel><title>plain &#163;</title></channel></rss>")
+        << document(u"title=\"plain \u00a3\""_s);
+    QTest::newRow("markup that looks like the end of other markup") << "<?x > <!-- ?>"
+            + feed("<title a=\"> ?> --> ]]>\" b='\"'>t</title>"
+                   "<!-- > ?> ]]> --><description><![CDATA[ --> ?> ]]></description>",
+                {}, {}) << document(R"(title="t", description="--> ?>")");
+    QTest::newRow("a DOCTYPE whose literal holds a bracket")
+        << feed("<title>t</title>", {}, "<!DOCTYPE rss SYSTEM \"http://f.example/[rss].dtd\">\n")
+        << document(R"(title="t")");
     QTest::newRow("comments and processing instructions around the root")
         << feed("<title>t</title>", {},
                xmlDeclaration
@@ -261,6 +333,45 @@ void FeedDecoderTest::refused_data()
     for (int i = 0; i < 300; ++i)
         attributeFlood += " a" + QByteArray::number(i) + "=\"\"";
     QTest::newRow("a tag with hundreds of attributes") << feed(attributeFlood + ">t</title>");
+    QTest::newRow("attribute flood behind a processing instruction holding a comment")
+        << floodBehind("<?x > <!-- ?>");
+    QTest::newRow("attribute flood behind an unclosed quote in a processing instruction")
+        << floodBehind("<?p ><x '?>");
+    QTest::newRow("attribute flood behind a processing instruction in the DTD")
+        << floodBehind("<!DOCTYPE rss [<?p ><!--?>]>");
+    QTest::newRow("more namespace declarations than a feed has") << feed("<title>t</title>", [] {
+        QByteArray declarations;
+        for (int i = 0; i < 65; ++i)
+            declarations += " xmlns:p" + QByteArray::number(i) + "=\"urn:p\"";
+        return declarations;
+    }());
+    QTest::newRow("attribute defaults in the internal DTD subset")
+        << feed("<item/>", {}, "<!DOCTYPE rss [<!ATTLIST item a CDATA \"\">]>");
+    QTest::newRow("an empty internal DTD subset")
+        << feed("<title>t</title>", {}, "<!DOCTYPE rss []>");
+    QTest::newRow("a comment in the internal DTD subset")
+        << feed("<title>t</title>", {}, "<!DOCTYPE rss [<!-- nothing -->]>");
+    QTest::newRow("markup XML does not know") << feed("<!ELEMENT title ANY><title>t</title>");
+    QTest::newRow("declared US-ASCII, a byte above 0x7F")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"us-ascii\"?><rss version=\"2.0\">"
+                      "<channel><title>\xA3 5</title></channel></rss>");
+    QTest::newRow("invalid UTF-8") << feed("<title>\xA3 5</title>");
+    QTest::newRow("an encoding that is not known")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"x-no-such\"?><rss version=\"2.0\"/>");
+    QTest::newRow("declared UTF-16 in single bytes")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"utf-16\"?><rss version=\"2.0\"/>");
+    QTest::newRow("a UTF-8 byte order mark on another encoding")
+        << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                      "<rss version=\"2.0\"><channel><title>t</title></channel></rss>");
+    QTest::newRow("UTF-16 declared as UTF-8")
+        << utf16(QString(utf16Feed).replace(u"UTF-16"_s, u"UTF-8"_s), QSysInfo::BigEndian, false);
+    QTest::newRow("UTF-16 cut in the middle of a character")
+        << utf16(utf16Feed, QSysInfo::LittleEndian, true).chopped(1);
+    QTest::newRow("text before the XML declaration") << "x" + feed("<title>t</title>");
+    QTest::newRow("a comment before the XML declaration")
+        << "<!-- c -->" + feed("<title>t</title>");
+    QTest::newRow("nested one past the depth limit") << nestedFeed(FeedDecoder::maxDepth + 1);
+    QTest::newRow("nested a hundred thousand deep") << nestedFeed(100000);
     QTest::newRow("entity of the external DTD in a text")
         << feed("<title>a&nbsp;b</title>", {}, netscapeDoctype);
     QTest::newRow("entity of the external DTD in a dropped element")
@@ -285,6 +396,44 @@ void FeedDecoderTest::equalSignsOutsideTagsAreNoAttributes()
         + many + " --><description><![CDATA[" + many + "]]></description>");
     const EntityPtr decoded = FeedDecoder::decode(xml);
     QVERIFY(decoded);
+}
+
+void FeedDecoderTest::nestingUpToTheDepthLimit()
+{
+    QVERIFY(FeedDecoder::decode(nestedFeed(FeedDecoder::maxDepth)));
+}
+
+// Entities and collection items are counted: the root, the channel and its items, each item's
+// categories and guid. Past the budget the decoder stops and tells the call it was too large.
+void FeedDecoderTest::entityBudget_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("tooLarge");
+
+    const int budget = FeedDecoder::maxEntities;
+    QTest::newRow("items up to the budget")
+        << feed(QByteArray("<item/>").repeated(budget - 2)) << false;
+    QTest::newRow("one item past it") << feed(QByteArray("<item/>").repeated(budget - 1)) << true;
+    QTest::newRow("a million empty items") << feed(QByteArray("<item/>").repeated(1000000)) << true;
+    QTest::newRow("categories count too")
+        << feedWithItem(QByteArray("<category/>").repeated(budget)) << true;
+    QTest::newRow("a thousand full items") << FeedFixtures::generatedFeed(1000) << false;
+}
+
+void FeedDecoderTest::entityBudget()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, tooLarge);
+
+    bool refusedAsTooLarge = !tooLarge;
+    const EntityPtr decoded = FeedDecoder::decode(xml, &refusedAsTooLarge);
+    QCOMPARE(refusedAsTooLarge, tooLarge);
+    QCOMPARE(!decoded, tooLarge);
+    const std::optional<QVariant> answer = FeedDecoder::decodeAnswer(xml);
+    QVERIFY(answer.has_value());
+    QCOMPARE(answer->metaType() == QMetaType::fromType<CallFault>(), tooLarge);
+    if (tooLarge)
+        QCOMPARE(answer->value<CallFault>().kind, CallFault::Kind::AnswerTooLarge);
 }
 
 void FeedDecoderTest::standInFeed()
