@@ -1,0 +1,24 @@
+// The reader of the plain settings file: whatever the file on the device holds, reading it
+// may not crash, hit undefined behaviour, leak, or take long.
+
+#include "platform/settings/PlainSettingsFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const QTemporaryDir folder;
+    static const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    file.write(reinterpret_cast<const char *>(data), qint64(size));
+    file.close();
+    QVariantHash values;
+    PlainSettingsFile(path).read(values);
+    return 0;
+}
