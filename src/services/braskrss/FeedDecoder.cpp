@@ -295,10 +295,6 @@ const FeedMapping &documentMapping()
     return mapping;
 }
 
-} // namespace
-
-namespace {
-
 datamodel::EntityPtr decodeWithin(const QByteArray &body, EntityBudget &budget)
 {
     const std::optional<FeedEncoding::Text> text = FeedEncoding::toUtf8(body);
