@@ -1,5 +1,6 @@
 // The client's decoding of a 10,000-row getResults answer into entities, next to Qt's JSON
-// parse alone of the same bytes. The bytes are the stand-in service's own answer.
+// parse alone of the same bytes (the bytes are the stand-in service's own answer), and the
+// cost of refusing an answer past the entity budget.
 
 #include "HttpRequest.h"
 #include "KeywordService.h"
@@ -45,6 +46,25 @@ void BM_DecodeResults(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * body.size());
 }
 BENCHMARK(BM_DecodeResults)->Unit(benchmark::kMillisecond);
+
+// A million empty results (3 MB): refused once the entity budget is spent, long before a
+// million entities are made.
+void BM_RefuseMillionResults(benchmark::State &state)
+{
+    QByteArray rows = QByteArray("{},").repeated(1000000);
+    rows.chop(1);
+    const QByteArray body = R"({"success":true,"data":[)" + rows + "]}";
+    const datamodel::EntityClass &answerClass
+        = valueObjects::GetResultsResponse::staticEntityClass();
+    for (auto _ : state) {
+        if (JsonEntityDecoder::shared().decodeEntity(body, answerClass)) {
+            state.SkipWithError("the answer was accepted");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * body.size());
+}
+BENCHMARK(BM_RefuseMillionResults)->Unit(benchmark::kMillisecond);
 
 void BM_QJsonParseResults(benchmark::State &state)
 {

@@ -1,6 +1,7 @@
 // The feed decoder against a bare QXmlStreamReader pass over the same 1,000-item feed (the
-// decoder should take at most 1.5 times as long), and how refusing entity bombs costs
-// neither time nor memory.
+// decoder should take at most 1.5 times as long), and how refusing entity bombs, attribute
+// floods (hidden behind a processing instruction, or as DTD defaults) and a million empty
+// items costs neither much time nor memory.
 
 #include "FeedFixtures.h"
 #include "platform/datamodel/Entity.h"
@@ -44,8 +45,10 @@ void refuse(benchmark::State &state, const QByteArray &document)
 {
     const long peakBefore = peakResidentKb();
     for (auto _ : state) {
-        if (FeedDecoder::decode(document))
+        if (FeedDecoder::decode(document)) {
             state.SkipWithError("the document was accepted");
+            break;
+        }
     }
     state.counters["peak_rss_growth_kB"] = double(peakResidentKb() - peakBefore);
     state.SetBytesProcessed(state.iterations() * document.size());
@@ -62,6 +65,24 @@ void BM_RefuseParameterEntityFlood(benchmark::State &state)
     refuse(state, FeedFixtures::parameterEntityFlood());
 }
 BENCHMARK(BM_RefuseParameterEntityFlood)->Unit(benchmark::kMicrosecond);
+
+void BM_RefuseHiddenAttributeFlood(benchmark::State &state)
+{
+    refuse(state, FeedFixtures::attributeFloodBehind("<?x > <!-- ?>", 90000));
+}
+BENCHMARK(BM_RefuseHiddenAttributeFlood)->Unit(benchmark::kMicrosecond);
+
+void BM_RefuseAttributeDefaults(benchmark::State &state)
+{
+    refuse(state, FeedFixtures::attributeDefaultsFlood(32000));
+}
+BENCHMARK(BM_RefuseAttributeDefaults)->Unit(benchmark::kMicrosecond);
+
+void BM_RefuseMillionItems(benchmark::State &state)
+{
+    refuse(state, FeedFixtures::emptyItems(1000000));
+}
+BENCHMARK(BM_RefuseMillionItems)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeFeed(benchmark::State &state)
 {

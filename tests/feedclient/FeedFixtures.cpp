@@ -85,4 +85,27 @@ QByteArray generatedFeed(int items)
     return xml + "</channel>\n</rss>\n";
 }
 
+QByteArray attributeFloodBehind(const QByteArray &markupBefore, int attributes)
+{
+    QByteArray tag = "<rss version=\"2.0\"";
+    for (int i = 0; i < attributes; ++i)
+        tag += " a" + QByteArray::number(i) + "=\"1\"";
+    return markupBefore + tag + "><channel><title>t</title></channel></rss>";
+}
+
+QByteArray attributeDefaultsFlood(int count)
+{
+    QByteArray declarations;
+    for (int i = 0; i < count; ++i)
+        declarations += "<!ATTLIST z a" + QByteArray::number(i) + " CDATA \"\">";
+    return "<!DOCTYPE rss [" + declarations + "]><rss version=\"2.0\"><channel>"
+        + QByteArray("<z/>").repeated(count) + "</channel></rss>";
+}
+
+QByteArray emptyItems(int count)
+{
+    return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+        + QByteArray("<item/>").repeated(count) + "</channel></rss>";
+}
+
 } // namespace FeedFixtures

@@ -20,4 +20,15 @@ extern const QByteArray usualNamespaces;
 
 QByteArray generatedFeed(int items);
 
+// A feed whose root tag carries that many attributes, behind markupBefore: with markup that
+// reads as a comment to a scan ending a processing instruction or a quoted value at the first
+// ">" ("<?x > <!-- ?>"), the flood is hidden from such a scan. 90,000 of them (1 MB) hold
+// the XML reader's quadratic attribute check for seconds.
+QByteArray attributeFloodBehind(const QByteArray &markupBefore, int attributes);
+// An internal DTD subset with that many attribute defaults for one element, and a channel of
+// that many such elements: the XML reader checks each tag against each default.
+QByteArray attributeDefaultsFlood(int count);
+// A feed of that many empty items: a few bytes each on the wire, an entity each in memory.
+QByteArray emptyItems(int count);
+
 } // namespace FeedFixtures

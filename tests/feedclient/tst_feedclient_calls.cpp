@@ -2,6 +2,7 @@
 // it sends, the decoded answer in the pending-call holder, and every way a call can fail
 // arriving as a fault with no answer.
 
+#include "FeedFixtures.h"
 #include "StandInService.h"
 #include "platform/datamodel/Entity.h"
 #include "platform/datamodel/ObservableList.h"
@@ -127,8 +128,7 @@ void FeedCallsTest::feedPastTheEntityBudgetArrivesAsTooLarge()
 {
     QTemporaryFile file;
     QVERIFY(file.open());
-    file.write("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
-        + QByteArray("<item/>").repeated(1000000) + "</channel></rss>");
+    file.write(FeedFixtures::emptyItems(1000000));
     file.close();
 
     NetworkAccess network;

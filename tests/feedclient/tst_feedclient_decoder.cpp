@@ -34,16 +34,6 @@ QByteArray feedWithItem(const QByteArray &itemContent)
     return feed("<item>" + itemContent + "</item>");
 }
 
-// A tag of `rss` with that many attributes, behind markup that reads as a comment to a scan
-// that ends a processing instruction, a quoted value or a DOCTYPE at the first ">".
-QByteArray floodBehind(const QByteArray &markupBefore, int attributes = 300)
-{
-    QByteArray tag = "<rss version=\"2.0\"";
-    for (int i = 0; i < attributes; ++i)
-        tag += " a" + QByteArray::number(i) + "=\"1\"";
-    return markupBefore + tag + "><channel><title>t</title></channel></rss>";
-}
-
 // That many elements nested in the first item (rss, channel and item included).
 QByteArray nestedFeed(int depth)
 {
@@ -334,11 +324,11 @@ void FeedDecoderTest::refused_data()
         attributeFlood += " a" + QByteArray::number(i) + "=\"\"";
     QTest::newRow("a tag with hundreds of attributes") << feed(attributeFlood + ">t</title>");
     QTest::newRow("attribute flood behind a processing instruction holding a comment")
-        << floodBehind("<?x > <!-- ?>");
+        << FeedFixtures::attributeFloodBehind("<?x > <!-- ?>", 300);
     QTest::newRow("attribute flood behind an unclosed quote in a processing instruction")
-        << floodBehind("<?p ><x '?>");
+        << FeedFixtures::attributeFloodBehind("<?p ><x '?>", 300);
     QTest::newRow("attribute flood behind a processing instruction in the DTD")
-        << floodBehind("<!DOCTYPE rss [<?p ><!--?>]>");
+        << FeedFixtures::attributeFloodBehind("<!DOCTYPE rss [<?p ><!--?>]>", 300);
     QTest::newRow("more namespace declarations than a feed has") << feed("<title>t</title>", [] {
         QByteArray declarations;
         for (int i = 0; i < 65; ++i)
@@ -346,7 +336,7 @@ void FeedDecoderTest::refused_data()
         return declarations;
     }());
     QTest::newRow("attribute defaults in the internal DTD subset")
-        << feed("<item/>", {}, "<!DOCTYPE rss [<!ATTLIST item a CDATA \"\">]>");
+        << FeedFixtures::attributeDefaultsFlood(2);
     QTest::newRow("an empty internal DTD subset")
         << feed("<title>t</title>", {}, "<!DOCTYPE rss []>");
     QTest::newRow("a comment in the internal DTD subset")
@@ -414,7 +404,7 @@ void FeedDecoderTest::entityBudget_data()
     QTest::newRow("items up to the budget")
         << feed(QByteArray("<item/>").repeated(budget - 2)) << false;
     QTest::newRow("one item past it") << feed(QByteArray("<item/>").repeated(budget - 1)) << true;
-    QTest::newRow("a million empty items") << feed(QByteArray("<item/>").repeated(1000000)) << true;
+    QTest::newRow("a million empty items") << FeedFixtures::emptyItems(1000000) << true;
     QTest::newRow("categories count too")
         << feedWithItem(QByteArray("<category/>").repeated(budget)) << true;
     QTest::newRow("a thousand full items") << FeedFixtures::generatedFeed(1000) << false;
