@@ -25,6 +25,7 @@ ItemDelegate {
         spacing: Theme.margin
 
         Image {
+            objectName: "keywordRowIcon_" + row.index
             anchors.verticalCenter: parent.verticalCenter
             source: Density.icons[row.iconName]
             sourceSize.width: Theme.iconSize

@@ -173,6 +173,9 @@ private slots:
             << QStringList {"..", "cheap flights to lisbon", "qwertyuiop asdfgh",
                    "weekend trips europe"}
             << false << true;
+        QTest::newRow("a group of one research shows it below the up row")
+            << QStringList {"Gardening", "Vegetables", "Herbs"}
+            << QStringList {"..", "basil varieties"} << false << true;
         QTest::newRow("two levels down")
             << QStringList {"Gardening", "Vegetables", "Tomatoes"}
             << QStringList {"..", "heirloom tomato seeds", "tomato blight"} << false << true;

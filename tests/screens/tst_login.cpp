@@ -4,6 +4,9 @@
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/network/PendingCallHolder.h"
 #include "platform/settings/SettingsStore.h"
+#include "valueObjects/GetAccountResponse.h"
+#include "valueObjects/Keyword.h"
+#include "views/KeywordItemRenderer.h"
 #include "views/KeywordsView.h"
 #include "views/Login.h"
 #include "views/SettingsView.h"
@@ -43,6 +46,17 @@ private:
         QVERIFY(!login->loginBtn->isEnabled());
         QVERIFY(AppUnderTest::waitFor(
             [&] { return !app.active<Login>() || login->loginBtn->isEnabled(); }));
+    }
+
+    static int rowOfGroup(const KeywordsView *list, const QString &group)
+    {
+        for (int i = 0; i < list->rows()->count(); ++i) {
+            const auto row
+                = std::dynamic_pointer_cast<valueObjects::Keyword>(list->rows()->entityAt(i));
+            if (row && row->group() == group)
+                return i;
+        }
+        return -1;
     }
 
     static QVariant stored(AppUnderTest &app, const QString &key)
@@ -100,6 +114,32 @@ private slots:
         QVERIFY(!stored(*app, "password").isValid());
         QVERIFY(!app->app()->loginOK());
         QVERIFY(!app->app()->refreshKeywords());
+    }
+
+    void refusalWithoutAMessageSaysLoginError_data()
+    {
+        QTest::addColumn<QString>("errorMessage");
+        QTest::newRow("absent") << QString();
+        QTest::newRow("empty") << QString("");
+    }
+
+    void refusalWithoutAMessageSaysLoginError()
+    {
+        QFETCH(QString, errorMessage);
+        auto app = atLogin();
+        QVERIFY(app);
+        Login *login = app->active<Login>();
+        const auto refusal = std::dynamic_pointer_cast<valueObjects::GetAccountResponse>(
+            valueObjects::GetAccountResponse::staticEntityClass().create());
+        QVERIFY(refusal);
+        refusal->setSuccess(false);
+        refusal->setErrorMessage(errorMessage);
+        QCOMPARE(refusal->errorMessage().isNull(), errorMessage.isNull());
+        login->loginResult_resultHandler(datamodel::entityVariant(refusal));
+        QCOMPARE(login->errLabel->text(), QString("Login error!"));
+        QVERIFY(login->errLabel->isVisible());
+        QVERIFY(login->loginBtn->isEnabled());
+        QVERIFY(app->active<Login>());
     }
 
     void acceptedSignInStoresWhatWasSent()
@@ -177,6 +217,37 @@ private slots:
         QVERIFY(app.waitFor([&] { return list->keywordsList->isEnabled(); }));
         QCOMPARE(list->groupId(), 0);
         QCOMPARE(app.service().requests().last().queryValue(u"user"), QString(limitedUser));
+    }
+
+    void signInAgainFromSettingsKeepsTheOpenGroup()
+    {
+        AppUnderTest app;
+        QVERIFY(app.startService());
+        app.storeCredentials(demoUser, demoPassword);
+        app.start();
+        KeywordsView *list = app.screenOnTab<KeywordsView>(0, 0);
+        QVERIFY(app.waitFor([&] { return list->rows()->count() > 0; }));
+        const int gardening = rowOfGroup(list, "Gardening");
+        QVERIFY(gardening >= 0);
+        list->keywordsList->select(gardening);
+        QVERIFY(app.waitFor([&] { return list->keywordsList->isEnabled(); }));
+        QCOMPARE(list->groupId(), gardeningGroupId);
+
+        app.navigator()->setCurrentTab(2);
+        app.active<SettingsView>()->loginBtn_clickHandler();
+        app.settle();
+        signIn(app, demoUser, demoPassword);
+        QCOMPARE(app.activeScreenName(), QString("SettingsView"));
+        app.navigator()->setCurrentTab(0);
+        QVERIFY(app.waitFor([&] { return !app.app()->refreshKeywords(); }));
+        QVERIFY(app.waitFor([&] { return list->keywordsList->isEnabled(); }));
+        QCOMPARE(list->groupId(), gardeningGroupId);
+        QCOMPARE(list->groupIdStack(), QList<int> {0});
+        QCOMPARE(app.service().requests().last().queryValue(u"groupid"),
+            QString::number(gardeningGroupId));
+        QCOMPARE(KeywordItemRenderer::getLabel(
+                     *std::dynamic_pointer_cast<valueObjects::Keyword>(list->rows()->entityAt(0))),
+            QString(".."));
     }
 
     // Run in its own process with no session bus (see CMakeLists.txt).

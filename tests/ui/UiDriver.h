@@ -21,6 +21,7 @@ public:
     bool start();
     Main *app() const { return m_fixture.app(); }
     QQuickWindow *window() const;
+    Shell *shell() const { return m_shell; }
 
     // The visible item with this object name, or null.
     QQuickItem *find(const QString &objectName) const;
