@@ -96,7 +96,8 @@ void KeywordsView::loginResult_resultHandler(const QVariant &answer)
         app()->setLoginOK(true);
         showKeywords();
     } else {
-        showLogin();
+        // The login screen says why it came up: the stored password may have been changed.
+        pushScreen<Login>(Login::refusalText(response.get()));
     }
 }
 

@@ -67,18 +67,21 @@ private:
 private slots:
     void inputsStartFromTheStore()
     {
-        // Refused stored credentials bring the login screen up with them filled in.
+        // Refused stored credentials bring the login screen up with them filled in, and with
+        // the service's word of why.
         auto app = atLogin(demoUser, "old-pass");
         QVERIFY(app);
         Login *login = app->active<Login>();
         QCOMPARE(login->usernameInput->text(), QString(demoUser));
         QCOMPARE(login->passwordInput->text(), QString("old-pass"));
-        QCOMPARE(login->errLabel->text(), QString());
+        QCOMPARE(login->errLabel->text(), QString("Wrong user name or password."));
+        QVERIFY(login->errLabel->isVisible());
 
         auto empty = atLogin();
         QVERIFY(empty);
         QCOMPARE(empty->active<Login>()->usernameInput->text(), QString());
         QCOMPARE(empty->active<Login>()->passwordInput->text(), QString());
+        QVERIFY(!empty->active<Login>()->errLabel->isVisible());
     }
 
     void refusals_data()
@@ -217,6 +220,32 @@ private slots:
         QVERIFY(app.waitFor([&] { return list->keywordsList->isEnabled(); }));
         QCOMPARE(list->groupId(), 0);
         QCOMPARE(app.service().requests().last().queryValue(u"user"), QString(limitedUser));
+    }
+
+    // Back leaves a login opened from the settings tab and changes nothing; the keyword list's
+    // login at start has no way back.
+    void deviceBack()
+    {
+        auto app = atLogin();
+        QVERIFY(app);
+        app->navigator()->deviceBack();
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("Login"));
+
+        app->navigator()->setCurrentTab(Main::SettingsTab);
+        app->active<SettingsView>()->loginBtn_clickHandler();
+        app->settle();
+        Login *login = app->active<Login>();
+        QVERIFY(login);
+        login->usernameInput->setText(demoUser);
+        login->passwordInput->setText(demoPassword);
+        app->navigator()->deviceBack();
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("SettingsView"));
+        QCOMPARE(app->active<SettingsView>()->loginBtn->text(), QString());
+        QVERIFY(!stored(*app, "username").isValid());
+        QVERIFY(!app->app()->loginOK());
+        QCOMPARE(app->requestCount("getAccount"), 0);
     }
 
     void signInAgainFromSettingsKeepsTheOpenGroup()

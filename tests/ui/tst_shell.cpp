@@ -10,6 +10,7 @@
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -102,6 +103,38 @@ private slots:
         QVERIFY(ui.tap("backBtn"));
         QCOMPARE(ui.title(), QString("Settings"));
         QVERIFY(ui.find("tabBar"));
+    }
+
+    // Escape and Alt+Left act as the device's back control.
+    void deviceBackKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+
+    void deviceBackKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        UiDriver ui;
+        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.tap("tab_settings"));
+        QVERIFY(ui.tap("loginBtn"));
+        QVERIFY(ui.waitFor("usernameInput"));
+        QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        ui.settle();
+        QCOMPARE(ui.title(), QString("Settings"));
+        QVERIFY(ui.tap("aboutBtn"));
+        QCOMPARE(ui.title(), QString("About"));
+        QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        ui.settle();
+        QCOMPARE(ui.title(), QString("Settings"));
+        // The first screen of a tab stays.
+        QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        ui.settle();
+        QCOMPARE(ui.title(), QString("Settings"));
     }
 
     // Run once per scale factor (see CMakeLists.txt): the tab icons come in the drawn density
