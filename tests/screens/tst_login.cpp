@@ -48,6 +48,19 @@ private:
             [&] { return !app.active<Login>() || login->loginBtn->isEnabled(); }));
     }
 
+    // Signed in with the demo account, the root level listed.
+    static KeywordsView *startOnTheList(AppUnderTest &app)
+    {
+        if (!app.startService())
+            return nullptr;
+        app.storeCredentials(demoUser, demoPassword);
+        app.start();
+        KeywordsView *list = app.screenOnTab<KeywordsView>(0, 0);
+        if (!list || !app.waitFor([&] { return list->rows()->count() > 0; }))
+            return nullptr;
+        return list;
+    }
+
     static int rowOfGroup(const KeywordsView *list, const QString &group)
     {
         for (int i = 0; i < list->rows()->count(); ++i) {
@@ -200,11 +213,8 @@ private slots:
     void signInFromSettingsReturnsThere()
     {
         AppUnderTest app;
-        QVERIFY(app.startService());
-        app.storeCredentials(demoUser, demoPassword);
-        app.start();
-        KeywordsView *list = app.screenOnTab<KeywordsView>(0, 0);
-        QVERIFY(app.waitFor([&] { return list->rows()->count() > 0; }));
+        KeywordsView *list = startOnTheList(app);
+        QVERIFY(list);
         QVERIFY(list->keywordsList->isEnabled());
         app.navigator()->setCurrentTab(2);
         app.active<SettingsView>()->loginBtn_clickHandler();
@@ -251,11 +261,8 @@ private slots:
     void signInAgainFromSettingsKeepsTheOpenGroup()
     {
         AppUnderTest app;
-        QVERIFY(app.startService());
-        app.storeCredentials(demoUser, demoPassword);
-        app.start();
-        KeywordsView *list = app.screenOnTab<KeywordsView>(0, 0);
-        QVERIFY(app.waitFor([&] { return list->rows()->count() > 0; }));
+        KeywordsView *list = startOnTheList(app);
+        QVERIFY(list);
         const int gardening = rowOfGroup(list, "Gardening");
         QVERIFY(gardening >= 0);
         list->keywordsList->select(gardening);
