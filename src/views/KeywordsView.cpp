@@ -42,6 +42,10 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
         const Keyword *keyword = asKeyword(row);
         return keyword ? KeywordItemRenderer::getIcon(*keyword) : QString();
     });
+    m_rows->addComputedRole("spokenName", [](const datamodel::Entity &row) -> QVariant {
+        const Keyword *keyword = asKeyword(row);
+        return keyword ? KeywordItemRenderer::getSpokenName(*keyword) : QString();
+    });
     keywordsBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
