@@ -36,6 +36,7 @@ PendingCall::PendingCall(
     // The transfer time-out only measures silence: an answer sent a byte at a time would
     // keep the call alive for as long as it trickles.
     m_deadline->setSingleShot(true);
+    m_deadline->setTimerType(Qt::PreciseTimer); // a coarse one may end the call 5% early
     connect(m_deadline, &QTimer::timeout, this, &PendingCall::passDeadline);
     m_deadline->start(deadlineMs);
 }
