@@ -3,7 +3,6 @@
 #include "platform/navigation/Navigator.h"
 #include "platform/settings/SettingsStore.h"
 #include "valueObjects/ListItem.h"
-#include "views/ScreenCatalog.h"
 
 Main::Main(const AppConfig &config, QObject *parent)
     : QObject(parent)
@@ -16,10 +15,6 @@ Main::Main(const AppConfig &config, QObject *parent)
 {
     if (!config.caCertificatesFile.isEmpty())
         m_network->addCaCertificates(config.caCertificatesFile);
-    ScreenCatalog::registerScreens(m_navigator, this);
-    m_navigator->addTab(QStringLiteral("KeywordsView"));
-    m_navigator->addTab(QStringLiteral("NewsView"));
-    m_navigator->addTab(QStringLiteral("SettingsView"));
 }
 
 Main::~Main()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 namespace valueObjects {
@@ -8,19 +7,12 @@ class Keyword;
 }
 
 // How a row of the keyword list looks: its label and the base name of its multi-density icon.
-class KeywordItemRenderer : public QObject
+class KeywordItemRenderer
 {
-    Q_OBJECT
-
 public:
-    using QObject::QObject;
-
     // The group's name for a group row (".." for the up row), else the research's keyword.
-    Q_INVOKABLE static QString getLabel(const QString &group, const QString &keyword);
+    static QString getLabel(const valueObjects::Keyword &row);
     // "folderup" for the up row, "folder" for a group, else "key" when the research is complete
     // and "spinner" while it runs.
-    Q_INVOKABLE static QString getIcon(const QString &group, bool complete);
-
-    static QString getLabel(const valueObjects::Keyword &row);
     static QString getIcon(const valueObjects::Keyword &row);
 };

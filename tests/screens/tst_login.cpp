@@ -37,12 +37,12 @@ private:
     {
         Login *login = app.active<Login>();
         QVERIFY(login);
-        login->usernameInput()->setText(user);
-        login->passwordInput()->setText(pass);
+        login->usernameInput->setText(user);
+        login->passwordInput->setText(pass);
         login->loginBtn_clickHandler();
-        QVERIFY(!login->loginBtn()->isEnabled());
+        QVERIFY(!login->loginBtn->isEnabled());
         QVERIFY(AppUnderTest::waitFor(
-            [&] { return !app.active<Login>() || login->loginBtn()->isEnabled(); }));
+            [&] { return !app.active<Login>() || login->loginBtn->isEnabled(); }));
     }
 
     static QVariant stored(AppUnderTest &app, const QString &key)
@@ -57,14 +57,14 @@ private slots:
         auto app = atLogin(demoUser, "old-pass");
         QVERIFY(app);
         Login *login = app->active<Login>();
-        QCOMPARE(login->usernameInput()->text(), QString(demoUser));
-        QCOMPARE(login->passwordInput()->text(), QString("old-pass"));
-        QCOMPARE(login->errLabel()->text(), QString());
+        QCOMPARE(login->usernameInput->text(), QString(demoUser));
+        QCOMPARE(login->passwordInput->text(), QString("old-pass"));
+        QCOMPARE(login->errLabel->text(), QString());
 
         auto empty = atLogin();
         QVERIFY(empty);
-        QCOMPARE(empty->active<Login>()->usernameInput()->text(), QString());
-        QCOMPARE(empty->active<Login>()->passwordInput()->text(), QString());
+        QCOMPARE(empty->active<Login>()->usernameInput->text(), QString());
+        QCOMPARE(empty->active<Login>()->passwordInput->text(), QString());
     }
 
     void refusals_data()
@@ -90,9 +90,9 @@ private slots:
         signIn(*app, user, pass);
         Login *login = app->active<Login>();
         QVERIFY(login);
-        QCOMPARE(login->errLabel()->text(), message);
-        QVERIFY(login->loginBtn()->isEnabled());
-        QCOMPARE(login->usernameInput()->text(), user);
+        QCOMPARE(login->errLabel->text(), message);
+        QVERIFY(login->loginBtn->isEnabled());
+        QCOMPARE(login->usernameInput->text(), user);
         const standin::RecordedRequest request = app->service().requests().last();
         QCOMPARE(request.queryValue(u"user"), user);
         QCOMPARE(request.queryValue(u"pass"), pass);
@@ -107,12 +107,12 @@ private slots:
         auto app = atLogin();
         QVERIFY(app);
         Login *login = app->active<Login>();
-        login->usernameInput()->setText(demoUser);
-        login->passwordInput()->setText(demoPassword);
+        login->usernameInput->setText(demoUser);
+        login->passwordInput->setText(demoPassword);
         login->loginBtn_clickHandler();
         // Edits while the call is on its way change nothing of what is stored.
-        login->usernameInput()->setText("someone else");
-        login->passwordInput()->setText("typo");
+        login->usernameInput->setText("someone else");
+        login->passwordInput->setText("typo");
         QVERIFY(app->waitFor([&] { return app->activeScreenName() == "KeywordsView"; }));
         QCOMPARE(stored(*app, "username").toString(), QString(demoUser));
         QCOMPARE(stored(*app, "password").toString(), QString(demoPassword));
@@ -137,8 +137,8 @@ private slots:
         signIn(*app, demoUser, demoPassword);
         Login *login = app->active<Login>();
         QVERIFY(login);
-        QVERIFY(login->loginBtn()->isEnabled());
-        const QString text = login->errLabel()->text();
+        QVERIFY(login->loginBtn->isEnabled());
+        const QString text = login->errLabel->text();
         QVERIFY(!text.isEmpty());
         QVERIFY(!text.contains(demoPassword) && !text.contains(demoUser));
         QVERIFY(!app->app()->loginOK());
@@ -162,19 +162,19 @@ private slots:
         app.start();
         KeywordsView *list = app.screenOnTab<KeywordsView>(0, 0);
         QVERIFY(app.waitFor([&] { return list->rows()->count() > 0; }));
-        QVERIFY(list->keywordsList()->isEnabled());
+        QVERIFY(list->keywordsList->isEnabled());
         app.navigator()->setCurrentTab(2);
         app.active<SettingsView>()->loginBtn_clickHandler();
         app.settle();
         signIn(app, limitedUser, limitedPassword);
         QCOMPARE(app.activeScreenName(), QString("SettingsView"));
-        QCOMPARE(app.active<SettingsView>()->loginBtn()->text(), QString(limitedUser));
+        QCOMPARE(app.active<SettingsView>()->loginBtn->text(), QString(limitedUser));
         QVERIFY(app.app()->refreshKeywords());
         // The list reloads, in the group that was open, when its tab is shown again.
         const int requests = app.requestCount("getKeywords");
         app.navigator()->setCurrentTab(0);
         QVERIFY(app.waitFor([&] { return app.requestCount("getKeywords") == requests + 1; }));
-        QVERIFY(app.waitFor([&] { return list->keywordsList()->isEnabled(); }));
+        QVERIFY(app.waitFor([&] { return list->keywordsList->isEnabled(); }));
         QCOMPARE(list->groupId(), 0);
         QCOMPARE(app.service().requests().last().queryValue(u"user"), QString(limitedUser));
     }
@@ -195,7 +195,7 @@ private slots:
         app->navigator()->setCurrentTab(2);
         app->active<SettingsView>()->loginBtn_clickHandler();
         app->settle();
-        QVERIFY(app->active<Login>()->credentialNotice()->isVisible());
+        QVERIFY(app->active<Login>()->credentialNotice->isVisible());
         QFile ini(app->config().settingsFolder + "/OrvaneMobile.ini");
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains(demoPassword));
