@@ -1,7 +1,12 @@
 #include "platform/network/PendingCall.h"
 
+#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QTimer>
+
+// Off unless asked for ("orvane.network.warning=true" in QT_LOGGING_RULES). It names the kind of
+// fault only: the address of a call holds the user's password.
+Q_LOGGING_CATEGORY(lcNetwork, "orvane.network", QtCriticalMsg)
 
 namespace {
 
@@ -126,6 +131,7 @@ CallFault PendingCall::transferFault(int httpStatus) const
 
 void PendingCall::fail(CallFault fault)
 {
+    qCWarning(lcNetwork) << "call failed, fault kind" << int(fault.kind) << "status" << fault.httpStatus;
     settle();
     emit failed(fault);
 }
