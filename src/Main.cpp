@@ -5,6 +5,8 @@
 #include "valueObjects/ListItem.h"
 #include "views/ScreenCatalog.h"
 
+#include <QCoreApplication>
+
 Main::Main(const AppConfig &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
@@ -14,6 +16,9 @@ Main::Main(const AppConfig &config, QObject *parent)
     , m_network(new NetworkAccess(this))
     , m_navigator(new Navigator(this))
 {
+    // Writes still under way end before the run does; nothing else waits for them.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, m_pm, &SettingsStore::flush);
     if (!config.caCertificatesFile.isEmpty())
         m_network->addCaCertificates(config.caCertificatesFile);
     ScreenCatalog::registerScreens(m_navigator, this);

@@ -49,12 +49,15 @@ KeywordsView::~KeywordsView() = default;
 
 void KeywordsView::creationComplete()
 {
-    app()->pm()->load();
+    SettingsStore *pm = app()->pm();
+    pm->load();
     m_groupId = 0;
     m_groupIdStack.clear();
     m_refreshTimer.setInterval(app()->config().keywordsRefreshMs);
     m_refreshTimer.setSingleShot(false);
-    login();
+    // Busy until the stored credentials are known and through the sign-in with them.
+    m_keywordsBusyIndicator->setVisible(true);
+    pm->whenLoaded(this, [this] { login(); });
 }
 
 void KeywordsView::login()
@@ -63,6 +66,7 @@ void KeywordsView::login()
     const QString user = pm->value(QStringLiteral("username")).toString();
     const QString pass = pm->value(QStringLiteral("password")).toString();
     if (user.isEmpty() || pass.isEmpty()) {
+        m_keywordsBusyIndicator->setVisible(false);
         showLogin();
         return;
     }

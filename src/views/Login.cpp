@@ -27,10 +27,15 @@ void Login::creationComplete()
 {
     m_errLabel->setText(QString());
     SettingsStore *pm = app()->pm();
-    if (pm->load()) {
-        m_usernameInput->setText(pm->value(QStringLiteral("username")).toString());
-        m_passwordInput->setText(pm->value(QStringLiteral("password")).toString());
-    }
+    pm->whenLoaded(this, [this, pm] {
+        if (!pm->loadSucceeded())
+            return;
+        // What was typed before the store had loaded stays.
+        if (m_usernameInput->text().isEmpty())
+            m_usernameInput->setText(pm->value(QStringLiteral("username")).toString());
+        if (m_passwordInput->text().isEmpty())
+            m_passwordInput->setText(pm->value(QStringLiteral("password")).toString());
+    });
     showCredentialNotice();
 }
 

@@ -125,7 +125,9 @@ private slots:
         // A second run finds the credentials and signs in without the login screen.
         const AppConfig config = app->config();
         SettingsStore secondRun(config.settingsFolder, config.credentialService);
-        QVERIFY(secondRun.load());
+        secondRun.load();
+        QTRY_VERIFY(secondRun.isLoaded());
+        QVERIFY(secondRun.loadSucceeded());
         QCOMPARE(secondRun.value("password").toString(), QString(demoPassword));
     }
 
