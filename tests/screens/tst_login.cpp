@@ -61,6 +61,20 @@ private slots:
         QCOMPARE(login->passwordInput()->text(), QString("old-pass"));
         QCOMPARE(login->errLabel()->text(), QString());
 
+        // A settings file with a damaged tail still gives the user name, and the credential
+        // store the password.
+        AppUnderTest damaged;
+        QVERIFY(damaged.startService());
+        damaged.storeCredentials(demoUser, "old-pass");
+        QFile ini(damaged.config().settingsFolder + "/OrvaneMobile.ini");
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write("[addcountry\ncode=f");
+        ini.close();
+        damaged.start();
+        QVERIFY(damaged.waitFor([&] { return damaged.active<Login>(); }));
+        QCOMPARE(damaged.active<Login>()->usernameInput()->text(), QString(demoUser));
+        QCOMPARE(damaged.active<Login>()->passwordInput()->text(), QString("old-pass"));
+
         auto empty = atLogin();
         QVERIFY(empty);
         QCOMPARE(empty->active<Login>()->usernameInput()->text(), QString());
