@@ -77,8 +77,9 @@ struct StoreFolder
     // The files kept aside, newest first.
     QStringList keptAside() const
     {
-        return QDir(dir.path()).entryList({QStringLiteral("OrvaneMobile.ini.unreadable-*")},
-            QDir::Files, QDir::Name | QDir::Reversed);
+        return QDir(dir.path())
+            .entryList({QStringLiteral("OrvaneMobile.ini.unreadable-*")}, QDir::Files,
+                QDir::Name | QDir::Reversed);
     }
 
     static QByteArray bytesOf(const QString &path)

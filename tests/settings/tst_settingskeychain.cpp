@@ -156,8 +156,8 @@ void SettingsKeychainTest::plainPasswordMovesToTheCredentialStore_data()
 {
     QTest::addColumn<QByteArray>("ini");
     QTest::newRow("good file") << QByteArray("[General]\nusername=alice\npassword=legacy-secret\n");
-    QTest::newRow("damaged tail")
-        << QByteArray("[General]\nusername=alice\npassword=legacy-secret\n[addcountry\n");
+    QTest::newRow("damaged tail") << QByteArray(
+        "[General]\nusername=alice\npassword=legacy-secret\n[addcountry\n");
 }
 
 void SettingsKeychainTest::plainPasswordMovesToTheCredentialStore()

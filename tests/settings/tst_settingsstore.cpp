@@ -291,9 +291,12 @@ void SettingsStoreTest::damagedFileKeepsWhatReadsCleanly()
     QCOMPARE(file.status(), QSettings::NoError);
     QStringList expectedKeys {"addcountry/code", "addcountry/name", "addcountry/type"};
     if (username.isValid())
-        expectedKeys << "username" << "theme";
+        expectedKeys << "username"
+                     << "theme";
     if (language.isValid())
-        expectedKeys << "addlanguage/code" << "addlanguage/name" << "addlanguage/type";
+        expectedKeys << "addlanguage/code"
+                     << "addlanguage/name"
+                     << "addlanguage/type";
     QStringList keys = file.allKeys();
     keys.sort();
     expectedKeys.sort();
@@ -313,8 +316,8 @@ void SettingsStoreTest::onlyTheThreeNewestFilesKeptAsideStay()
     const QString stem = folder.iniPath() + QStringLiteral(".unreadable-");
     for (const char *time : {"20200101-120000", "20210101-120000", "20220101-120000",
              "20230101-120000", "20230101-120000-1"})
-        StoreFolder::writeFile(
-            stem + QLatin1String(time), QByteArray("[General]\nusername=old\npassword=old-secret\n"));
+        StoreFolder::writeFile(stem + QLatin1String(time),
+            QByteArray("[General]\nusername=old\npassword=old-secret\n"));
     folder.writeIni("[General]\nusername=alice\n[addcountry\n");
 
     StoreRun run = folder.loadedRun();
@@ -322,7 +325,8 @@ void SettingsStoreTest::onlyTheThreeNewestFilesKeptAsideStay()
     QVERIFY(StoreFolder::save(*run));
     const QStringList aside = folder.keptAside();
     QCOMPARE(aside.size(), 3);
-    QVERIFY2(aside.at(0) > QStringLiteral("OrvaneMobile.ini.unreadable-2024"), qPrintable(aside.at(0)));
+    QVERIFY2(
+        aside.at(0) > QStringLiteral("OrvaneMobile.ini.unreadable-2024"), qPrintable(aside.at(0)));
     QCOMPARE(aside.mid(1),
         (QStringList {"OrvaneMobile.ini.unreadable-20230101-120000-1",
             "OrvaneMobile.ini.unreadable-20230101-120000"}));
@@ -361,9 +365,8 @@ void SettingsStoreTest::lockOfAWriterThatIsGoneIsTakenOver_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("unreadable") << QByteArray("\x01\x02\n");
     const qint64 ended = pidOfAnEndedProcess();
-    QTest::newRow("naming a process that has ended")
-        << QByteArray::number(ended) + "\norvane-mobile\n"
-            + QSysInfo::machineHostName().toUtf8() + "\n";
+    QTest::newRow("naming a process that has ended") << QByteArray::number(ended)
+            + "\norvane-mobile\n" + QSysInfo::machineHostName().toUtf8() + "\n";
 }
 
 void SettingsStoreTest::lockOfAWriterThatIsGoneIsTakenOver()

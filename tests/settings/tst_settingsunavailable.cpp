@@ -84,17 +84,17 @@ void SettingsUnavailableTest::plainPasswordLeavesTheFileAtOnce_data()
     QTest::addColumn<bool>("userKept");
     QTest::addColumn<bool>("keptAside");
 
-    QTest::newRow("good file") << QByteArray(
-        "[General]\npassword=legacy-secret\nusername=alice\n") << true << true << false;
-    QTest::newRow("damaged tail")
-        << QByteArray("[General]\npassword=legacy-secret\nusername=alice\n[addcountry\n") << true
-        << true << true;
+    QTest::newRow("good file") << QByteArray("[General]\npassword=legacy-secret\nusername=alice\n")
+                               << true << true << false;
+    QTest::newRow("damaged tail") << QByteArray(
+        "[General]\npassword=legacy-secret\nusername=alice\n[addcountry\n")
+                                  << true << true << true;
     QTest::newRow("in a damaged section")
         << QByteArray("[General]\nusername=alice\n[General\npassword=legacy-secret\n") << false
         << true << true;
-    const char binary[] = "\x89PNG\r\n\x1a\n\0\0\n[General]\npassword=legacy-secret\nusername=alice\n";
-    QTest::newRow("binary data") << QByteArray(binary, sizeof binary - 1) << false << false
-                                 << true;
+    const char binary[]
+        = "\x89PNG\r\n\x1a\n\0\0\n[General]\npassword=legacy-secret\nusername=alice\n";
+    QTest::newRow("binary data") << QByteArray(binary, sizeof binary - 1) << false << false << true;
 }
 
 void SettingsUnavailableTest::plainPasswordLeavesTheFileAtOnce()

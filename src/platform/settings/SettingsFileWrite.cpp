@@ -120,9 +120,9 @@ void tidyKeptAside(const QString &path, int keep)
 {
     const QFileInfo settings(path);
     // The time in their names sorts them: newest first.
-    const QFileInfoList aside = settings.dir().entryInfoList(
-        {settings.fileName() + asideInfix + QLatin1Char('*')}, QDir::Files,
-        QDir::Name | QDir::Reversed);
+    const QFileInfoList aside
+        = settings.dir().entryInfoList({settings.fileName() + asideInfix + QLatin1Char('*')},
+            QDir::Files, QDir::Name | QDir::Reversed);
     for (qsizetype i = 0; i < aside.size(); ++i) {
         const QString name = aside.at(i).filePath();
         if (i >= keep) {
