@@ -112,6 +112,14 @@ void CredentialStore::report(const PendingJob &job, const ReadResult &result)
 
 bool CredentialStore::flush()
 {
+    // Nobody waits for an answer any more: reads are dropped, only writes run to their end.
+    m_queue.removeIf([](const PendingJob &job) { return job.kind == Kind::Read; });
+    if (m_running && m_running->kind == Kind::Read) {
+        m_timer.stop();
+        disconnect(m_runningConnection);
+        m_running.reset();
+        startNext();
+    }
     // A local loop needs the application object; without it there is nothing to wait with.
     if (isBusy() && QCoreApplication::instance()) {
         QEventLoop loop;

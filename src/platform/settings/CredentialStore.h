@@ -49,8 +49,9 @@ public:
     // A job is under way or queued.
     bool isBusy() const { return m_running || !m_queue.isEmpty(); }
 
-    // For the end of the run only (the application is about to quit): lets the queued jobs
-    // run to their end, each within its time limit. False when the store ends up unavailable.
+    // For the end of the run only (the application is about to quit): lets the queued writes
+    // run to their end, each within its time limit, and drops the reads unanswered. False
+    // when the store ends up unavailable.
     bool flush();
 
 signals:

@@ -92,6 +92,8 @@ SettingsFileContents PlainSettingsFile::read() const
     if (std::optional<QVariantHash> keys = parse(text)) {
         contents.state = textEnd == bytes.size() ? State::Good : State::Damaged;
         contents.keys = *keys;
+        if (contents.state == State::Good) // then it is replaced key by key, not kept aside
+            contents.holdsPassword = keys->contains(QStringLiteral("password"));
         return contents;
     }
     // A damaged section costs its own keys only.

@@ -18,7 +18,8 @@ struct SettingsFileContents
     // Every key that reads cleanly, flat as QSettings names them ("username",
     // "addlanguage/code").
     QVariantHash keys;
-    // A "password" line anywhere in the file, readable or not.
+    // The file holds a password to remove: the "password" key of a good file, any
+    // "password" line of another one (which is kept aside without them).
     bool holdsPassword = false;
 };
 

@@ -90,7 +90,8 @@ public:
     // A file write or a credential store job is under way or waiting; idle() follows.
     bool isBusy() const;
     // For the end of the run (Main calls it when the application is about to quit): lets
-    // every write under way end, the credential store's each within its time limit.
+    // every write under way end, the credential store's each within its time limit. A load
+    // that has not ended then never does: its password read is dropped.
     void flush();
 
     // False when the credential store could not be used (none, locked, timed out): the
