@@ -9,6 +9,7 @@
 #include "views/SettingsView.h"
 
 #include <QTest>
+#include <QTimer>
 
 using namespace standin::seed;
 
@@ -143,6 +144,29 @@ private slots:
         QTRY_VERIFY(secondRun.isLoaded());
         QVERIFY(secondRun.loadSucceeded());
         QCOMPARE(secondRun.value("password").toString(), QString(demoPassword));
+    }
+
+    void quittingRightAfterTheSignInKeepsTheCredentials()
+    {
+        auto app = atLogin();
+        QVERIFY(app);
+        Login *login = app->active<Login>();
+        login->usernameInput()->setText(demoUser);
+        login->passwordInput()->setText(demoPassword);
+        // The app quits the moment the sign-in is accepted, its writes only just started.
+        QObject::connect(
+            app->app(), &Main::loginOKChanged, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        login->loginBtn_clickHandler();
+        QCoreApplication::exec();
+        QVERIFY(app->app()->loginOK());
+        QVERIFY(!app->app()->pm()->isBusy()); // they ended before the run did
+
+        const AppConfig config = app->config();
+        SettingsStore nextRun(config.settingsFolder, config.credentialService);
+        nextRun.load();
+        QTRY_VERIFY(nextRun.isLoaded());
+        QCOMPARE(nextRun.value("username").toString(), QString(demoUser));
+        QCOMPARE(nextRun.value("password").toString(), QString(demoPassword));
     }
 
     void transportFailureReportsAndReenables()
