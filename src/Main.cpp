@@ -3,7 +3,6 @@
 #include "platform/navigation/Navigator.h"
 #include "platform/settings/SettingsStore.h"
 #include "valueObjects/ListItem.h"
-#include "views/ScreenCatalog.h"
 
 #include <QCoreApplication>
 
@@ -21,10 +20,6 @@ Main::Main(const AppConfig &config, QObject *parent)
         connect(application, &QCoreApplication::aboutToQuit, m_pm, &SettingsStore::flush);
     if (!config.caCertificatesFile.isEmpty())
         m_network->addCaCertificates(config.caCertificatesFile);
-    ScreenCatalog::registerScreens(m_navigator, this);
-    m_navigator->addTab(QStringLiteral("KeywordsView"));
-    m_navigator->addTab(QStringLiteral("NewsView"));
-    m_navigator->addTab(QStringLiteral("SettingsView"));
 }
 
 Main::~Main()

@@ -3,8 +3,3 @@
 KeywordAddView::KeywordAddView(Main *app, QObject *parent)
     : View(app, parent)
 { }
-
-void KeywordAddView::backBtn_clickHandler()
-{
-    popScreen();
-}

@@ -6,9 +6,9 @@
 class KeywordAddView : public View
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
 
 public:
     explicit KeywordAddView(Main *app, QObject *parent = nullptr);
-
-    Q_INVOKABLE void backBtn_clickHandler();
 };

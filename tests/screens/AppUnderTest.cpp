@@ -1,5 +1,6 @@
 #include "AppUnderTest.h"
 
+#include "app/ScreenCatalog.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
@@ -52,6 +53,7 @@ void AppUnderTest::storeCredentials(const QString &user, const QString &pass)
 void AppUnderTest::start()
 {
     m_app = new Main(config());
+    ScreenCatalog::install(m_app);
     m_app->navigator()->browser()->setRecordOnly(true);
     m_app->initialize();
 }

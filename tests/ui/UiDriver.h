@@ -26,6 +26,7 @@ public:
     void onEveryFrame(std::function<void()> check) { m_onFrame = std::move(check); }
     Main *app() const { return m_fixture.app(); }
     QQuickWindow *window() const;
+    Shell *shell() const { return m_shell; }
 
     // The visible item with this object name, or null.
     QQuickItem *find(const QString &objectName) const;

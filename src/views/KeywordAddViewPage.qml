@@ -3,9 +3,12 @@ import QtQuick.Controls
 import Orvane
 
 ScreenPage {
+    id: page
+
+    required property KeywordAddView screen
     Label {
         anchors.centerIn: parent
-        text: "NewsView"
+        text: "KeywordAddView"
         color: Theme.secondaryText
     }
 }
