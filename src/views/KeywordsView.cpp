@@ -67,18 +67,22 @@ KeywordsView::~KeywordsView() = default;
 
 void KeywordsView::creationComplete()
 {
-    app()->pm()->load();
+    SettingsStore *pm = app()->pm();
+    pm->load();
     m_groupId = 0;
     m_groupIdStack.clear();
     m_refreshTimer.setInterval(app()->config().keywordsRefreshMs);
     m_refreshTimer.setSingleShot(false);
-    login();
+    // Busy until the stored credentials are known and through the sign-in with them.
+    keywordsBusyIndicator->setVisible(true);
+    pm->whenLoaded(this, [this] { login(); });
 }
 
 void KeywordsView::login()
 {
     const StoredCredentials stored = storedCredentials();
     if (!stored.isComplete()) {
+        keywordsBusyIndicator->setVisible(false);
         showLogin();
         return;
     }

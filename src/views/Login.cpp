@@ -23,11 +23,17 @@ void Login::creationComplete()
 {
     // The keyword list hands over why the stored credentials were refused.
     showError(data().toString());
-    if (app()->pm()->load()) {
+    SettingsStore *pm = app()->pm();
+    pm->whenLoaded(this, [this, pm] {
+        if (!pm->loadSucceeded())
+            return;
+        // What was typed before the store had loaded stays.
         const StoredCredentials stored = storedCredentials();
-        usernameInput->setText(stored.username);
-        passwordInput->setText(stored.password);
-    }
+        if (usernameInput->text().isEmpty())
+            usernameInput->setText(stored.username);
+        if (passwordInput->text().isEmpty())
+            passwordInput->setText(stored.password);
+    });
     showCredentialNotice();
 }
 

@@ -12,6 +12,7 @@
 #include "views/SettingsView.h"
 
 #include <QTest>
+#include <QTimer>
 
 using namespace standin::seed;
 
@@ -89,6 +90,20 @@ private slots:
         QCOMPARE(login->passwordInput->text(), QString("old-pass"));
         QCOMPARE(login->errLabel->text(), QString("Wrong user name or password."));
         QVERIFY(login->errLabel->isVisible());
+
+        // A settings file with a damaged tail still gives the user name, and the credential
+        // store the password.
+        AppUnderTest damaged;
+        QVERIFY(damaged.startService());
+        damaged.storeCredentials(demoUser, "old-pass");
+        QFile ini(damaged.config().settingsFolder + "/OrvaneMobile.ini");
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write("[addcountry\ncode=f");
+        ini.close();
+        damaged.start();
+        QVERIFY(damaged.waitFor([&] { return damaged.active<Login>(); }));
+        QCOMPARE(damaged.active<Login>()->usernameInput->text(), QString(demoUser));
+        QCOMPARE(damaged.active<Login>()->passwordInput->text(), QString("old-pass"));
 
         auto empty = atLogin();
         QVERIFY(empty);
@@ -181,8 +196,33 @@ private slots:
         // A second run finds the credentials and signs in without the login screen.
         const AppConfig config = app->config();
         SettingsStore secondRun(config.settingsFolder, config.credentialService);
-        QVERIFY(secondRun.load());
+        secondRun.load();
+        QTRY_VERIFY(secondRun.isLoaded());
+        QVERIFY(secondRun.loadSucceeded());
         QCOMPARE(secondRun.value("password").toString(), QString(demoPassword));
+    }
+
+    void quittingRightAfterTheSignInKeepsTheCredentials()
+    {
+        auto app = atLogin();
+        QVERIFY(app);
+        Login *login = app->active<Login>();
+        login->usernameInput->setText(demoUser);
+        login->passwordInput->setText(demoPassword);
+        // The app quits the moment the sign-in is accepted, its writes only just started.
+        QObject::connect(
+            app->app(), &Main::loginOKChanged, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        login->loginBtn_clickHandler();
+        QCoreApplication::exec();
+        QVERIFY(app->app()->loginOK());
+        QVERIFY(!app->app()->pm()->isBusy()); // they ended before the run did
+
+        const AppConfig config = app->config();
+        SettingsStore nextRun(config.settingsFolder, config.credentialService);
+        nextRun.load();
+        QTRY_VERIFY(nextRun.isLoaded());
+        QCOMPARE(nextRun.value("username").toString(), QString(demoUser));
+        QCOMPARE(nextRun.value("password").toString(), QString(demoPassword));
     }
 
     void transportFailureReportsAndReenables()
