@@ -110,6 +110,10 @@ ApplicationWindow {
         }
     }
 
+    PopUpLayer {
+        navigator: window.navigator
+    }
+
     Splash {
         anchors.fill: parent
         scaleMode: window.app.splashScreenScaleMode
