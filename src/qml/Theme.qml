@@ -25,6 +25,7 @@ QtObject {
     readonly property int iconSize: 32
     readonly property int rowHeight: 56
     readonly property int barHeight: 56
+    readonly property int choiceHeight: 64
     readonly property real disabledOpacity: 0.55
     // The list picker: the veil over the screen beneath it, the panel's distance from the
     // screen's edges and its rows.

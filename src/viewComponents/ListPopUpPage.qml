@@ -100,10 +100,12 @@ Popup {
                     readonly property bool marked: picker.popUp.markedIndex === index
 
                     objectName: "listPopUpRow_" + index
+                    text: label
                     width: rows.width
                     height: Theme.pickerRowHeight
                     leftPadding: Theme.margin
-                    rightPadding: Theme.margin
+                    // Clear of the scroll bar.
+                    rightPadding: Theme.margin + 8
                     highlighted: picker.popUp.list.selectedIndex === index
                     Accessible.name: label
                     onClicked: picker.popUp.list.select(index)

@@ -10,7 +10,8 @@ ItemDelegate {
     required property string caption
     required property string choiceName
 
-    height: Theme.rowHeight
+    text: choiceName
+    height: Theme.choiceHeight
     leftPadding: 0
     rightPadding: 0
     Accessible.name: caption + ": " + choiceName
@@ -18,25 +19,26 @@ ItemDelegate {
 
     // A label of its own: a button's text would take "&" in a name for a shortcut mark.
     contentItem: Item {
-        Label {
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.topMargin: 4
-            text: choice.caption
-            color: Theme.secondaryText
-            font.pixelSize: Theme.captionSize
-        }
-        Label {
+        Column {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.rightMargin: Theme.iconSize
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 6
-            text: choice.choiceName
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.text
-            font.pixelSize: Theme.rowTextSize
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            Label {
+                text: choice.caption
+                color: Theme.secondaryText
+                font.pixelSize: Theme.captionSize
+            }
+            Label {
+                width: parent.width
+                text: choice.choiceName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.text
+                font.pixelSize: Theme.rowTextSize
+            }
         }
         Label {
             anchors.right: parent.right
