@@ -4,11 +4,12 @@
 # data: ISO 639-1 codes with English names for the languages listed below, and every country
 # of ISO 3166-1 with its alpha-2 code and its English (common) name. English and the United
 # States come first, as the defaults; the rest follow by name.
-# Needs the packages iso-codes and jq. Run from anywhere: tools/choices/make-choices.sh
+# Needs the packages iso-codes and jq. Run from anywhere: tools/choices/make-choices.sh [FILE]
+# (FILE instead of the file in src/views: the tests compare the two).
 set -euo pipefail
 
 iso=/usr/share/iso-codes/json
-out="$(cd "$(dirname "$0")/../.." && pwd)/src/views/KeywordChoices.json"
+out="${1:-$(cd "$(dirname "$0")/../.." && pwd)/src/views/KeywordChoices.json}"
 
 # The languages people research keywords in most.
 languages='["en","ar","bn","bg","ca","zh","hr","cs","da","nl","et","fi","fr","de","el","gu",
@@ -38,4 +39,3 @@ jq -r '"{", "    \"languages\": [",
   (.countries | map("        " + tojson) | join(",\n")), "    ]", "}"' "$out.tmp" > "$out"
 rm "$out.tmp"
 jq -e '(.languages | length) >= 30 and (.countries | length) == 249' "$out" > /dev/null
-echo "wrote $out"
