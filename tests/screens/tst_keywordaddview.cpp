@@ -166,12 +166,16 @@ private slots:
         QTest::addColumn<QString>("sentLanguage");
 
         QTest::newRow("a language of the list")
-            << QVariant::fromValue(ListItem {"de", "German"}) << "German" << "de";
+            << QVariant::fromValue(ListItem {"de", "German"}) << "German"
+            << "de";
         QTest::newRow("a name of its own")
-            << QVariant::fromValue(ListItem {"de", "Deutsch"}) << "Deutsch" << "de";
-        QTest::newRow("no ListItem: the first entry") << QVariant("de") << "English" << "en";
+            << QVariant::fromValue(ListItem {"de", "Deutsch"}) << "Deutsch"
+            << "de";
+        QTest::newRow("no ListItem: the first entry") << QVariant("de") << "English"
+                                                      << "en";
         QTest::newRow("a ListItem without a code")
-            << QVariant::fromValue(ListItem {"", "German"}) << "English" << "en";
+            << QVariant::fromValue(ListItem {"", "German"}) << "English"
+            << "en";
     }
 
     void storedChoicesAreUsedAsStored()
@@ -200,10 +204,14 @@ private slots:
         QTest::addColumn<bool>("phraseEnabled");
         QTest::addColumn<bool>("websiteEnabled");
         QTest::addColumn<bool>("startEnabled");
-        QTest::newRow("a phrase") << "garden chairs" << "" << true << false << true;
-        QTest::newRow("a website") << "" << "www.example.com" << false << true << true;
-        QTest::newRow("a single space counts") << " " << "" << true << false << true;
-        QTest::newRow("both cleared again") << "" << "" << true << true << false;
+        QTest::newRow("a phrase") << "garden chairs"
+                                  << "" << true << false << true;
+        QTest::newRow("a website") << ""
+                                   << "www.example.com" << false << true << true;
+        QTest::newRow("a single space counts") << " "
+                                               << "" << true << false << true;
+        QTest::newRow("both cleared again") << ""
+                                            << "" << true << true << false;
     }
 
     void theTwoInputsExcludeEachOther()
@@ -234,9 +242,14 @@ private slots:
         QTest::addColumn<QString>("website");
         QTest::addColumn<QString>("sentPhrase");
         QTest::addColumn<QString>("sentFlag");
-        QTest::newRow("a phrase") << "garden chairs" << "" << "garden chairs" << "0";
-        QTest::newRow("a website")
-            << "" << "www.garden-tools.example" << "www.garden-tools.example" << "1";
+        QTest::newRow("a phrase") << "garden chairs"
+                                  << ""
+                                  << "garden chairs"
+                                  << "0";
+        QTest::newRow("a website") << ""
+                                   << "www.garden-tools.example"
+                                   << "www.garden-tools.example"
+                                   << "1";
     }
 
     void phraseOrWebsiteIsSent()
@@ -264,7 +277,8 @@ private slots:
         // From a group: the list is to return to the root.
         app->navigator()->activeScreen()->barButtonClicked("backBtn");
         keywords->keywordsList->select(0); // "Gardening"
-        QVERIFY(app->waitFor([&] { return keywords->groupId() == gardeningGroupId && loaded(keywords); }));
+        QVERIFY(app->waitFor(
+            [&] { return keywords->groupId() == gardeningGroupId && loaded(keywords); }));
         keywords->addKeywordBtn_clickHandler();
         QPointer<KeywordAddView> view = form(*app);
         QVERIFY(view);
@@ -277,8 +291,8 @@ private slots:
         for (int row = 0; row < keywords->rows()->count(); ++row) {
             const auto keyword
                 = std::dynamic_pointer_cast<valueObjects::Keyword>(keywords->rows()->entityAt(row));
-            listedRunning |= keyword && keyword->keyword() == "folding garden chairs"
-                && !keyword->complete();
+            listedRunning
+                |= keyword && keyword->keyword() == "folding garden chairs" && !keyword->complete();
         }
         QVERIFY(listedRunning);
         QVERIFY(keywords->refreshTimer().isActive());
@@ -330,10 +344,11 @@ private slots:
         QTest::addColumn<QString>("message");
         const QVariant english = QVariant::fromValue(ListItem {"en", "English"});
         QTest::newRow("no website")
-            << "" << "not a site" << english
-            << "Please enter a website address such as www.example.com.";
+            << ""
+            << "not a site" << english << "Please enter a website address such as www.example.com.";
         QTest::newRow("a language the service does not offer")
-            << "lamp" << "" << QVariant::fromValue(ListItem {"tlh", "Klingon"})
+            << "lamp"
+            << "" << QVariant::fromValue(ListItem {"tlh", "Klingon"})
             << "Researches are not offered in this language. Please choose another one.";
     }
 
@@ -366,8 +381,10 @@ private slots:
         QTest::addColumn<bool>("country");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
-        QTest::newRow("language") << false << "ja" << "Select Language";
-        QTest::newRow("country") << true << "JP" << "Select Country";
+        QTest::newRow("language") << false << "ja"
+                                  << "Select Language";
+        QTest::newRow("country") << true << "JP"
+                                 << "Select Country";
     }
 
     void pickingAChoiceStoresItAtOnce()

@@ -15,7 +15,6 @@ using datamodel::ObservableList;
 using datamodel::PropertyChangeEvent;
 using valueObjects::ListItem;
 
-
 namespace {
 
 QVariant item(const QString &code, const QString &name)

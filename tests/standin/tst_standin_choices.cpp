@@ -18,8 +18,8 @@ using namespace standin;
 namespace {
 
 // addKeyword as the app sends it: a form POST.
-HttpRequest addKeyword(const QString &user, const QString &pass, const QString &language,
-    const QString &country)
+HttpRequest addKeyword(
+    const QString &user, const QString &pass, const QString &language, const QString &country)
 {
     QUrlQuery form;
     form.addQueryItem("user", user);
@@ -69,21 +69,28 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<int>("errorCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("offered") << "en" << "US" << 0 << "";
-        QTest::newRow("either case") << "DE" << "at" << 0 << "";
+        QTest::newRow("offered") << "en"
+                                 << "US" << 0 << "";
+        QTest::newRow("either case") << "DE"
+                                     << "at" << 0 << "";
         QTest::newRow("unknown language")
-            << "tlh" << "US" << 422
+            << "tlh"
+            << "US" << 422
             << "Researches are not offered in this language. Please choose another one.";
         QTest::newRow("a country code as language")
-            << "US" << "US" << 422
+            << "US"
+            << "US" << 422
             << "Researches are not offered in this language. Please choose another one.";
         QTest::newRow("unknown country")
-            << "en" << "XX" << 422
+            << "en"
+            << "XX" << 422
             << "Researches are not offered for this country. Please choose another one.";
-        QTest::newRow("a language name") << "English" << "US" << 422
+        QTest::newRow("a language name") << "English"
+                                         << "US" << 422
                                          << "Researches are not offered in this language. "
                                             "Please choose another one.";
-        QTest::newRow("no country") << "en" << "" << 422 << "Please choose a country.";
+        QTest::newRow("no country") << "en"
+                                    << "" << 422 << "Please choose a country.";
     }
 
     void codesAreChecked()

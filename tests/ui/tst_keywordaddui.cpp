@@ -21,8 +21,8 @@ class TestKeywordAddUi : public QObject
     Q_OBJECT
 
 private:
-    static bool signedInAtForm(UiDriver &ui, const char *user = demoUser,
-        const char *pass = demoPassword)
+    static bool signedInAtForm(
+        UiDriver &ui, const char *user = demoUser, const char *pass = demoPassword)
     {
         if (!ui.fixture().startService())
             return false;
@@ -73,8 +73,8 @@ private slots:
         QVERIFY(ui.type("phraseInput", "garden hose"));
         QVERIFY(!ui.find("websiteInput")->isEnabled());
         QVERIFY(ui.find("startSearchBtn")->isEnabled());
-        QCOMPARE(ui.find("phraseInput")->property("inputMethodHints").toInt()
-                & Qt::ImhNoPredictiveText,
+        QCOMPARE(
+            ui.find("phraseInput")->property("inputMethodHints").toInt() & Qt::ImhNoPredictiveText,
             int(Qt::ImhNoPredictiveText));
         QVERIFY(ui.find("websiteInput")->property("inputMethodHints").toInt()
             & Qt::ImhUrlCharactersOnly);
@@ -185,8 +185,8 @@ private slots:
         shoot(ui, "upgrade");
         QVERIFY(ui.tap("upgradeBtn"));
         QCOMPARE(ui.app()->navigator()->browser()->openedUrls().size(), 1);
-        QCOMPARE(ui.app()->navigator()->browser()->openedUrls().first().path(),
-            QString("/upgrade"));
+        QCOMPARE(
+            ui.app()->navigator()->browser()->openedUrls().first().path(), QString("/upgrade"));
 
         QVERIFY(ui.tap("backBtn"));
         QVERIFY(ui.waitFor("phraseInput"));
