@@ -35,9 +35,11 @@ Popup {
         id: keys
         anchors.fill: parent
         focus: true
-        // The device's back control closes the picker without a choice.
+        // The device's back control (Back on a phone, Escape or Alt+Left on a desktop, as for
+        // the screens) closes the picker without a choice.
         Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
+            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back
+                    || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
                 event.accepted = true;
                 picker.popUp.backKey_pressHandler();
             }

@@ -154,18 +154,21 @@ private slots:
     void theBackControlClosesWithoutAChoice_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Escape on a desktop") << int(Qt::Key_Escape);
-        QTest::newRow("Back on a phone") << int(Qt::Key_Back);
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape on a desktop") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("Alt+Left on a desktop") << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("Back on a phone") << int(Qt::Key_Back) << 0;
     }
 
     void theBackControlClosesWithoutAChoice()
     {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         UiDriver ui;
         QVERIFY(signedInAtForm(ui));
         QVERIFY(ui.tap("languageInput"));
         QVERIFY(ui.waitFor("listPopUpVeil"));
-        QTest::keyClick(ui.window(), Qt::Key(key));
+        QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         ui.settle();
         QVERIFY(!pickerOpen(ui));
         QCOMPARE(ui.text("languageInput"), QString("English"));
