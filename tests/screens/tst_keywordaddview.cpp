@@ -25,9 +25,12 @@ bool loaded(const KeywordsView *view)
     return view->keywordsList->isEnabled() && !view->keywordsBusyIndicator->isVisible();
 }
 
-// What a fresh store over the app's settings folder reads: what was saved.
-QVariant saved(const AppUnderTest &app, const QString &key)
+// What a fresh store over the app's settings folder reads, once the app's writes have ended:
+// what was saved.
+QVariant saved(AppUnderTest &app, const QString &key)
 {
+    if (!app.waitFor([&] { return !app.app()->pm()->isBusy(); }))
+        return QStringLiteral("the app's store is still writing");
     SettingsStore store(app.config().settingsFolder, app.config().credentialService);
     store.registerClassAlias("ListItem", QMetaType::fromType<ListItem>());
     return store.value(key);
@@ -83,6 +86,7 @@ private:
         store.registerClassAlias("ListItem", QMetaType::fromType<ListItem>());
         store.setValue(key, value);
         store.save();
+        store.flush(); // as the app does when it quits
     }
 
     // Starts the research and waits for its answer.
