@@ -1,5 +1,6 @@
-// The reader of the plain settings file: whatever the file on the device holds, reading it
-// may not crash, hit undefined behaviour, leak, or take long.
+// The reader of the plain settings file, with what the store does to what it read: whatever
+// the file on the device holds, reading it may not crash, hit undefined behaviour, leak, or
+// take long.
 
 #include "platform/settings/PlainSettingsFile.h"
 
@@ -18,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     file.write(reinterpret_cast<const char *>(data), qint64(size));
     file.close();
-    QVariantHash values;
-    PlainSettingsFile(path).read(values);
+    const SettingsFileContents contents = PlainSettingsFile(path).read();
+    PlainSettingsFile::storeValues(contents.keys);
+    PlainSettingsFile::withoutPasswordLines(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     return 0;
 }

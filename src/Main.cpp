@@ -3,7 +3,8 @@
 #include "platform/navigation/Navigator.h"
 #include "platform/settings/SettingsStore.h"
 #include "valueObjects/ListItem.h"
-#include "views/ScreenCatalog.h"
+
+#include <QCoreApplication>
 
 Main::Main(const AppConfig &config, QObject *parent)
     : QObject(parent)
@@ -14,12 +15,11 @@ Main::Main(const AppConfig &config, QObject *parent)
     , m_network(new NetworkAccess(this))
     , m_navigator(new Navigator(this))
 {
+    // Writes still under way end before the run does; nothing else waits for them.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, m_pm, &SettingsStore::flush);
     if (!config.caCertificatesFile.isEmpty())
         m_network->addCaCertificates(config.caCertificatesFile);
-    ScreenCatalog::registerScreens(m_navigator, this);
-    m_navigator->addTab(QStringLiteral("KeywordsView"));
-    m_navigator->addTab(QStringLiteral("NewsView"));
-    m_navigator->addTab(QStringLiteral("SettingsView"));
 }
 
 Main::~Main()

@@ -7,12 +7,15 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 // The application object: the three tabs, the flags through which the screens coordinate
 // sign-in and the reloading of the keyword list, and the settings store. No screen logic.
 class Main : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application object is made once, by the app.")
     Q_PROPERTY(bool loginOK READ loginOK WRITE setLoginOK NOTIFY loginOKChanged)
     Q_PROPERTY(bool refreshKeywords READ refreshKeywords WRITE setRefreshKeywords NOTIFY
             refreshKeywordsChanged)

@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "app/CommandLine.h"
+#include "app/ScreenCatalog.h"
 #include "app/Shell.h"
 #include "app/TabScreenshots.h"
 #include "platform/datamodel/EntityListModel.h"
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     }
 
     Main app(options.config);
+    ScreenCatalog::install(&app);
     const bool unattended
         = options.selfTest || options.untilContent || !options.screenshotFolder.isEmpty();
     app.navigator()->browser()->setRecordOnly(unattended);

@@ -1,12 +1,12 @@
 #include "app/Shell.h"
 
 #include "Main.h"
+#include "app/PlatformQmlTypes.h"
 #include "platform/display/DensityClass.h"
 #include "platform/navigation/Navigator.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -23,10 +23,8 @@ Shell::Shell(Main *app, QObject *parent)
     });
     if (QScreen *screen = QGuiApplication::primaryScreen())
         m_density->setDevicePixelRatio(screen->devicePixelRatio());
-    QQmlContext *context = m_engine->rootContext();
-    context->setContextProperty(QStringLiteral("app"), app);
-    context->setContextProperty(QStringLiteral("navigator"), app->navigator());
-    context->setContextProperty(QStringLiteral("density"), m_density);
+    m_engine->setProperty(ForeignDensity::densityProperty, QVariant::fromValue(m_density));
+    m_engine->setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});
 }
 
 Shell::~Shell()
@@ -37,7 +35,7 @@ Shell::~Shell()
 
 bool Shell::load()
 {
-    m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/qml/Main.qml")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/qml/Shell.qml")));
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {

@@ -1,28 +1,31 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import Orvane
 import QtQuick.Controls
+import Orvane
 
 // The buttons of one area (navigation or action) of the title bar for the top screen.
 Row {
     id: area
 
-    property var entry
-    property bool actionArea
+    property StackEntry entry
+    property list<BarButtonEntry> buttons
 
     Repeater {
-        model: area.entry ? area.entry.buttons.filter(b => b.action === area.actionArea) : []
+        model: area.buttons
 
         ToolButton {
-            required property var modelData
+            required property BarButtonEntry modelData
             objectName: modelData.name
-            enabled: area.entry.screen !== null
-            icon.source: modelData.icon ? density.getMultiDPIIcon(modelData.icon) : ""
+            enabled: area.entry !== null && area.entry.screen !== null
+            icon.source: modelData.icon !== "" ? Density.icons[modelData.icon] : ""
             icon.color: "transparent"
-            icon.width: 32
-            icon.height: 32
-            text: modelData.icon ? "" : "\u2190"
-            font.pixelSize: 24
-            Accessible.name: modelData.name === "backBtn" ? qsTr("Back") : modelData.name
+            icon.width: Theme.iconSize
+            icon.height: Theme.iconSize
+            text: modelData.text
+            display: modelData.icon !== "" ? AbstractButton.IconOnly : AbstractButton.TextOnly
+            font.pixelSize: Theme.glyphSize
+            Accessible.name: modelData.accessibleName
             onClicked: area.entry.screen.barButtonClicked(modelData.name)
         }
     }

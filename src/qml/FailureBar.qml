@@ -10,8 +10,8 @@ Rectangle {
     property alias text: message.text
     signal retry()
 
-    color: "#323232"
-    implicitHeight: Math.max(56, message.implicitHeight + 16)
+    color: Theme.failureBar
+    implicitHeight: Math.max(Theme.barHeight, message.implicitHeight + 16)
 
     Label {
         id: message
@@ -20,7 +20,7 @@ Rectangle {
         anchors.leftMargin: Theme.margin
         anchors.right: retry.left
         anchors.verticalCenter: parent.verticalCenter
-        color: "white"
+        color: Theme.textOnPrimary
         wrapMode: Text.WordWrap
         font.pixelSize: Theme.captionSize + 1
     }

@@ -6,11 +6,18 @@ import Orvane
 Loader {
     id: loader
 
-    required property var entry
+    required property StackEntry entry
 
     // Made once the screen has been on top: a live screen that was covered before it was ever
     // shown (the keyword list under the login screen at start) waits until it is shown.
     property bool shown: false
+
+    function reload() {
+        if (entry.screen && shown)
+            setSource("qrc:/Orvane/views/" + entry.screenName + "Page.qml", { screen: entry.screen });
+        else
+            source = "";
+    }
 
     visible: entry.isTop
     onVisibleChanged: {
@@ -19,13 +26,6 @@ Loader {
             reload();
         }
     }
-    function reload() {
-        if (entry.screen && shown)
-            setSource("qrc:/Orvane/views/" + entry.screenName + ".qml", { screen: entry.screen });
-        else
-            source = "";
-    }
-
     Component.onCompleted: {
         shown = entry.isTop;
         reload();

@@ -1,10 +1,9 @@
 import QtQuick
-import Orvane
 import QtQuick.Controls
+import Orvane
 
-// The root of every screen's page; the shell hands it its screen object.
+// The root of every screen's page. Each page declares its own screen, typed:
+// `required property Login screen`; the shell hands it over when it makes the page.
 Page {
-    required property var screen
-
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Theme.page }
 }

@@ -7,16 +7,14 @@
 class About : public View
 {
     Q_OBJECT
-    Q_PROPERTY(Control *aboutLinkLabel READ aboutLinkLabel CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
+    Q_PROPERTY(Control *aboutLinkLabel MEMBER aboutLinkLabel CONSTANT)
 
 public:
     explicit About(Main *app, QObject *parent = nullptr);
 
-    Control *aboutLinkLabel() const { return m_aboutLinkLabel; }
+    Control *const aboutLinkLabel = new Control(this, tr("More about Orvane"));
 
-    Q_INVOKABLE void backBtn_clickHandler();
     Q_INVOKABLE void aboutLinkLabel_clickHandler();
-
-private:
-    Control *m_aboutLinkLabel;
 };

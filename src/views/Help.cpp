@@ -4,14 +4,7 @@
 
 Help::Help(Main *app, QObject *parent)
     : View(app, parent)
-    , m_signupLinkLabel(new Control(this, tr("Create a free account")))
-    , m_appLinkLabel(new Control(this, tr("More apps from Brask")))
 { }
-
-void Help::backBtn_clickHandler()
-{
-    popScreen();
-}
 
 void Help::signupLinkLabel_clickHandler()
 {

@@ -7,20 +7,17 @@
 class Help : public View
 {
     Q_OBJECT
-    Q_PROPERTY(Control *signupLinkLabel READ signupLinkLabel CONSTANT)
-    Q_PROPERTY(Control *appLinkLabel READ appLinkLabel CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
+    Q_PROPERTY(Control *signupLinkLabel MEMBER signupLinkLabel CONSTANT)
+    Q_PROPERTY(Control *appLinkLabel MEMBER appLinkLabel CONSTANT)
 
 public:
     explicit Help(Main *app, QObject *parent = nullptr);
 
-    Control *signupLinkLabel() const { return m_signupLinkLabel; }
-    Control *appLinkLabel() const { return m_appLinkLabel; }
+    Control *const signupLinkLabel = new Control(this, tr("Create a free account"));
+    Control *const appLinkLabel = new Control(this, tr("More apps from Brask"));
 
-    Q_INVOKABLE void backBtn_clickHandler();
     Q_INVOKABLE void signupLinkLabel_clickHandler();
     Q_INVOKABLE void appLinkLabel_clickHandler();
-
-private:
-    Control *m_signupLinkLabel;
-    Control *m_appLinkLabel;
 };

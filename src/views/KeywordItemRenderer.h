@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QCoreApplication>
 #include <QString>
 
 namespace valueObjects {
@@ -8,19 +8,16 @@ class Keyword;
 }
 
 // How a row of the keyword list looks: its label and the base name of its multi-density icon.
-class KeywordItemRenderer : public QObject
+class KeywordItemRenderer
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(KeywordItemRenderer)
 
 public:
-    using QObject::QObject;
-
     // The group's name for a group row (".." for the up row), else the research's keyword.
-    Q_INVOKABLE static QString getLabel(const QString &group, const QString &keyword);
+    static QString getLabel(const valueObjects::Keyword &row);
     // "folderup" for the up row, "folder" for a group, else "key" when the research is complete
     // and "spinner" while it runs.
-    Q_INVOKABLE static QString getIcon(const QString &group, bool complete);
-
-    static QString getLabel(const valueObjects::Keyword &row);
     static QString getIcon(const valueObjects::Keyword &row);
+    // What a screen reader says for the row: its label and what kind of row it is.
+    static QString getSpokenName(const valueObjects::Keyword &row);
 };

@@ -2,51 +2,52 @@ import QtQuick
 import QtQuick.Controls
 import Orvane
 
-// One row of the keyword list: the icon and label that the renderer picks for the row.
+// One row of the keyword list: the icon and label that the screen worked out for the row.
 ItemDelegate {
     id: row
 
     required property int index
-    required property var group
-    required property var keyword
-    required property bool complete
-    property var renderer
+    required property string label
+    required property string iconName
+    required property string spokenName
     property bool selected
     signal tapped()
 
     objectName: "keywordRow_" + index
-    height: 56
+    height: Theme.rowHeight
     highlighted: selected
-    text: renderer.getLabel(group ?? "", keyword ?? "")
+    text: label
     leftPadding: Theme.margin
+    Accessible.name: spokenName
     onClicked: tapped()
 
     // A label of its own: the control's text would take "&" in a keyword for a shortcut mark.
-    contentItem: Item {
+    contentItem: Row {
+        spacing: Theme.margin
+
         Image {
-            id: rowIcon
+            objectName: "keywordRowIcon_" + row.index
             anchors.verticalCenter: parent.verticalCenter
-            source: density.getMultiDPIIcon(row.renderer.getIcon(row.group ?? "", row.complete))
-            sourceSize: Qt.size(32, 32)
-            width: 32
-            height: 32
+            source: Density.icons[row.iconName]
+            sourceSize.width: Theme.iconSize
+            sourceSize.height: Theme.iconSize
+            width: Theme.iconSize
+            height: Theme.iconSize
         }
         Label {
-            anchors.left: rowIcon.right
-            anchors.leftMargin: Theme.margin
-            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: row.text
+            width: parent.width - Theme.iconSize - Theme.margin
+            text: row.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.text
-            font.pixelSize: 16
+            font.pixelSize: Theme.rowTextSize
         }
     }
 
     Rectangle {
         anchors.left: parent.left
-        anchors.leftMargin: 64
+        anchors.leftMargin: Theme.iconSize + 2 * Theme.margin
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1

@@ -13,8 +13,3 @@ QString KeywordView::title() const
         = dynamic_cast<const valueObjects::Keyword *>(datamodel::entityFromVariant(data()));
     return keyword ? keyword->keyword() : QString();
 }
-
-void KeywordView::backBtn_clickHandler()
-{
-    popScreen();
-}

@@ -6,10 +6,11 @@
 class KeywordView : public View
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
 
 public:
     explicit KeywordView(Main *app, QObject *parent = nullptr);
 
     QString title() const override;
-    Q_INVOKABLE void backBtn_clickHandler();
 };

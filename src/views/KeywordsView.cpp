@@ -9,30 +9,48 @@
 #include "valueObjects/GetAccountResponse.h"
 #include "valueObjects/GetKeywordsResponse.h"
 #include "valueObjects/Keyword.h"
+#include "views/KeywordAddView.h"
+#include "views/KeywordItemRenderer.h"
+#include "views/KeywordView.h"
+#include "views/Login.h"
 
 using valueObjects::Keyword;
 
 namespace {
+
 const QString upRowGroup = QStringLiteral("..");
+
+const Keyword *asKeyword(const datamodel::Entity &row)
+{
+    return dynamic_cast<const Keyword *>(&row);
 }
+
+} // namespace
 
 KeywordsView::KeywordsView(Main *app, QObject *parent)
     : View(app, parent)
     , m_orvaneMobileAPI(new OrvaneMobileAPI(app->network(), app->config().apiOrigin, this))
     , m_loginResult(new PendingCallHolder(this))
     , m_getKeywordsResult(new PendingCallHolder(this))
-    , m_keywordsList(new ListControl(this))
-    , m_keywordsBusyIndicator(new Control(this))
-    , m_noResultsLabel(new Control(this, tr("Nothing here yet. Tap + to start a research.")))
-    , m_failureLabel(new Control(this))
-    , m_renderer(new KeywordItemRenderer(this))
     , m_rows(new datamodel::EntityListModel(&Keyword::staticEntityClass(), this))
 {
-    m_keywordsBusyIndicator->setVisible(false);
-    m_noResultsLabel->setVisible(false);
-    m_failureLabel->setVisible(false);
-    m_keywordsList->setModel(m_rows);
-    connect(m_keywordsList, &ListControl::selectionChangedByUser, this,
+    m_rows->addComputedRole("label", [](const datamodel::Entity &row) -> QVariant {
+        const Keyword *keyword = asKeyword(row);
+        return keyword ? KeywordItemRenderer::getLabel(*keyword) : QString();
+    });
+    m_rows->addComputedRole("iconName", [](const datamodel::Entity &row) -> QVariant {
+        const Keyword *keyword = asKeyword(row);
+        return keyword ? KeywordItemRenderer::getIcon(*keyword) : QString();
+    });
+    m_rows->addComputedRole("spokenName", [](const datamodel::Entity &row) -> QVariant {
+        const Keyword *keyword = asKeyword(row);
+        return keyword ? KeywordItemRenderer::getSpokenName(*keyword) : QString();
+    });
+    keywordsBusyIndicator->setVisible(false);
+    noResultsLabel->setVisible(false);
+    failureLabel->setVisible(false);
+    keywordsList->setModel(m_rows);
+    connect(keywordsList, &ListControl::selectionChangedByUser, this,
         &KeywordsView::keywordsList_changeHandler);
     connect(
         m_loginResult, &PendingCallHolder::result, this, &KeywordsView::loginResult_resultHandler);
@@ -49,48 +67,51 @@ KeywordsView::~KeywordsView() = default;
 
 void KeywordsView::creationComplete()
 {
-    app()->pm()->load();
+    SettingsStore *pm = app()->pm();
+    pm->load();
     m_groupId = 0;
     m_groupIdStack.clear();
     m_refreshTimer.setInterval(app()->config().keywordsRefreshMs);
     m_refreshTimer.setSingleShot(false);
-    login();
+    // Busy until the stored credentials are known and through the sign-in with them.
+    keywordsBusyIndicator->setVisible(true);
+    pm->whenLoaded(this, [this] { login(); });
 }
 
 void KeywordsView::login()
 {
-    SettingsStore *pm = app()->pm();
-    const QString user = pm->value(QStringLiteral("username")).toString();
-    const QString pass = pm->value(QStringLiteral("password")).toString();
-    if (user.isEmpty() || pass.isEmpty()) {
+    const StoredCredentials stored = storedCredentials();
+    if (!stored.isComplete()) {
+        keywordsBusyIndicator->setVisible(false);
         showLogin();
         return;
     }
     clearFailure();
-    m_keywordsBusyIndicator->setVisible(true);
-    m_loginResult->hold(m_orvaneMobileAPI->getAccount(user, pass));
+    keywordsBusyIndicator->setVisible(true);
+    m_loginResult->hold(m_orvaneMobileAPI->getAccount(stored.username, stored.password));
 }
 
 void KeywordsView::showLogin()
 {
-    pushScreen(QStringLiteral("Login"));
+    pushScreen<Login>();
 }
 
 void KeywordsView::loginResult_resultHandler(const QVariant &answer)
 {
-    m_keywordsBusyIndicator->setVisible(false);
+    keywordsBusyIndicator->setVisible(false);
     const auto response = answerAs<valueObjects::GetAccountResponse>(answer);
     if (response && response->success()) {
         app()->setLoginOK(true);
         showKeywords();
     } else {
-        showLogin();
+        // The login screen says why it came up: the stored password may have been changed.
+        pushScreen<Login>(Login::refusalText(response.get()));
     }
 }
 
 void KeywordsView::activate()
 {
-    m_keywordsList->setSelectedIndex(-1);
+    keywordsList->setSelectedIndex(-1);
     Main *main = app();
     if (main->loginOK() && main->refreshKeywords()) {
         main->setRefreshKeywords(false);
@@ -107,15 +128,14 @@ void KeywordsView::showKeywords()
 {
     m_refreshTimer.stop();
     clearFailure();
-    m_noResultsLabel->setVisible(false);
-    m_keywordsBusyIndicator->setVisible(true);
-    m_keywordsList->setSelectedIndex(-1);
-    m_keywordsList->setEnabled(false);
-    SettingsStore *pm = app()->pm();
+    noResultsLabel->setVisible(false);
+    keywordsBusyIndicator->setVisible(true);
+    keywordsList->setSelectedIndex(-1);
+    keywordsList->setEnabled(false);
+    const StoredCredentials stored = storedCredentials();
     m_requestedGroupId = m_groupId;
     m_getKeywordsResult->hold(
-        m_orvaneMobileAPI->getKeywords(pm->value(QStringLiteral("username")).toString(),
-            pm->value(QStringLiteral("password")).toString(), m_groupId));
+        m_orvaneMobileAPI->getKeywords(stored.username, stored.password, m_groupId));
 }
 
 void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
@@ -125,47 +145,47 @@ void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
     if (m_requestedGroupId != m_groupId)
         return;
     const auto response = answerAs<valueObjects::GetKeywordsResponse>(answer);
-    datamodel::ListPtr rows = response ? response->data() : nullptr;
-    if (!rows) {
-        // An answer without a list shows as an empty level.
-        rows = datamodel::ObservableList::create();
-        if (response)
-            response->setData(rows);
+    // The rows on display are a list of their own: the up row goes in without touching the
+    // decoded answer, and an answer without a list shows as an empty level.
+    QVariantList rows;
+    if (const datamodel::ListPtr data = response ? response->data() : nullptr)
+        rows = data->items();
+    const Keyword *first = rows.isEmpty()
+        ? nullptr
+        : dynamic_cast<const Keyword *>(datamodel::entityFromVariant(rows.first()));
+    if (!atRoot() && (!first || first->group() != upRowGroup)) {
+        const auto upRow
+            = std::dynamic_pointer_cast<Keyword>(Keyword::staticEntityClass().create());
+        upRow->setGroup(upRowGroup);
+        rows.prepend(datamodel::entityVariant(upRow));
     }
-    m_rows->setList(rows);
+    m_rows->setList(datamodel::ObservableList::create(std::move(rows)));
     rowsChanged();
 }
 
-// Runs each time the rows are replaced or a row is inserted into them.
-void KeywordsView::rowsChanged()
+const Keyword *KeywordsView::rowAt(qsizetype index) const
 {
     const datamodel::ListPtr &rows = m_rows->list();
-    const qsizetype n = rows->size();
-    const qsizetype depth = m_groupIdStack.size();
-    const bool hasContent = (depth > 0 && n > 1) || (depth == 0 && n > 0);
-    if (hasContent) {
-        m_noResultsLabel->setVisible(false);
-        if (listsRunningResearch())
-            m_refreshTimer.start();
-    } else {
-        m_noResultsLabel->setVisible(true);
-    }
-    const auto *first = n > 0 ? static_cast<const Keyword *>(rows->entityAt(0)) : nullptr;
-    if (m_groupId != 0 && (!first || first->group() != upRowGroup)) {
-        auto upRow = std::static_pointer_cast<Keyword>(Keyword::staticEntityClass().create());
-        upRow->setGroup(upRowGroup);
-        rows->insert(0, datamodel::entityVariant(upRow));
-        rowsChanged();
-    }
-    m_keywordsList->setEnabled(true);
-    m_keywordsBusyIndicator->setVisible(false);
+    return rows && index < rows->size() ? dynamic_cast<const Keyword *>(rows->entityAt(index))
+                                        : nullptr;
+}
+
+// Runs each time the rows are replaced; below the root the up row is already the first row.
+void KeywordsView::rowsChanged()
+{
+    const qsizetype rowCount = m_rows->count();
+    const bool hasContent = atRoot() ? rowCount > 0 : rowCount > 1;
+    noResultsLabel->setVisible(!hasContent);
+    if (hasContent && listsRunningResearch())
+        m_refreshTimer.start();
+    keywordsList->setEnabled(true);
+    keywordsBusyIndicator->setVisible(false);
 }
 
 bool KeywordsView::listsRunningResearch() const
 {
-    const datamodel::ListPtr &rows = m_rows->list();
-    for (qsizetype i = 0; rows && i < rows->size(); ++i) {
-        const auto *row = static_cast<const Keyword *>(rows->entityAt(i));
+    for (qsizetype i = 0; i < m_rows->count(); ++i) {
+        const Keyword *row = rowAt(i);
         if (row && !row->keyword().isEmpty() && !row->complete())
             return true;
     }
@@ -174,14 +194,14 @@ bool KeywordsView::listsRunningResearch() const
 
 void KeywordsView::keywordsList_changeHandler(int index)
 {
-    datamodel::EntityPtr entity = m_rows->entityAt(index);
-    auto row = std::dynamic_pointer_cast<Keyword>(entity);
+    const datamodel::EntityPtr entity = m_rows->entityAt(index);
+    const auto row = std::dynamic_pointer_cast<Keyword>(entity);
     if (!row)
         return;
     if (!row->group().isEmpty()) {
         if (row->group() == upRowGroup) {
             // A group that the service itself calls ".." at the root has no level above.
-            if (m_groupIdStack.isEmpty())
+            if (atRoot())
                 return;
             m_groupId = m_groupIdStack.takeLast();
         } else {
@@ -190,13 +210,13 @@ void KeywordsView::keywordsList_changeHandler(int index)
         }
         showKeywords();
     } else if (row->complete()) {
-        pushScreen(QStringLiteral("KeywordView"), datamodel::entityVariant(entity));
+        pushScreen<KeywordView>(datamodel::entityVariant(entity));
     }
 }
 
 void KeywordsView::addKeywordBtn_clickHandler()
 {
-    pushScreen(QStringLiteral("KeywordAddView"));
+    pushScreen<KeywordAddView>();
 }
 
 void KeywordsView::refreshTimerHandler()
@@ -217,15 +237,15 @@ void KeywordsView::retryBtn_clickHandler()
 void KeywordsView::callFailed(Failed what, const CallFault &fault)
 {
     m_failed = what;
-    m_failureLabel->setText(what == Failed::SignIn
+    failureLabel->setText(what == Failed::SignIn
             ? tr("Could not sign in. %1").arg(fault.text())
             : tr("Could not load the list. %1").arg(fault.text()));
-    m_failureLabel->setVisible(true);
-    m_keywordsBusyIndicator->setVisible(false);
+    failureLabel->setVisible(true);
+    keywordsBusyIndicator->setVisible(false);
     if (what == Failed::Reload) {
         // The rows on display stay usable, and a running research is still looked after.
-        m_keywordsList->setEnabled(true);
-        if (m_rows->list() && listsRunningResearch())
+        keywordsList->setEnabled(true);
+        if (listsRunningResearch())
             m_refreshTimer.start();
     }
 }
@@ -233,6 +253,6 @@ void KeywordsView::callFailed(Failed what, const CallFault &fault)
 void KeywordsView::clearFailure()
 {
     m_failed = Failed::Nothing;
-    m_failureLabel->setVisible(false);
-    m_failureLabel->setText(QString());
+    failureLabel->setVisible(false);
+    failureLabel->setText(QString());
 }

@@ -4,7 +4,6 @@
 #include "platform/controls/ListControl.h"
 #include "platform/datamodel/DataModelTypes.h"
 #include "platform/network/CallFault.h"
-#include "views/KeywordItemRenderer.h"
 #include "views/View.h"
 
 #include <QList>
@@ -17,28 +16,36 @@ namespace datamodel {
 class EntityListModel;
 }
 
+namespace valueObjects {
+class Keyword;
+}
+
 // The keyword list: signs in with the stored credentials, lists one group level of the
 // user's researches, descends into groups and climbs back through an up row, and looks again
 // every few seconds while a research of the open level is running. Lives for the whole run.
 class KeywordsView : public View
 {
     Q_OBJECT
-    Q_PROPERTY(ListControl *keywordsList READ keywordsList CONSTANT)
-    Q_PROPERTY(Control *keywordsBusyIndicator READ keywordsBusyIndicator CONSTANT)
-    Q_PROPERTY(Control *noResultsLabel READ noResultsLabel CONSTANT)
-    Q_PROPERTY(Control *failureLabel READ failureLabel CONSTANT)
-    Q_PROPERTY(KeywordItemRenderer *renderer READ renderer CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
+    Q_PROPERTY(ListControl *keywordsList MEMBER keywordsList CONSTANT)
+    Q_PROPERTY(Control *keywordsBusyIndicator MEMBER keywordsBusyIndicator CONSTANT)
+    Q_PROPERTY(Control *noResultsLabel MEMBER noResultsLabel CONSTANT)
+    Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT)
 
 public:
     explicit KeywordsView(Main *app, QObject *parent = nullptr);
     ~KeywordsView() override;
 
-    ListControl *keywordsList() const { return m_keywordsList; }
-    Control *keywordsBusyIndicator() const { return m_keywordsBusyIndicator; }
-    Control *noResultsLabel() const { return m_noResultsLabel; }
+    // Its rows have the roles of a Keyword plus "label", "iconName" (the base name of a
+    // multi-density icon) and "spokenName", as KeywordItemRenderer gives them.
+    ListControl *const keywordsList = new ListControl(this);
+    Control *const keywordsBusyIndicator = new Control(this);
+    Control *const noResultsLabel
+        = new Control(this, tr("Nothing here yet. Tap + to start a research."));
     // A call that got no answer: what went wrong, with a retry action beside it.
-    Control *failureLabel() const { return m_failureLabel; }
-    KeywordItemRenderer *renderer() const { return m_renderer; }
+    Control *const failureLabel = new Control(this);
+
     PendingCallHolder *loginResult() const { return m_loginResult; }
     PendingCallHolder *getKeywordsResult() const { return m_getKeywordsResult; }
     const QTimer &refreshTimer() const { return m_refreshTimer; }
@@ -65,6 +72,8 @@ protected:
 private:
     enum class Failed { Nothing, SignIn, Reload };
 
+    bool atRoot() const { return m_groupIdStack.isEmpty(); }
+    const valueObjects::Keyword *rowAt(qsizetype index) const;
     void rowsChanged();
     bool listsRunningResearch() const;
     void callFailed(Failed what, const CallFault &fault);
@@ -73,13 +82,9 @@ private:
     OrvaneMobileAPI *m_orvaneMobileAPI;
     PendingCallHolder *m_loginResult;
     PendingCallHolder *m_getKeywordsResult;
-    ListControl *m_keywordsList;
-    Control *m_keywordsBusyIndicator;
-    Control *m_noResultsLabel;
-    Control *m_failureLabel;
-    KeywordItemRenderer *m_renderer;
     datamodel::EntityListModel *m_rows;
     int m_groupId = 0;
+    // The enclosing levels of the open group, the root first; empty at the root.
     QList<int> m_groupIdStack;
     int m_requestedGroupId = 0;
     QTimer m_refreshTimer;

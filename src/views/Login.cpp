@@ -10,13 +10,9 @@ Login::Login(Main *app, QObject *parent)
     : View(app, parent)
     , m_orvaneMobileAPI(new OrvaneMobileAPI(app->network(), app->config().apiOrigin, this))
     , m_loginResult(new PendingCallHolder(this))
-    , m_usernameInput(new Control(this))
-    , m_passwordInput(new Control(this))
-    , m_loginBtn(new Control(this, tr("Sign in")))
-    , m_errLabel(new Control(this))
-    , m_createNewAccountLabel(new Control(this, tr("No account yet? Sign up")))
-    , m_credentialNotice(new Control(this))
 {
+    loginBusyIndicator->setVisible(false);
+    errLabel->setVisible(false);
     connect(m_loginResult, &PendingCallHolder::result, this, &Login::loginResult_resultHandler);
     connect(m_loginResult, &PendingCallHolder::fault, this, &Login::loginResult_faultHandler);
     connect(app->pm(), &SettingsStore::credentialStoreAvailableChanged, this,
@@ -25,22 +21,47 @@ Login::Login(Main *app, QObject *parent)
 
 void Login::creationComplete()
 {
-    m_errLabel->setText(QString());
+    // The keyword list hands over why the stored credentials were refused.
+    showError(data().toString());
     SettingsStore *pm = app()->pm();
-    if (pm->load()) {
-        m_usernameInput->setText(pm->value(QStringLiteral("username")).toString());
-        m_passwordInput->setText(pm->value(QStringLiteral("password")).toString());
-    }
+    pm->whenLoaded(this, [this, pm] {
+        if (!pm->loadSucceeded())
+            return;
+        // What was typed before the store had loaded stays.
+        const StoredCredentials stored = storedCredentials();
+        if (usernameInput->text().isEmpty())
+            usernameInput->setText(stored.username);
+        if (passwordInput->text().isEmpty())
+            passwordInput->setText(stored.password);
+    });
     showCredentialNotice();
+}
+
+void Login::deviceBack()
+{
+    if (tab() != Main::KeywordsTab)
+        popScreen();
 }
 
 void Login::showCredentialNotice()
 {
     const bool available = app()->pm()->credentialStoreAvailable();
-    m_credentialNotice->setText(available ? QString()
-                                          : tr("This device cannot keep your password safely, so "
-                                               "you will be asked for it at the next start."));
-    m_credentialNotice->setVisible(!available);
+    credentialNotice->setText(available ? QString()
+                                        : tr("This device cannot keep your password safely, so "
+                                             "you will be asked for it at the next start."));
+    credentialNotice->setVisible(!available);
+}
+
+void Login::showError(const QString &text)
+{
+    errLabel->setText(text);
+    errLabel->setVisible(!text.isEmpty());
+}
+
+void Login::setSigningIn(bool signingIn)
+{
+    loginBtn->setEnabled(!signingIn);
+    loginBusyIndicator->setVisible(signingIn);
 }
 
 void Login::login(const QString &user, const QString &pass)
@@ -50,38 +71,42 @@ void Login::login(const QString &user, const QString &pass)
 
 void Login::loginBtn_clickHandler()
 {
-    if (!m_loginBtn->isEnabled())
+    if (!loginBtn->isEnabled())
         return;
-    m_loginBtn->setEnabled(false);
-    m_username = m_usernameInput->text();
-    m_password = m_passwordInput->text();
+    setSigningIn(true);
+    m_username = usernameInput->text();
+    m_password = passwordInput->text();
     login(m_username, m_password);
 }
 
 void Login::loginResult_resultHandler(const QVariant &answer)
 {
+    setSigningIn(false);
     const auto response = answerAs<valueObjects::GetAccountResponse>(answer);
     if (response && response->success()) {
-        m_errLabel->setText(QString());
+        showError(QString());
         SettingsStore *pm = app()->pm();
         pm->setValue(QStringLiteral("username"), m_username);
-        pm->setValue(QStringLiteral("password"), m_password);
+        pm->setValue(SettingsStore::passwordKey, m_password);
         pm->save();
         app()->setLoginOK(true);
         app()->setRefreshKeywords(true);
-        m_loginBtn->setEnabled(true);
         popScreen();
         return;
     }
-    const QString message = response ? response->errorMessage() : QString();
-    m_errLabel->setText(message.isEmpty() ? QStringLiteral("Login error!") : message);
-    m_loginBtn->setEnabled(true);
+    showError(refusalText(response.get()));
+}
+
+QString Login::refusalText(const valueObjects::GetAccountResponse *refusal)
+{
+    const QString message = refusal ? refusal->errorMessage() : QString();
+    return message.isEmpty() ? QStringLiteral("Login error!") : message;
 }
 
 void Login::loginResult_faultHandler(const CallFault &fault)
 {
-    m_errLabel->setText(fault.text());
-    m_loginBtn->setEnabled(true);
+    setSigningIn(false);
+    showError(fault.text());
 }
 
 void Login::createNewAccountLabel_clickHandler()

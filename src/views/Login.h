@@ -5,53 +5,67 @@
 #include "views/View.h"
 
 class OrvaneMobileAPI;
+
+namespace valueObjects {
+class GetAccountResponse;
+}
 class PendingCallHolder;
 
 // Sign-in with user name and password. Accepted credentials are stored for every later call;
-// the screen is left only by a successful sign-in.
+// the screen is left by a successful sign-in or, when opened from the settings tab, by the
+// device's back control. Pushed with a text, it shows that text as the reason it is shown.
 class Login : public View
 {
     Q_OBJECT
-    Q_PROPERTY(Control *usernameInput READ usernameInput CONSTANT)
-    Q_PROPERTY(Control *passwordInput READ passwordInput CONSTANT)
-    Q_PROPERTY(Control *loginBtn READ loginBtn CONSTANT)
-    Q_PROPERTY(Control *errLabel READ errLabel CONSTANT)
-    Q_PROPERTY(Control *createNewAccountLabel READ createNewAccountLabel CONSTANT)
-    Q_PROPERTY(Control *credentialNotice READ credentialNotice CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
+    Q_PROPERTY(Control *usernameInput MEMBER usernameInput CONSTANT)
+    Q_PROPERTY(Control *passwordInput MEMBER passwordInput CONSTANT)
+    Q_PROPERTY(Control *loginBtn MEMBER loginBtn CONSTANT)
+    Q_PROPERTY(Control *loginBusyIndicator MEMBER loginBusyIndicator CONSTANT)
+    Q_PROPERTY(Control *errLabel MEMBER errLabel CONSTANT)
+    Q_PROPERTY(Control *createNewAccountLabel MEMBER createNewAccountLabel CONSTANT)
+    Q_PROPERTY(Control *credentialNotice MEMBER credentialNotice CONSTANT)
 
 public:
     explicit Login(Main *app, QObject *parent = nullptr);
 
-    Control *usernameInput() const { return m_usernameInput; }
-    Control *passwordInput() const { return m_passwordInput; }
-    Control *loginBtn() const { return m_loginBtn; }
-    Control *errLabel() const { return m_errLabel; }
-    Control *createNewAccountLabel() const { return m_createNewAccountLabel; }
+    Control *const usernameInput = new Control(this);
+    Control *const passwordInput = new Control(this);
+    Control *const loginBtn = new Control(this, tr("Sign in"));
+    // Shown while a sign-in is under way.
+    Control *const loginBusyIndicator = new Control(this);
+    // Shown only while it has something to say.
+    Control *const errLabel = new Control(this);
+    Control *const createNewAccountLabel = new Control(this, tr("No account yet? Sign up"));
     // Says that the password will last for this run only, when it cannot be kept safely.
-    Control *credentialNotice() const { return m_credentialNotice; }
+    Control *const credentialNotice = new Control(this);
+
     PendingCallHolder *loginResult() const { return m_loginResult; }
 
     void login(const QString &user, const QString &pass);
+    // What a refused sign-in shows: the service's message, or "Login error!" without one.
+    static QString refusalText(const valueObjects::GetAccountResponse *refusal);
 
     Q_INVOKABLE void loginBtn_clickHandler();
     Q_INVOKABLE void createNewAccountLabel_clickHandler();
     void loginResult_resultHandler(const QVariant &answer);
     void loginResult_faultHandler(const CallFault &fault);
 
+    // Back leads out of a login opened from another tab; the keyword list's login is the way
+    // in and has no way back.
+    void deviceBack() override;
+
 protected:
     void creationComplete() override;
 
 private:
     void showCredentialNotice();
+    void showError(const QString &text);
+    void setSigningIn(bool signingIn);
 
     OrvaneMobileAPI *m_orvaneMobileAPI;
     PendingCallHolder *m_loginResult;
-    Control *m_usernameInput;
-    Control *m_passwordInput;
-    Control *m_loginBtn;
-    Control *m_errLabel;
-    Control *m_createNewAccountLabel;
-    Control *m_credentialNotice;
     // The credentials sent with the pending sign-in: what is stored when it is accepted.
     QString m_username;
     QString m_password;

@@ -5,6 +5,8 @@
 class NewsView : public View
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
 
 public:
     explicit NewsView(Main *app, QObject *parent = nullptr);

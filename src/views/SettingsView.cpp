@@ -2,30 +2,38 @@
 
 #include "Main.h"
 #include "platform/settings/SettingsStore.h"
+#include "views/About.h"
+#include "views/Help.h"
+#include "views/Login.h"
 
 SettingsView::SettingsView(Main *app, QObject *parent)
     : View(app, parent)
-    , m_loginBtn(new Control(this))
-    , m_aboutBtn(new Control(this, tr("About")))
-    , m_helpBtn(new Control(this, tr("Help")))
-{ }
+{
+    connect(loginBtn, &Control::textChanged, this, &SettingsView::loginBtnLabelChanged);
+}
 
 void SettingsView::creationComplete()
 {
-    m_loginBtn->setText(app()->pm()->value(QStringLiteral("username")).toString());
+    loginBtn->setText(storedCredentials().username);
+}
+
+QString SettingsView::loginBtnLabel() const
+{
+    const QString name = loginBtn->text();
+    return name.isEmpty() ? tr("Sign in") : QString(name).replace(u'&', QStringLiteral("&&"));
 }
 
 void SettingsView::loginBtn_clickHandler()
 {
-    pushScreen(QStringLiteral("Login"));
+    pushScreen<Login>();
 }
 
 void SettingsView::aboutBtn_clickHandler()
 {
-    pushScreen(QStringLiteral("About"));
+    pushScreen<About>();
 }
 
 void SettingsView::helpBtn_clickHandler()
 {
-    pushScreen(QStringLiteral("Help"));
+    pushScreen<Help>();
 }

@@ -7,26 +7,32 @@
 class SettingsView : public View
 {
     Q_OBJECT
-    Q_PROPERTY(Control *loginBtn READ loginBtn CONSTANT)
-    Q_PROPERTY(Control *aboutBtn READ aboutBtn CONSTANT)
-    Q_PROPERTY(Control *helpBtn READ helpBtn CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
+    Q_PROPERTY(Control *loginBtn MEMBER loginBtn CONSTANT)
+    Q_PROPERTY(Control *aboutBtn MEMBER aboutBtn CONSTANT)
+    Q_PROPERTY(Control *helpBtn MEMBER helpBtn CONSTANT)
+    Q_PROPERTY(QString loginBtnLabel READ loginBtnLabel NOTIFY loginBtnLabelChanged)
 
 public:
     explicit SettingsView(Main *app, QObject *parent = nullptr);
 
-    Control *loginBtn() const { return m_loginBtn; }
-    Control *aboutBtn() const { return m_aboutBtn; }
-    Control *helpBtn() const { return m_helpBtn; }
+    // Its text is the stored user name exactly, empty on the first run.
+    Control *const loginBtn = new Control(this);
+    Control *const aboutBtn = new Control(this, tr("About"));
+    Control *const helpBtn = new Control(this, tr("Help"));
+
+    // What the login button draws: the user name with "&" shown as itself (a button takes a
+    // lone "&" for a shortcut mark), or "Sign in" where there is no user name to show.
+    QString loginBtnLabel() const;
 
     Q_INVOKABLE void loginBtn_clickHandler();
     Q_INVOKABLE void aboutBtn_clickHandler();
     Q_INVOKABLE void helpBtn_clickHandler();
 
+signals:
+    void loginBtnLabelChanged();
+
 protected:
     void creationComplete() override;
-
-private:
-    Control *m_loginBtn;
-    Control *m_aboutBtn;
-    Control *m_helpBtn;
 };

@@ -87,15 +87,15 @@ private slots:
             {"Home", "Home", true, true, {}},
             {"News", "News", true, true, {}},
             {"Options", "Options", true, false, {}},
-            {"Detail", "Detail", false, false, {{"backBtn", BarButton::Area::Navigation, {}}}},
+            {"Detail", "Detail", false, false,
+                {{"backBtn", BarButton::Area::Navigation, {}, "<", "Back"}}},
             {"Form", "Form", false, false, {}},
             {"Gate", "Gate", false, false, {}},
         };
         for (const ScreenInfo &info : screens)
             navigator->registerScreen(info, [this] { return new LoggingScreen(&log); });
-        navigator->addTab("Home");
-        navigator->addTab("News");
-        navigator->addTab("Options");
+        for (const char *name : {"Home", "News", "Options"})
+            navigator->addTab({name, name, name, name});
         navigator->start(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         log.clear();
@@ -170,7 +170,10 @@ private slots:
         run("push Detail");
         QVERIFY(!navigator->tabBarVisible());
         QCOMPARE(navigator->currentEntry()->title(), QString("Detail"));
-        QCOMPARE(navigator->currentEntry()->buttons().size(), 1);
+        QCOMPARE(navigator->currentEntry()->navigationButtons().size(), 1);
+        QCOMPARE(navigator->currentEntry()->navigationButtons().first()->accessibleName(),
+            QString("Back"));
+        QVERIFY(navigator->currentEntry()->actionButtons().isEmpty());
         run("pop");
         QVERIFY(navigator->tabBarVisible());
         run("tab 2");

@@ -1,5 +1,6 @@
 #include "AppUnderTest.h"
 
+#include "app/ScreenCatalog.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
@@ -46,11 +47,13 @@ void AppUnderTest::storeCredentials(const QString &user, const QString &pass)
     store.setValue(QStringLiteral("username"), user);
     store.setValue(QStringLiteral("password"), pass);
     store.save();
+    store.flush(); // as the app does when it quits
 }
 
 void AppUnderTest::start()
 {
     m_app = new Main(config());
+    ScreenCatalog::install(m_app);
     m_app->navigator()->browser()->setRecordOnly(true);
     m_app->initialize();
 }

@@ -30,7 +30,7 @@ int rowOf(const KeywordsView *view, const QString &label)
 
 bool loaded(const KeywordsView *view)
 {
-    return view->keywordsList()->isEnabled() && !view->keywordsBusyIndicator()->isVisible();
+    return view->keywordsList->isEnabled() && !view->keywordsBusyIndicator->isVisible();
 }
 
 } // namespace
@@ -67,7 +67,7 @@ private:
         KeywordsView *view = list(app);
         const int row = rowOf(view, label);
         QVERIFY2(row >= 0, qPrintable(label + " is not listed: " + labels(view).join(", ")));
-        view->keywordsList()->select(row);
+        view->keywordsList->select(row);
         QVERIFY(AppUnderTest::waitFor([&] { return loaded(view); }));
     }
 
@@ -104,6 +104,11 @@ private slots:
         if (!user.isNull())
             app.storeCredentials(user, pass);
         app.start();
+        // The stored password comes from the event loop: until then the list is busy and
+        // has neither signed in nor given up.
+        QVERIFY(!app.app()->pm()->isLoaded());
+        QCOMPARE(app.activeScreenName(), QString("KeywordsView"));
+        QVERIFY(list(app)->keywordsBusyIndicator->isVisible());
         if (asksService)
             QVERIFY(app.waitFor([&] {
                 return app.requestCount("getAccount") == 1
@@ -113,11 +118,13 @@ private slots:
         QCOMPARE(app.requestCount("getAccount"), asksService ? 1 : 0);
         QCOMPARE(app.activeScreenName(), shown);
         QCOMPARE(app.app()->loginOK(), loginOK);
+        if (!loginOK)
+            QVERIFY(!list(app)->keywordsBusyIndicator->isVisible());
         if (loginOK) {
             QVERIFY(app.waitFor([&] { return loaded(list(app)); }));
             QCOMPARE(labels(list(app)).mid(0, 4),
                 (QStringList {"Gardening", "Travel", "Archive", "keyword research tool"}));
-            QVERIFY(!list(app)->noResultsLabel()->isVisible());
+            QVERIFY(!list(app)->noResultsLabel->isVisible());
             QVERIFY(list(app)->refreshTimer().isActive()); // two researches are running
         }
         QCOMPARE(app.app()->refreshKeywords(), false);
@@ -132,7 +139,7 @@ private slots:
         KeywordsView *view = list(app);
         QVERIFY(app.waitFor([&] { return app.requestCount("getKeywords") == 1 && loaded(view); }));
         QCOMPARE(view->rows()->count(), 0); // no up row at the root
-        QVERIFY(view->noResultsLabel()->isVisible());
+        QVERIFY(view->noResultsLabel->isVisible());
         QVERIFY(!view->refreshTimer().isActive());
     }
 
@@ -173,6 +180,9 @@ private slots:
             << QStringList {"..", "cheap flights to lisbon", "qwertyuiop asdfgh",
                    "weekend trips europe"}
             << false << true;
+        QTest::newRow("a group of one research shows it below the up row")
+            << QStringList {"Gardening", "Vegetables", "Herbs"}
+            << QStringList {"..", "basil varieties"} << false << true;
         QTest::newRow("two levels down")
             << QStringList {"Gardening", "Vegetables", "Tomatoes"}
             << QStringList {"..", "heirloom tomato seeds", "tomato blight"} << false << true;
@@ -190,7 +200,7 @@ private slots:
             open(*app, group);
         KeywordsView *view = list(*app);
         QCOMPARE(labels(view), rows);
-        QCOMPARE(view->noResultsLabel()->isVisible(), noResults);
+        QCOMPARE(view->noResultsLabel->isVisible(), noResults);
         QCOMPARE(view->refreshTimer().isActive(), polling);
         const auto up = std::static_pointer_cast<valueObjects::Keyword>(view->rows()->entityAt(0));
         QCOMPARE(up->uid(), 0);
@@ -230,21 +240,21 @@ private slots:
         const int requests = app->requestCount("getKeywords");
 
         // A running research ignores the tap and stays selected.
-        view->keywordsList()->select(rowOf(view, "home espresso machine"));
+        view->keywordsList->select(rowOf(view, "home espresso machine"));
         app->settle();
         QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
-        QCOMPARE(view->keywordsList()->selectedIndex(), rowOf(view, "home espresso machine"));
+        QCOMPARE(view->keywordsList->selectedIndex(), rowOf(view, "home espresso machine"));
 
         // A completed research opens its results with its Keyword; back clears the selection
         // and does not reload.
-        view->keywordsList()->select(rowOf(view, "running shoes"));
+        view->keywordsList->select(rowOf(view, "running shoes"));
         app->settle();
         QCOMPARE(app->activeScreenName(), QString("KeywordView"));
         QCOMPARE(app->navigator()->currentEntry()->title(), QString("running shoes"));
         app->navigator()->activeScreen()->barButtonClicked("backBtn");
         app->settle();
         QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
-        QCOMPARE(view->keywordsList()->selectedIndex(), -1);
+        QCOMPARE(view->keywordsList->selectedIndex(), -1);
         QCOMPARE(app->requestCount("getKeywords"), requests);
     }
 
@@ -256,7 +266,7 @@ private slots:
         app->service().setSlowAnswerDelay(std::chrono::milliseconds(400));
         app->service().setFault("getKeywords", standin::Fault::SlowAnswer);
         view->showKeywords();
-        view->keywordsList()->select(rowOf(view, "Gardening"));
+        view->keywordsList->select(rowOf(view, "Gardening"));
         QCOMPARE(view->groupId(), 0);
         view->addKeywordBtn_clickHandler(); // still works
         app->settle();
@@ -308,7 +318,7 @@ private slots:
         KeywordsView *view = list(*app);
         app->service().setSlowAnswerDelay(std::chrono::milliseconds(500));
         app->service().setFault("getKeywords", standin::Fault::SlowAnswer);
-        view->keywordsList()->select(rowOf(view, "Gardening")); // slow reload of Gardening
+        view->keywordsList->select(rowOf(view, "Gardening")); // slow reload of Gardening
         app->service().clearFaults();
         // A research was started meanwhile: back to the root, which answers at once.
         app->app()->setRefreshKeywords(true);
@@ -341,11 +351,11 @@ private slots:
         app.service().setFault(operation, standin::Fault(fault));
         app.start();
         KeywordsView *view = list(app);
-        QVERIFY(app.waitFor([&] { return view->failureLabel()->isVisible(); }));
+        QVERIFY(app.waitFor([&] { return view->failureLabel->isVisible(); }));
         QCOMPARE(app.activeScreenName(), QString("KeywordsView")); // no Login on a failure
-        QVERIFY(!view->keywordsBusyIndicator()->isVisible());
-        QVERIFY(view->keywordsList()->isEnabled());
-        const QString message = view->failureLabel()->text();
+        QVERIFY(!view->keywordsBusyIndicator->isVisible());
+        QVERIFY(view->keywordsList->isEnabled());
+        const QString message = view->failureLabel->text();
         QVERIFY(!message.isEmpty());
         QVERIFY(!message.contains(demoPassword) && !message.contains(demoUser)
             && !message.contains("127.0.0.1"));
@@ -353,7 +363,7 @@ private slots:
         app.service().clearFaults();
         view->retryBtn_clickHandler();
         QVERIFY(app.waitFor([&] { return loaded(view) && view->rows()->count() > 0; }));
-        QVERIFY(!view->failureLabel()->isVisible());
+        QVERIFY(!view->failureLabel->isVisible());
         QVERIFY(app.app()->loginOK());
     }
 
@@ -365,9 +375,9 @@ private slots:
         const QStringList before = labels(view);
         app->service().setFault("getKeywords", standin::Fault::Http500);
         view->showKeywords();
-        QVERIFY(app->waitFor([&] { return view->failureLabel()->isVisible(); }));
+        QVERIFY(app->waitFor([&] { return view->failureLabel->isVisible(); }));
         QCOMPARE(labels(view), before);
-        QVERIFY(view->keywordsList()->isEnabled());
+        QVERIFY(view->keywordsList->isEnabled());
         QVERIFY(view->refreshTimer().isActive()); // the root lists running researches
     }
 };

@@ -21,6 +21,16 @@ EntityListModel::EntityListModel(const EntityClass *elementClass, QObject *paren
     }
 }
 
+int EntityListModel::addComputedRole(const QByteArray &name, Computation compute)
+{
+    const int role
+        = FirstPropertyRole + (m_class ? m_class->propertyCount() : 0) + int(m_computations.size());
+    m_computations.append(std::move(compute));
+    m_computedRoles.append(role);
+    m_roleNames.insert(role, name);
+    return role;
+}
+
 EntityListModel::~EntityListModel()
 {
     unsubscribe();
@@ -81,8 +91,10 @@ QVariant EntityListModel::data(const QModelIndex &index, int role) const
         return item;
     const Entity *entity = entityFromVariant(item);
     const int property = role - FirstPropertyRole;
-    if (!entity || property < 0 || property >= m_class->propertyCount())
+    if (!entity || property < 0)
         return {};
+    if (const int computed = property - m_class->propertyCount(); computed >= 0)
+        return computed < m_computations.size() ? m_computations.at(computed)(*entity) : QVariant();
     if (&entity->entityClass() == m_class)
         return entity->value(property);
     // An element of another class than the model's: the same name, if it has it.
@@ -177,7 +189,7 @@ void EntityListModel::elementChanged(const Entity *entity, const QString &proper
     for (auto it = m_rowsOfEntity.constFind(entity);
          it != m_rowsOfEntity.cend() && it.key() == entity; ++it) {
         const QModelIndex changed = index(it.value());
-        emit dataChanged(changed, changed, {role});
+        emit dataChanged(changed, changed, QList<int> {role} + m_computedRoles);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMultiHash>
 
+#include <functional>
 #include <unordered_map>
 
 namespace datamodel {
@@ -24,6 +25,9 @@ class EntityClass;
 // property changes of the entities in it (dataChanged for that row and role). Null text
 // reads as undefined in QML. setList() swaps the whole list, as a screen does when an answer
 // arrives. The model keeps the list it shows alive.
+//
+// A screen may add computed roles (a row's label, its icon): worked out from the row's entity
+// when a delegate reads them, and announced as changed with every change of that entity.
 class EntityListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -33,7 +37,12 @@ public:
     static constexpr int EntityRole = Qt::UserRole;
     static constexpr int FirstPropertyRole = Qt::UserRole + 1; // + position of the property
 
+    using Computation = std::function<QVariant(const Entity &row)>;
+
     explicit EntityListModel(const EntityClass *elementClass, QObject *parent = nullptr);
+    // Adds a role worked out from each row's entity; returns the role. Add roles before a view
+    // shows the model.
+    int addComputedRole(const QByteArray &name, Computation compute);
     ~EntityListModel() override;
 
     const EntityClass *elementClass() const { return m_class; }
@@ -69,6 +78,8 @@ private:
     void unsubscribe();
 
     const EntityClass *m_class;
+    QList<Computation> m_computations;
+    QList<int> m_computedRoles;
     QHash<int, QByteArray> m_roleNames;
     QHash<QString, int> m_roleByName;
     ListPtr m_list;

@@ -1,6 +1,12 @@
 #include "platform/display/DensityClass.h"
 
+#include <QDir>
 #include <QtMath>
+
+namespace {
+const QString assetFolder = QStringLiteral(":/assets");
+const QString iconSuffix = QStringLiteral("160.png");
+} // namespace
 
 DensityClass::DensityClass(QObject *parent)
     : QObject(parent)
@@ -28,6 +34,7 @@ void DensityClass::setDevicePixelRatio(qreal ratio)
     if (densityClass == m_class)
         return;
     m_class = densityClass;
+    m_icons.clear();
     emit densityClassChanged();
 }
 
@@ -39,4 +46,17 @@ QString DensityClass::getMultiDPIIcon(const QString &baseName) const
 QString DensityClass::getSinglePicture(const QString &name) const
 {
     return QStringLiteral("qrc:/assets/%1.png").arg(name);
+}
+
+QVariantMap DensityClass::icons() const
+{
+    if (m_icons.isEmpty()) {
+        // Each icon is drawn in all three densities; the 160 drawings name them.
+        const QStringList files = QDir(assetFolder).entryList({u'*' + iconSuffix}, QDir::Files);
+        for (const QString &file : files) {
+            const QString base = file.chopped(iconSuffix.size());
+            m_icons.insert(base, getMultiDPIIcon(base));
+        }
+    }
+    return m_icons;
 }

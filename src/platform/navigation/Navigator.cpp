@@ -29,11 +29,14 @@ ScreenInfo Navigator::screenInfo(const QString &name) const
     return m_registrations.value(name).info;
 }
 
-int Navigator::addTab(const QString &firstScreen)
+int Navigator::addTab(const TabInfo &tab)
 {
+    Q_ASSERT_X(m_registrations.contains(tab.firstScreen), "Navigator::addTab",
+        qPrintable(tab.firstScreen));
     auto *stack = new TabStack(this);
-    stack->push(new StackEntry(screenInfo(firstScreen), {}, stack));
+    stack->push(new StackEntry(screenInfo(tab.firstScreen), {}, stack));
     m_stacks.append(stack);
+    m_tabs.append(new TabEntry(tab, this));
     return tabCount() - 1;
 }
 
@@ -104,11 +107,20 @@ bool Navigator::pop(Screen *from)
         return false;
     StackEntry *popped = target->takeTop();
     discard(popped);
-    popped->deleteLater();
     if (from->tab() == m_currentTab)
         emit topChanged();
+    // After the shell has let go of the entry's bar buttons, whose drawings go later too.
+    popped->deleteLater();
     showTop(from->tab());
     return true;
+}
+
+void Navigator::deviceBack()
+{
+    if (m_popUp)
+        return;
+    if (Screen *screen = activeScreen())
+        screen->deviceBack();
 }
 
 void Navigator::openPopUp(Screen *over, QObject *popUp)

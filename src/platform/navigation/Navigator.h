@@ -1,18 +1,19 @@
 #pragma once
 
 #include "platform/navigation/ScreenInfo.h"
+#include "platform/navigation/StackEntry.h"
+#include "platform/navigation/TabEntry.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QVariant>
 #include <functional>
 
 class BrowserOpener;
-
-#include "platform/navigation/StackEntry.h"
 class TabStack;
 
 // The one navigator of the app: one stack of screens per tab, push with data, pop, activation
@@ -23,6 +24,7 @@ class Navigator : public QObject
     Q_OBJECT
     Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
     Q_PROPERTY(int tabCount READ tabCount CONSTANT)
+    Q_PROPERTY(QQmlListProperty<TabEntry> tabs READ tabList CONSTANT)
     Q_PROPERTY(bool tabBarVisible READ tabBarVisible NOTIFY topChanged)
     Q_PROPERTY(StackEntry *currentEntry READ currentEntry NOTIFY topChanged)
     Q_PROPERTY(QObject *popUp READ popUp NOTIFY popUpChanged)
@@ -35,9 +37,11 @@ public:
 
     void registerScreen(const ScreenInfo &info, Factory factory);
     ScreenInfo screenInfo(const QString &name) const;
-    // Adds a tab whose stack starts with the given screen; returns the tab's index.
-    int addTab(const QString &firstScreen);
+    // Adds a tab whose stack starts with its first screen; returns the tab's index.
+    int addTab(const TabInfo &tab);
     int tabCount() const { return int(m_stacks.size()); }
+    QList<TabEntry *> tabs() const { return m_tabs; }
+    QQmlListProperty<TabEntry> tabList() { return {this, &m_tabs}; }
 
     // Shows the given tab for the first time, which creates its first screen.
     void start(int tab);
@@ -57,6 +61,10 @@ public:
     void push(Screen *from, const QString &name, const QVariant &data = {});
     // Pops the requesting screen; a screen that is not on top of its stack pops nothing.
     bool pop(Screen *from);
+
+    // The device's back control: the shown screen decides what it means. An open pop-up is
+    // left to close itself.
+    Q_INVOKABLE void deviceBack();
 
     BrowserOpener *browser() const { return m_browser; }
     void openPopUp(Screen *over, QObject *popUp);
@@ -83,6 +91,7 @@ private:
 
     QHash<QString, Registration> m_registrations;
     QList<TabStack *> m_stacks;
+    QList<TabEntry *> m_tabs;
     int m_currentTab = -1;
     BrowserOpener *m_browser;
     QPointer<QObject> m_popUp;

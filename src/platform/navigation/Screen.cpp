@@ -3,7 +3,11 @@
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 
+#include <QLoggingCategory>
 #include <QMetaObject>
+
+// Off unless asked for ("orvane.navigation.warning=true" in QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcNavigation, "orvane.navigation", QtCriticalMsg)
 
 Screen::Screen(QObject *parent)
     : QObject(parent)
@@ -22,12 +26,24 @@ bool Screen::isActive() const
 void Screen::barButtonClicked(const QString &name)
 {
     const QByteArray handler = name.toLatin1() + "_clickHandler";
-    // The screens table names only buttons whose screens have handlers; the app writes no log.
+    // The screens table names only buttons whose screens have handlers.
     const bool handled = metaObject()->indexOfMethod(handler + "()") >= 0;
     Q_ASSERT_X(handled, "Screen", handler.constData());
-    if (!handled)
+    if (!handled) {
+        qCWarning(lcNavigation) << "no handler" << handler << "on" << m_screenName;
         return;
+    }
     QMetaObject::invokeMethod(this, handler.constData());
+}
+
+void Screen::backBtn_clickHandler()
+{
+    popScreen();
+}
+
+void Screen::deviceBack()
+{
+    popScreen();
 }
 
 void Screen::pushScreen(const QString &name, const QVariant &data)

@@ -17,6 +17,13 @@ class Screen : public QObject
 public:
     explicit Screen(QObject *parent = nullptr);
 
+    // The name a screen class is registered and pushed under: its class name.
+    template<typename T>
+    static QString screenName()
+    {
+        return QString::fromLatin1(T::staticMetaObject.className());
+    }
+
     QString screenName() const { return m_screenName; }
     virtual QString title() const;
     // The data object this screen was pushed with (invalid when none).
@@ -27,6 +34,11 @@ public:
 
     // A tap on a bar button: runs the screen's <name>_clickHandler.
     Q_INVOKABLE void barButtonClicked(const QString &name);
+    // The back button of every pushed screen that has one: pops the screen.
+    Q_INVOKABLE void backBtn_clickHandler();
+    // The device's own back control (Back on a phone, Escape or Alt+Left on a desktop). A
+    // pushed screen goes back as its back button does; the first screen of a tab stays.
+    virtual void deviceBack();
 
 signals:
     void titleChanged();
@@ -40,6 +52,12 @@ protected:
     // Runs each time the screen becomes the active one, after activated() is emitted.
     virtual void activate() { }
 
+    // Pushes a screen of type T (registered under its class name) onto this screen's tab.
+    template<typename T>
+    void pushScreen(const QVariant &data = {})
+    {
+        pushScreen(screenName<T>(), data);
+    }
     void pushScreen(const QString &name, const QVariant &data = {});
     // Pops this screen. Does nothing when the screen is no longer on top of its stack.
     bool popScreen();

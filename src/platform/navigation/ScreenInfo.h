@@ -10,7 +10,9 @@ struct BarButton
 
     QString name; // the control's name; a tap runs the screen's <name>_clickHandler
     Area area = Area::Navigation;
-    QString icon; // base name of a multi-density icon; empty for a text or back button
+    QString icon; // base name of a multi-density icon; empty for a text button
+    QString text; // drawn when there is no icon
+    QString accessibleName; // what a screen reader says
 };
 
 // What the shell needs to know about a screen before it exists: its title, whether the tab
@@ -22,4 +24,13 @@ struct ScreenInfo
     bool tabBarShown = false;
     bool keptAlive = false;
     QList<BarButton> buttons;
+};
+
+// A tab of the shell: its name, what its button shows, and the first screen of its stack.
+struct TabInfo
+{
+    QString name;
+    QString label;
+    QString icon; // base name of a multi-density icon
+    QString firstScreen;
 };

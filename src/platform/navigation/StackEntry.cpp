@@ -6,7 +6,13 @@ StackEntry::StackEntry(const ScreenInfo &info, const QVariant &data, QObject *pa
     : QObject(parent)
     , m_info(info)
     , m_data(data)
-{ }
+{
+    for (const BarButton &button : info.buttons) {
+        auto *entry = new BarButtonEntry(button, this);
+        (button.area == BarButton::Area::Action ? m_actionButtons : m_navigationButtons)
+            .append(entry);
+    }
+}
 
 void StackEntry::setScreen(Screen *screen)
 {
@@ -33,12 +39,12 @@ QString StackEntry::title() const
     return m_screen ? m_screen->title() : m_info.title;
 }
 
-QVariantList StackEntry::buttons() const
+QQmlListProperty<BarButtonEntry> StackEntry::navigationArea()
 {
-    QVariantList list;
-    for (const BarButton &button : m_info.buttons) {
-        list.append(QVariantMap {{"name", button.name},
-            {"action", button.area == BarButton::Area::Action}, {"icon", button.icon}});
-    }
-    return list;
+    return {this, &m_navigationButtons};
+}
+
+QQmlListProperty<BarButtonEntry> StackEntry::actionArea()
+{
+    return {this, &m_actionButtons};
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/navigation/BarButtonEntry.h"
+#include "platform/navigation/Screen.h"
 #include "platform/navigation/ScreenInfo.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QVariant>
-
-#include "platform/navigation/Screen.h"
 
 // One place in a tab's stack: which screen stands there, the data it was pushed with, and the
 // screen object while it is alive (null while it is discarded).
@@ -18,7 +20,8 @@ class StackEntry : public QObject
     Q_PROPERTY(bool isTop READ isTop NOTIFY isTopChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool tabBarShown READ tabBarShown CONSTANT)
-    Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
+    Q_PROPERTY(QQmlListProperty<BarButtonEntry> navigationArea READ navigationArea CONSTANT)
+    Q_PROPERTY(QQmlListProperty<BarButtonEntry> actionArea READ actionArea CONSTANT)
 
 public:
     StackEntry(const ScreenInfo &info, const QVariant &data, QObject *parent = nullptr);
@@ -32,8 +35,12 @@ public:
     void setTop(bool top);
     QString title() const;
     bool tabBarShown() const { return m_info.tabBarShown; }
-    // The bar buttons as {name, action, icon} records for the shell.
-    QVariantList buttons() const;
+    // The bar buttons of the navigation area (left) and of the action area (right).
+    QList<BarButtonEntry *> navigationButtons() const { return m_navigationButtons; }
+    QList<BarButtonEntry *> actionButtons() const { return m_actionButtons; }
+    // The same, for the shell.
+    QQmlListProperty<BarButtonEntry> navigationArea();
+    QQmlListProperty<BarButtonEntry> actionArea();
 
 signals:
     void screenChanged();
@@ -46,4 +53,6 @@ private:
     QPointer<Screen> m_screen;
     QMetaObject::Connection m_titleConnection;
     bool m_isTop = false;
+    QList<BarButtonEntry *> m_navigationButtons;
+    QList<BarButtonEntry *> m_actionButtons;
 };

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Orvane
@@ -5,24 +7,24 @@ import Orvane
 ScreenPage {
     id: page
 
-    readonly property var list: page.screen.keywordsList
+    required property KeywordsView screen
 
     ListView {
         id: rows
         objectName: "keywordsList"
         anchors.fill: parent
         anchors.bottomMargin: failureBar.visible ? failureBar.height : 0
-        model: page.list.model
-        enabled: page.list.enabled
-        opacity: enabled ? 1 : 0.55
+        model: page.screen.keywordsList.model
+        enabled: page.screen.keywordsList.enabled
+        opacity: enabled ? 1 : Theme.disabledOpacity
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
+        Accessible.name: qsTr("Keyword researches")
 
         delegate: KeywordItemRenderer {
             width: rows.width
-            renderer: page.screen.renderer
-            selected: page.list.selectedIndex === index
-            onTapped: page.list.select(index)
+            selected: page.screen.keywordsList.selectedIndex === index
+            onTapped: page.screen.keywordsList.select(index)
         }
     }
 
@@ -43,6 +45,7 @@ ScreenPage {
         anchors.centerIn: parent
         running: page.screen.keywordsBusyIndicator.visible
         visible: running
+        Accessible.name: qsTr("Loading")
     }
 
     FailureBar {

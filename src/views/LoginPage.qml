@@ -6,6 +6,8 @@ import Orvane
 ScreenPage {
     id: page
 
+    required property Login screen
+
     Flickable {
         anchors.fill: parent
         contentHeight: form.height + 3 * Theme.margin
@@ -16,12 +18,12 @@ ScreenPage {
             x: Theme.margin
             y: 2 * Theme.margin
             width: parent.width - 2 * Theme.margin
-            spacing: 12
+            spacing: Theme.spacing
 
             Label {
                 text: qsTr("Sign in with your Orvane account")
                 color: Theme.text
-                font.pixelSize: 18
+                font.pixelSize: Theme.headlineSize
             }
             TextField {
                 objectName: "usernameInput"
@@ -29,6 +31,7 @@ ScreenPage {
                 text: page.screen.usernameInput.text
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 width: parent.width
+                Accessible.name: placeholderText
                 onTextEdited: page.screen.usernameInput.text = text
             }
             TextField {
@@ -38,13 +41,15 @@ ScreenPage {
                 echoMode: TextInput.Password
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                 width: parent.width
+                Accessible.name: placeholderText
                 onTextEdited: page.screen.passwordInput.text = text
                 onAccepted: page.screen.loginBtn_clickHandler()
             }
             Label {
                 objectName: "errLabel"
                 text: page.screen.errLabel.text
-                visible: text !== ""
+                visible: page.screen.errLabel.visible
+                textFormat: Text.PlainText
                 color: Theme.error
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.bodySize
@@ -61,12 +66,14 @@ ScreenPage {
                 onClicked: page.screen.loginBtn_clickHandler()
 
                 BusyIndicator {
+                    objectName: "loginBusyIndicator"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     height: parent.height * 0.8
                     width: height
-                    running: !page.screen.loginBtn.enabled
+                    running: page.screen.loginBusyIndicator.visible
                     visible: running
+                    Accessible.name: qsTr("Signing in")
                 }
             }
             Label {

@@ -3,9 +3,12 @@ import QtQuick.Controls
 import Orvane
 
 ScreenPage {
+    id: page
+
+    required property NewsView screen
     Label {
         anchors.centerIn: parent
-        text: "KeywordView"
+        text: "NewsView"
         color: Theme.secondaryText
     }
 }

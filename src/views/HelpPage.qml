@@ -6,6 +6,8 @@ import Orvane
 ScreenPage {
     id: page
 
+    required property Help screen
+
     Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Theme.margin

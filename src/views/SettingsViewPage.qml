@@ -7,6 +7,8 @@ import Orvane
 ScreenPage {
     id: page
 
+    required property SettingsView screen
+
     ColumnLayout {
         anchors.left: parent.left
         anchors.right: parent.right
@@ -16,10 +18,7 @@ ScreenPage {
         SectionHeader { text: qsTr("Account") }
         Button {
             objectName: "loginBtn"
-            // An empty label would leave a blank button on the first run; the hint is only drawn.
-            // "&&" shows a user name's "&" as itself, not as a shortcut mark.
-            text: page.screen.loginBtn.text !== "" ? page.screen.loginBtn.text.replace(/&/g, "&&")
-                                                   : qsTr("Sign in")
+            text: page.screen.loginBtnLabel
             font.capitalization: Font.MixedCase
             highlighted: true
             Material.accent: Theme.primary

@@ -3,9 +3,12 @@ import QtQuick.Controls
 import Orvane
 
 ScreenPage {
+    id: page
+
+    required property KeywordView screen
     Label {
         anchors.centerIn: parent
-        text: "NewsView"
+        text: "KeywordView"
         color: Theme.secondaryText
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -8,11 +10,8 @@ import Orvane
 ApplicationWindow {
     id: window
 
-    readonly property var tabs: [
-        { name: "keywords", label: qsTr("Keywords") },
-        { name: "news", label: qsTr("News") },
-        { name: "settings", label: qsTr("Settings") }
-    ]
+    required property Main app
+    readonly property Navigator navigator: app.navigator
 
     width: 360
     height: 640
@@ -26,9 +25,9 @@ ApplicationWindow {
     header: ToolBar {
         id: titleBar
         objectName: "titleBar"
-        readonly property var entry: navigator.currentEntry
+        readonly property StackEntry entry: window.navigator.currentEntry
         Material.background: Theme.primary
-        Material.foreground: "white"
+        Material.foreground: Theme.textOnPrimary
 
         // Plain anchors rather than layouts: the layouts module costs start-up time.
         BarButtons {
@@ -36,25 +35,27 @@ ApplicationWindow {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             entry: titleBar.entry
-            actionArea: false
+            buttons: titleBar.entry ? titleBar.entry.navigationArea : []
         }
         Label {
             objectName: "screenTitle"
             anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(navigationArea.width, actionArea.width, 48)
+            width: parent.width - 2 * Math.max(navigationArea.width, actionArea.width, Theme.barHeight)
             text: titleBar.entry ? titleBar.entry.title : ""
+            textFormat: Text.PlainText
             elide: Label.ElideRight
-            font.pixelSize: 19
+            font.pixelSize: Theme.titleSize
             font.weight: Font.Medium
-            color: "white"
+            color: Theme.textOnPrimary
             horizontalAlignment: Qt.AlignHCenter
+            Accessible.role: Accessible.Heading
         }
         BarButtons {
             id: actionArea
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             entry: titleBar.entry
-            actionArea: true
+            buttons: titleBar.entry ? titleBar.entry.actionArea : []
         }
     }
 
@@ -62,15 +63,16 @@ ApplicationWindow {
         anchors.fill: parent
 
         Repeater {
-            model: navigator.tabCount
+            model: window.navigator.tabCount
 
             Item {
+                id: tabPages
                 required property int index
                 anchors.fill: parent
-                visible: navigator.currentTab === index
+                visible: window.navigator.currentTab === index
 
                 Repeater {
-                    model: navigator.stackModel(index)
+                    model: window.navigator.stackModel(tabPages.index)
 
                     ScreenLoader {
                         anchors.fill: parent
@@ -82,33 +84,44 @@ ApplicationWindow {
 
     footer: TabBar {
         objectName: "tabBar"
-        visible: navigator.tabBarVisible
-        currentIndex: navigator.currentTab
-        Material.background: "white"
+        visible: window.navigator.tabBarVisible
+        currentIndex: window.navigator.currentTab
+        Material.background: Theme.page
         Material.accent: Theme.primary
 
         Repeater {
-            model: window.tabs
+            model: window.navigator.tabs
 
             TabButton {
-                required property var modelData
+                required property TabEntry modelData
                 required property int index
                 objectName: "tab_" + modelData.name
                 text: modelData.label
                 display: AbstractButton.TextUnderIcon
-                icon.source: density.getMultiDPIIcon(modelData.name)
-                icon.width: 32
-                icon.height: 32
+                icon.source: Density.icons[modelData.icon]
+                icon.width: Theme.iconSize
+                icon.height: Theme.iconSize
                 icon.color: checked ? Theme.primary : Theme.secondaryText
                 font.capitalization: Font.MixedCase
-                font.pixelSize: 12
-                onClicked: navigator.currentTab = index
+                font.pixelSize: Theme.tabLabelSize
+                Accessible.name: modelData.label
+                onClicked: window.navigator.currentTab = index
             }
         }
     }
 
+    PopUpLayer {
+        navigator: window.navigator
+    }
+
+    // The device's back control: Back on a phone, Escape or Alt+Left on a desktop.
+    Shortcut {
+        sequences: ["Escape", "Alt+Left", "Back"]
+        onActivated: window.navigator.deviceBack()
+    }
+
     Splash {
         anchors.fill: parent
-        scaleMode: app.splashScreenScaleMode
+        scaleMode: window.app.splashScreenScaleMode
     }
 }

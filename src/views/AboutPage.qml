@@ -6,6 +6,8 @@ import Orvane
 ScreenPage {
     id: page
 
+    required property About screen
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/controls/Control.h"
+#include "platform/controls/ListControl.h"
+#include "platform/display/DensityClass.h"
+#include "platform/navigation/BarButtonEntry.h"
+#include "platform/navigation/Navigator.h"
+#include "platform/navigation/Screen.h"
+#include "platform/navigation/StackEntry.h"
+#include "platform/navigation/TabEntry.h"
+
+#include <QAbstractItemModel>
+#include <QtQml/qqml.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// The platform layer knows no QML; these declarations make its types known to the app's QML
+// module, so that pages are typed and their bindings compile.
+
+// The model of a list control, typed for the bindings that hand it to a list view.
+struct ForeignItemModel
+{
+    Q_GADGET
+    QML_FOREIGN(QAbstractItemModel)
+    QML_ANONYMOUS
+};
+
+struct ForeignControl
+{
+    Q_GADGET
+    QML_FOREIGN(Control)
+    QML_NAMED_ELEMENT(Control)
+    QML_UNCREATABLE("A control belongs to its screen.")
+};
+
+struct ForeignListControl
+{
+    Q_GADGET
+    QML_FOREIGN(ListControl)
+    QML_NAMED_ELEMENT(ListControl)
+    QML_UNCREATABLE("A list control belongs to its screen.")
+};
+
+struct ForeignScreen
+{
+    Q_GADGET
+    QML_FOREIGN(Screen)
+    QML_NAMED_ELEMENT(Screen)
+    QML_UNCREATABLE("Screens are made by the navigator.")
+};
+
+struct ForeignNavigator
+{
+    Q_GADGET
+    QML_FOREIGN(Navigator)
+    QML_NAMED_ELEMENT(Navigator)
+    QML_UNCREATABLE("The navigator belongs to the application object.")
+};
+
+struct ForeignStackEntry
+{
+    Q_GADGET
+    QML_FOREIGN(StackEntry)
+    QML_NAMED_ELEMENT(StackEntry)
+    QML_UNCREATABLE("Stack entries are made by the navigator.")
+};
+
+struct ForeignBarButtonEntry
+{
+    Q_GADGET
+    QML_FOREIGN(BarButtonEntry)
+    QML_NAMED_ELEMENT(BarButtonEntry)
+    QML_UNCREATABLE("Bar buttons are declared with their screen.")
+};
+
+struct ForeignTabEntry
+{
+    Q_GADGET
+    QML_FOREIGN(TabEntry)
+    QML_NAMED_ELEMENT(TabEntry)
+    QML_UNCREATABLE("Tabs are declared with the application.")
+};
+
+// The shell's density class, one per engine: the shell hands it over before it loads QML.
+struct ForeignDensity
+{
+    Q_GADGET
+    QML_FOREIGN(DensityClass)
+    QML_NAMED_ELEMENT(Density)
+    QML_SINGLETON
+
+public:
+    // The engine property under which the shell hands it over.
+    static constexpr const char *densityProperty = "orvaneDensity";
+
+    static DensityClass *create(QQmlEngine *engine, QJSEngine *);
+};
