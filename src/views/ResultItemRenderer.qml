@@ -35,6 +35,7 @@ Item {
         anchors.right: rating.left
         anchors.rightMargin: Theme.spacing
         anchors.bottom: parent.verticalCenter
+        anchors.bottomMargin: -2
         text: row.label
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -43,10 +44,13 @@ Item {
     }
     Text {
         objectName: "resultMessage_" + row.index
+        // The whole width below the rating image, so that the cost still shows beside
+        // the largest figures.
         anchors.left: keyword.left
-        anchors.right: keyword.right
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
         anchors.top: parent.verticalCenter
-        anchors.topMargin: 2
+        anchors.topMargin: 4
         text: row.message
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -58,7 +62,8 @@ Item {
         objectName: "resultRating_" + row.index
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
-        anchors.verticalCenter: parent.verticalCenter
+        // On the keyword's line, on whole pixels so the bars stay sharp.
+        y: Math.round(keyword.y + keyword.baselineOffset) + 2 - height
         width: Theme.ratingImageWidth
         height: Theme.ratingImageHeight
         sourceSize.width: Theme.ratingImageWidth
