@@ -81,17 +81,20 @@ KeywordView::~KeywordView()
     handOverPendingDelete();
 }
 
+const valueObjects::Keyword *KeywordView::research() const
+{
+    return dynamic_cast<const valueObjects::Keyword *>(datamodel::entityFromVariant(data()));
+}
+
 QString KeywordView::title() const
 {
-    const auto *keyword
-        = dynamic_cast<const valueObjects::Keyword *>(datamodel::entityFromVariant(data()));
+    const valueObjects::Keyword *keyword = research();
     return keyword ? keyword->keyword() : QString();
 }
 
 int KeywordView::researchId() const
 {
-    const auto *keyword
-        = dynamic_cast<const valueObjects::Keyword *>(datamodel::entityFromVariant(data()));
+    const valueObjects::Keyword *keyword = research();
     return keyword ? keyword->uid() : 0;
 }
 

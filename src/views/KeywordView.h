@@ -12,6 +12,10 @@ namespace datamodel {
 class EntityListModel;
 }
 
+namespace valueObjects {
+class Keyword;
+}
+
 // The results of one completed research, handed over as its Keyword: one row per result with
 // its rating image, and a delete button that removes the research and returns to the list.
 class KeywordView : public View
@@ -61,6 +65,8 @@ protected:
 private:
     enum class Failed { Load, Delete };
 
+    // The Keyword handed over, or null.
+    const valueObjects::Keyword *research() const;
     bool onItsStack() const;
     void showRows(const QVariant &list);
     void rowsChanged();
