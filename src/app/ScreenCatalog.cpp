@@ -10,6 +10,7 @@
 #include "views/Login.h"
 #include "views/NewsView.h"
 #include "views/SettingsView.h"
+#include "views/UpgradeView.h"
 
 #include <QCoreApplication>
 
@@ -60,6 +61,7 @@ void ScreenCatalog::install(Main *app)
             {QStringLiteral("deleteBtn"), Area::Action, QStringLiteral("delete"), {},
                 tr("Delete this research")}});
     add<KeywordAddView>(app, QStringLiteral("New Keyword Research"), pushed, {backBtn});
+    add<UpgradeView>(app, QStringLiteral("Upgrade Information"), pushed, {backBtn});
     add<Login>(app, QStringLiteral("Login / SignUp"), pushed);
     add<NewsView>(app, QStringLiteral("News"), keptTabRoot);
     add<SettingsView>(app, QStringLiteral("Settings"), tabRoot);

@@ -25,7 +25,14 @@ QtObject {
     readonly property int iconSize: 32
     readonly property int rowHeight: 56
     readonly property int barHeight: 56
+    readonly property int choiceHeight: 64
     readonly property real disabledOpacity: 0.55
+    // The list picker: the veil over the screen beneath it, the panel's distance from the
+    // screen's edges and its rows.
+    readonly property color veil: "black"
+    readonly property real veilOpacity: 0.3
+    readonly property int popUpMargin: 24
+    readonly property int pickerRowHeight: 48
 
     // A row of a research's results: icon, keyword over its message line, rating image.
     readonly property int resultRowHeight: 64
