@@ -77,7 +77,6 @@ ItemDelegate {
             elide: Text.ElideRight
             color: Theme.secondaryText
             font.pixelSize: Theme.captionSize
-            font.italic: true
         }
     }
 
