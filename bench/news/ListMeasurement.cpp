@@ -68,8 +68,8 @@ void ListMeasurement::start()
     AppConfig config = AppConfig::buildDefaults();
     config.feedUrl = m_feedUrl;
     config.settingsFolder = m_settings.path();
-    config.credentialService = QStringLiteral("OrvaneMobileBench-%1")
-                                   .arg(QCoreApplication::applicationPid());
+    config.credentialService
+        = QStringLiteral("OrvaneMobileBench-%1").arg(QCoreApplication::applicationPid());
     m_app = new Main(config);
     ScreenCatalog::install(m_app);
     m_app->navigator()->browser()->setRecordOnly(true);
@@ -92,7 +92,8 @@ void ListMeasurement::showNews()
         return;
     }
     m_app->navigator()->setCurrentTab(Main::NewsTab);
-    auto *news = qobject_cast<NewsView *>(m_app->navigator()->stack(Main::NewsTab)->at(0)->screen());
+    auto *news
+        = qobject_cast<NewsView *>(m_app->navigator()->stack(Main::NewsTab)->at(0)->screen());
     if (!news) {
         fail(QStringLiteral("the news list is not up"));
         return;
@@ -137,7 +138,8 @@ void ListMeasurement::listed()
         fail(QStringLiteral("no item newsList in the scene"));
         return;
     }
-    auto *news = qobject_cast<NewsView *>(m_app->navigator()->stack(Main::NewsTab)->at(0)->screen());
+    auto *news
+        = qobject_cast<NewsView *>(m_app->navigator()->stack(Main::NewsTab)->at(0)->screen());
     m_figures[QStringLiteral("rows")] = news->rows()->count();
     m_flicking = true;
     nextFrame();

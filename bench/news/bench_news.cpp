@@ -15,9 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,7 +87,8 @@ int measureList(int argc, char *argv[])
     QObject::connect(&measurement, &ListMeasurement::finished, &application, [&](bool ok) {
         exitCode = ok ? 0 : 1;
         if (ok)
-            std::printf("%s\n", QJsonDocument(measurement.figures()).toJson(QJsonDocument::Compact).constData());
+            std::printf("%s\n",
+                QJsonDocument(measurement.figures()).toJson(QJsonDocument::Compact).constData());
         else
             std::fprintf(stderr, "bench_news: %s\n", qPrintable(measurement.error()));
         QCoreApplication::exit(exitCode);

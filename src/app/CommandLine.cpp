@@ -27,8 +27,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
         QStringLiteral("Save a picture of each tab into this folder and exit."),
         QStringLiteral("FOLDER"));
-    parser.addOptions(
-        {apiOrigin, feedUrl, caFile, selfTest, untilContent, startTab, screenshots});
+    parser.addOptions({apiOrigin, feedUrl, caFile, selfTest, untilContent, startTab, screenshots});
 
     CommandLine result;
     result.config = AppConfig::buildDefaults();

@@ -42,6 +42,11 @@ QString NewsItemRenderer::getExcerpt(const valueObjects::RssFeedItem &row)
     return excerpt.isEmpty() ? MarkupExcerpt::fromMarkup(row.content_encoded()) : excerpt;
 }
 
+bool NewsItemRenderer::isRightToLeft(const valueObjects::RssFeedItem &row)
+{
+    return row.title().isRightToLeft();
+}
+
 QString NewsItemRenderer::getPageNote(const valueObjects::RssFeedItem &row)
 {
     return ItemPage::of(row).isEmpty() ? tr("No web page to open") : QString();

@@ -20,6 +20,8 @@ public:
         const QDateTime &now = QDateTime::currentDateTime(), const QLocale &locale = QLocale());
     // The description as a short plain text; the full content stands in for a missing one.
     static QString getExcerpt(const valueObjects::RssFeedItem &row);
+    // Whether the title reads from right to left, which puts the whole row on the right.
+    static bool isRightToLeft(const valueObjects::RssFeedItem &row);
     // Says that a tap opens nothing, for an item that has no web page; empty otherwise.
     static QString getPageNote(const valueObjects::RssFeedItem &row);
 };

@@ -15,6 +15,7 @@ ItemDelegate {
     required property string byline
     required property string excerpt
     required property string pageNote
+    required property bool rightToLeft
     property bool selected
     signal tapped()
 
@@ -32,7 +33,6 @@ ItemDelegate {
         spacing: Theme.lineSpacing
 
         Label {
-            id: title
             objectName: "newsRowTitle_" + row.index
             width: parent.width
             text: row.label
@@ -50,7 +50,7 @@ ItemDelegate {
             text: row.byline
             textFormat: Text.PlainText
             // A title written right to left puts the whole row on the right.
-            horizontalAlignment: title.effectiveHorizontalAlignment
+            horizontalAlignment: row.rightToLeft ? Text.AlignRight : Text.AlignLeft
             maximumLineCount: 1
             elide: Text.ElideRight
             color: Theme.secondaryText
@@ -73,7 +73,7 @@ ItemDelegate {
             visible: row.pageNote !== ""
             text: row.pageNote
             textFormat: Text.PlainText
-            horizontalAlignment: title.effectiveHorizontalAlignment
+            horizontalAlignment: row.rightToLeft ? Text.AlignRight : Text.AlignLeft
             elide: Text.ElideRight
             color: Theme.secondaryText
             font.pixelSize: Theme.captionSize

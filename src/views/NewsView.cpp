@@ -12,16 +12,20 @@
 #include "views/NewsItemRenderer.h"
 #include "views/news/ItemPage.h"
 
+#include <type_traits>
+
 using valueObjects::RssFeedItem;
 
 namespace {
 
-// A role worked out from a row that is an RssFeedItem; an empty text for any other row.
-datamodel::EntityListModel::Computation itemRole(QString (*render)(const RssFeedItem &))
+// A role worked out from a row that is an RssFeedItem; the empty value for any other row.
+template<typename Render>
+datamodel::EntityListModel::Computation itemRole(Render render)
 {
     return [render](const datamodel::Entity &row) -> QVariant {
+        using Value = std::invoke_result_t<Render, const RssFeedItem &>;
         const auto *item = dynamic_cast<const RssFeedItem *>(&row);
-        return item ? render(*item) : QString();
+        return QVariant::fromValue(item ? render(*item) : Value {});
     };
 }
 
@@ -34,11 +38,11 @@ NewsView::NewsView(Main *app, QObject *parent)
     , m_rows(new datamodel::EntityListModel(&RssFeedItem::staticEntityClass(), this))
 {
     m_rows->addComputedRole("label", itemRole(&NewsItemRenderer::getLabel));
-    m_rows->addComputedRole("byline", itemRole([](const RssFeedItem &item) {
-        return NewsItemRenderer::getByline(item);
-    }));
+    m_rows->addComputedRole("byline",
+        itemRole([](const RssFeedItem &item) { return NewsItemRenderer::getByline(item); }));
     m_rows->addComputedRole("excerpt", itemRole(&NewsItemRenderer::getExcerpt));
     m_rows->addComputedRole("pageNote", itemRole(&NewsItemRenderer::getPageNote));
+    m_rows->addComputedRole("rightToLeft", itemRole(&NewsItemRenderer::isRightToLeft));
     newsBusyIndicator->setVisible(false);
     noNewsLabel->setVisible(false);
     failureLabel->setVisible(false);
@@ -47,10 +51,10 @@ NewsView::NewsView(Main *app, QObject *parent)
     connect(m_rows, &QAbstractItemModel::modelReset, this, &NewsView::rowsChanged);
     connect(m_rows, &QAbstractItemModel::rowsInserted, this, &NewsView::rowsChanged);
     connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &NewsView::rowsChanged);
-    connect(newsList, &ListControl::selectionChangedByUser, this,
-        &NewsView::newsList_changeHandler);
-    connect(m_getDataResult, &PendingCallHolder::result, this,
-        &NewsView::getDataResult_resultHandler);
+    connect(
+        newsList, &ListControl::selectionChangedByUser, this, &NewsView::newsList_changeHandler);
+    connect(
+        m_getDataResult, &PendingCallHolder::result, this, &NewsView::getDataResult_resultHandler);
     connect(m_getDataResult, &PendingCallHolder::fault, this, &NewsView::loadFailed);
 }
 

@@ -30,8 +30,8 @@ public:
     explicit NewsView(Main *app, QObject *parent = nullptr);
     ~NewsView() override;
 
-    // Its rows have the roles of an RssFeedItem plus "label", "byline", "excerpt" and
-    // "pageNote", as NewsItemRenderer gives them.
+    // Its rows have the roles of an RssFeedItem plus "label", "byline", "excerpt", "pageNote"
+    // and "rightToLeft", as NewsItemRenderer gives them.
     ListControl *const newsList = new ListControl(this);
     Control *const newsBusyIndicator = new Control(this);
     Control *const noNewsLabel = new Control(this, tr("No news yet."));

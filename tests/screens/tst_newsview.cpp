@@ -7,8 +7,8 @@
 
 #include <QTest>
 
-using standin::FeedService;
 using standin::Fault;
+using standin::FeedService;
 
 namespace {
 
@@ -58,7 +58,10 @@ private:
         return app;
     }
 
-    static NewsView *news(const AppUnderTest &app) { return app.screenOnTab<NewsView>(Main::NewsTab, 0); }
+    static NewsView *news(const AppUnderTest &app)
+    {
+        return app.screenOnTab<NewsView>(Main::NewsTab, 0);
+    }
 
     static const QList<QUrl> &opened(const AppUnderTest &app)
     {
@@ -164,15 +167,22 @@ private slots:
         QTest::newRow("right-to-left title")
             << u"أدوات البحث عن الكلمات المفتاحية للمبتدئين: دليل كامل من البداية حتى أول صفحة ناجحة"_qs
             << "https://www.brask.example/ar/2026/03/keyword-tools/";
-        QTest::newRow("no link, permanent guid") << "No link, a permanent guid"
-                                                 << "https://www.brask.example/2026/02/permanent-guid/";
-        QTest::newRow("javascript link, guid not used") << "A script address instead of a page" << "";
-        QTest::newRow("empty link") << "An empty link" << "";
+        QTest::newRow("no link, permanent guid")
+            << "No link, a permanent guid"
+            << "https://www.brask.example/2026/02/permanent-guid/";
+        QTest::newRow("javascript link, guid not used") << "A script address instead of a page"
+                                                        << "";
+        QTest::newRow("empty link") << "An empty link"
+                                    << "";
         QTest::newRow("guid that is no permanent link")
-            << "No link, a guid that is no permanent link" << "";
-        QTest::newRow("relative address") << "A relative address" << "";
-        QTest::newRow("file address") << "A local file" << "";
-        QTest::newRow("data address") << "A data address" << "";
+            << "No link, a guid that is no permanent link"
+            << "";
+        QTest::newRow("relative address") << "A relative address"
+                                          << "";
+        QTest::newRow("file address") << "A local file"
+                                      << "";
+        QTest::newRow("data address") << "A data address"
+                                      << "";
         QTest::newRow("untitled item with a link") << "Untitled"
                                                    << "https://www.brask.example/2026/02/untitled/";
     }
@@ -205,16 +215,26 @@ private slots:
         QCOMPARE(view->rows()->count(), 18);
         const int tips = rowTitled(view, "Tips & tricks: <b>not bold</b> &amp; &Alt shortcuts");
         QVERIFY(tips >= 0);
-        QVERIFY(rowTitled(view, u"Release day 🎉🚀 Orvane Mobile 1.1 — café crème brûlée edition"_qs) >= 0);
+        QVERIFY(rowTitled(view, u"Release day 🎉🚀 Orvane Mobile 1.1 — café crème brûlée edition"_qs)
+            >= 0);
 
         const QString first = role(view, 0, "excerpt");
-        QVERIFY2(first.startsWith(u"A long read with links, line breaks and an image that is never fetched. Second paragraph – with “quotes” & an ellipsis…"_qs),
+        QVERIFY2(
+            first.startsWith(
+                u"A long read with links, line breaks and an image that is never fetched. Second paragraph – with “quotes” & an ellipsis…"_qs),
             qPrintable(first));
         QVERIFY(!first.contains("never shown") && !first.contains("color") && !first.contains('<'));
         QCOMPARE(role(view, 1, "excerpt"),
-            QString(u"Eine Gruppe pro Kunde, eine Untergruppe pro Website & eine Gruppe „Erledigt“ am Ende."_qs));
+            QString(
+                u"Eine Gruppe pro Kunde, eine Untergruppe pro Website & eine Gruppe „Erledigt“ am Ende."_qs));
         QCOMPARE(role(view, 6, "excerpt"),
             QString(u"Высокая ниша Низкая конкуренция Пишите эту страницу."_qs));
+
+        // A right-to-left title puts the whole row on the right.
+        QCOMPARE(role(view, 3, "rightToLeft"), QString("true"));
+        QCOMPARE(role(view, 4, "rightToLeft"), QString("true"));
+        QCOMPARE(role(view, 0, "rightToLeft"), QString("false"));
+        QCOMPARE(role(view, 2, "rightToLeft"), QString("false"));
 
         // Dates that cannot be read are left out; the author stays.
         const int noSuchDay = rowTitled(view, "A date that does not exist");
@@ -254,14 +274,14 @@ private slots:
     void failureIsToldAndRetryLoads()
     {
         QFETCH(Fault, fault);
-        auto app = onNewsTab({}, [&](standin::StandInService &service) {
-            service.setFault("getData", fault);
-        });
+        auto app = onNewsTab(
+            {}, [&](standin::StandInService &service) { service.setFault("getData", fault); });
         QVERIFY(app);
         NewsView *view = news(*app);
         QVERIFY(AppUnderTest::waitFor([&] { return view->failureLabel->isVisible(); }, 15000));
         const QString text = view->failureLabel->text();
-        QVERIFY2(text.startsWith("Could not load the news. ") && text.size() > 26, qPrintable(text));
+        QVERIFY2(
+            text.startsWith("Could not load the news. ") && text.size() > 26, qPrintable(text));
         QVERIFY2(!text.contains("127.0.0.1") && !text.contains("http") && !text.contains("feed/"),
             qPrintable(text));
         QVERIFY(!view->newsBusyIndicator->isVisible());

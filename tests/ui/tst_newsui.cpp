@@ -36,7 +36,8 @@ private:
     {
         QQuickItem *list = ui.find("newsList");
         if (!list
-            || !QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1)))
+            || !QMetaObject::invokeMethod(
+                list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1)))
             return false;
         ui.settle();
         return ui.waitFor(QStringLiteral("newsRow_%1").arg(row));
@@ -56,7 +57,8 @@ private slots:
         QVERIFY(ui.find("tabBar"));
         QVERIFY(ui.text("newsRowTitle_0").startsWith("Everything you always wanted to know"));
         QCOMPARE(ui.text("newsRowTitle_3"),
-            QString(u"أدوات البحث عن الكلمات المفتاحية للمبتدئين: دليل كامل من البداية حتى أول صفحة ناجحة"_qs));
+            QString(
+                u"أدوات البحث عن الكلمات المفتاحية للمبتدئين: دليل كامل من البداية حتى أول صفحة ناجحة"_qs));
         // Two lines at most, however long the title.
         QQuickItem *longTitle = ui.find("newsRowTitle_0");
         QCOMPARE(longTitle->property("lineCount").toInt(), 2);

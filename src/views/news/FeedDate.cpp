@@ -20,9 +20,9 @@ struct NamedZone
     int offsetMinutes;
 };
 // The zone names of RFC 822 but the military letters, which were never used consistently.
-constexpr NamedZone namedZones[] = {{"ut", 0}, {"utc", 0}, {"gmt", 0}, {"z", 0}, {"est", -300},
-    {"edt", -240}, {"cst", -360}, {"cdt", -300}, {"mst", -420}, {"mdt", -360}, {"pst", -480},
-    {"pdt", -420}};
+constexpr NamedZone namedZones[]
+    = {{"ut", 0}, {"utc", 0}, {"gmt", 0}, {"z", 0}, {"est", -300}, {"edt", -240}, {"cst", -360},
+        {"cdt", -300}, {"mst", -420}, {"mdt", -360}, {"pst", -480}, {"pdt", -420}};
 
 // Reads the text from left to right; every read skips the white space before it.
 class Reader

@@ -13,17 +13,16 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 
 // The named references that feeds use: Latin-1 from nbsp (U+00A0) on, then the markup and
 // typographic ones. An unknown name is left as written.
-constexpr std::array<const char *, 96> latin1Names = {"nbsp", "iexcl", "cent", "pound",
-    "curren", "yen", "brvbar", "sect", "uml", "copy", "ordf", "laquo", "not", "shy", "reg",
-    "macr", "deg", "plusmn", "sup2", "sup3", "acute", "micro", "para", "middot", "cedil", "sup1",
-    "ordm", "raquo", "frac14", "frac12", "frac34", "iquest", "Agrave", "Aacute", "Acirc",
-    "Atilde", "Auml", "Aring", "AElig", "Ccedil", "Egrave", "Eacute", "Ecirc", "Euml", "Igrave",
-    "Iacute", "Icirc", "Iuml", "ETH", "Ntilde", "Ograve", "Oacute", "Ocirc", "Otilde", "Ouml",
-    "times", "Oslash", "Ugrave", "Uacute", "Ucirc", "Uuml", "Yacute", "THORN", "szlig", "agrave",
-    "aacute", "acirc", "atilde", "auml", "aring", "aelig", "ccedil", "egrave", "eacute", "ecirc",
-    "euml", "igrave", "iacute", "icirc", "iuml", "eth", "ntilde", "ograve", "oacute", "ocirc",
-    "otilde", "ouml", "divide", "oslash", "ugrave", "uacute", "ucirc", "uuml", "yacute", "thorn",
-    "yuml"};
+constexpr std::array<const char *, 96> latin1Names = {"nbsp", "iexcl", "cent", "pound", "curren",
+    "yen", "brvbar", "sect", "uml", "copy", "ordf", "laquo", "not", "shy", "reg", "macr", "deg",
+    "plusmn", "sup2", "sup3", "acute", "micro", "para", "middot", "cedil", "sup1", "ordm", "raquo",
+    "frac14", "frac12", "frac34", "iquest", "Agrave", "Aacute", "Acirc", "Atilde", "Auml", "Aring",
+    "AElig", "Ccedil", "Egrave", "Eacute", "Ecirc", "Euml", "Igrave", "Iacute", "Icirc", "Iuml",
+    "ETH", "Ntilde", "Ograve", "Oacute", "Ocirc", "Otilde", "Ouml", "times", "Oslash", "Ugrave",
+    "Uacute", "Ucirc", "Uuml", "Yacute", "THORN", "szlig", "agrave", "aacute", "acirc", "atilde",
+    "auml", "aring", "aelig", "ccedil", "egrave", "eacute", "ecirc", "euml", "igrave", "iacute",
+    "icirc", "iuml", "eth", "ntilde", "ograve", "oacute", "ocirc", "otilde", "ouml", "divide",
+    "oslash", "ugrave", "uacute", "ucirc", "uuml", "yacute", "thorn", "yuml"};
 
 struct NamedReference
 {
@@ -31,13 +30,12 @@ struct NamedReference
     char32_t codePoint;
 };
 
-constexpr NamedReference otherNames[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'},
-    {"quot", '"'}, {"apos", '\''}, {"hellip", 0x2026}, {"mdash", 0x2014}, {"ndash", 0x2013},
-    {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"sbquo", 0x201A}, {"ldquo", 0x201C},
-    {"rdquo", 0x201D}, {"bdquo", 0x201E}, {"lsaquo", 0x2039}, {"rsaquo", 0x203A},
-    {"bull", 0x2022}, {"dagger", 0x2020}, {"Dagger", 0x2021}, {"permil", 0x2030},
-    {"prime", 0x2032}, {"Prime", 0x2033}, {"euro", 0x20AC}, {"trade", 0x2122},
-    {"OElig", 0x0152}, {"oelig", 0x0153}, {"Scaron", 0x0160}, {"scaron", 0x0161},
+constexpr NamedReference otherNames[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'},
+    {"apos", '\''}, {"hellip", 0x2026}, {"mdash", 0x2014}, {"ndash", 0x2013}, {"lsquo", 0x2018},
+    {"rsquo", 0x2019}, {"sbquo", 0x201A}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"bdquo", 0x201E},
+    {"lsaquo", 0x2039}, {"rsaquo", 0x203A}, {"bull", 0x2022}, {"dagger", 0x2020},
+    {"Dagger", 0x2021}, {"permil", 0x2030}, {"prime", 0x2032}, {"Prime", 0x2033}, {"euro", 0x20AC},
+    {"trade", 0x2122}, {"OElig", 0x0152}, {"oelig", 0x0153}, {"Scaron", 0x0160}, {"scaron", 0x0161},
     {"Yuml", 0x0178}, {"fnof", 0x0192}, {"circ", 0x02C6}, {"tilde", 0x02DC}, {"ensp", 0x2002},
     {"emsp", 0x2003}, {"thinsp", 0x2009}, {"zwnj", 0x200C}, {"zwj", 0x200D}, {"lrm", 0x200E},
     {"rlm", 0x200F}, {"larr", 0x2190}, {"rarr", 0x2192}, {"uarr", 0x2191}, {"darr", 0x2193},
@@ -58,10 +56,9 @@ const QHash<QString, char32_t> &namedReferences()
 
 // Numeric references to 0x80-0x9F mean the Windows-1252 characters there, as browsers read
 // them; 0 marks the five codes that it leaves unassigned.
-constexpr std::array<char16_t, 32> windows1252 = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026,
-    0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019,
-    0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E,
-    0x0178};
+constexpr std::array<char16_t, 32> windows1252 = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020,
+    0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D,
+    0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
 char32_t usableCodePoint(char32_t value)
 {
@@ -97,10 +94,9 @@ bool isNameCharacter(QChar c)
 // Elements whose content is no text for a reader.
 bool skipsContent(QStringView name)
 {
-    static const QLatin1StringView skipped[]
-        = {QLatin1StringView("script"), QLatin1StringView("style"), QLatin1StringView("template"),
-            QLatin1StringView("head"), QLatin1StringView("svg"), QLatin1StringView("math"),
-            QLatin1StringView("noscript")};
+    static const QLatin1StringView skipped[] = {QLatin1StringView("script"),
+        QLatin1StringView("style"), QLatin1StringView("template"), QLatin1StringView("head"),
+        QLatin1StringView("svg"), QLatin1StringView("math"), QLatin1StringView("noscript")};
     for (QLatin1StringView candidate : skipped) {
         if (name.compare(candidate, Qt::CaseInsensitive) == 0)
             return true;
@@ -247,7 +243,8 @@ Reference readReference(QStringView text)
         return {QString::fromUcs4(&codePoint, 1), i + 1};
     }
     qsizetype i = 1;
-    while (i < text.size() && i <= longestName && (isAsciiLetter(text[i]) || digitValue(text[i], false) >= 0))
+    while (i < text.size() && i <= longestName
+        && (isAsciiLetter(text[i]) || digitValue(text[i], false) >= 0))
         ++i;
     if (i == 1 || i >= text.size() || text[i] != u';')
         return {};
