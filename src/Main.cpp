@@ -4,6 +4,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "valueObjects/ListItem.h"
 
+#include <QCoreApplication>
+
 Main::Main(const AppConfig &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
@@ -13,6 +15,9 @@ Main::Main(const AppConfig &config, QObject *parent)
     , m_network(new NetworkAccess(this))
     , m_navigator(new Navigator(this))
 {
+    // Writes still under way end before the run does; nothing else waits for them.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, m_pm, &SettingsStore::flush);
     if (!config.caCertificatesFile.isEmpty())
         m_network->addCaCertificates(config.caCertificatesFile);
 }

@@ -5,6 +5,17 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+QString CommandLine::checkCaCertificatesFile(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable())
+        return QStringLiteral("cannot read the certificate file %1").arg(file);
+    // Started without them, every call would fail later as untrusted, far from the cause.
+    if (NetworkAccess::readCaCertificates(file).isEmpty())
+        return QStringLiteral("the certificate file %1 holds no PEM certificate").arg(file);
+    return {};
+}
+
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -45,9 +56,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.config.feedUrl = QUrl(parser.value(feedUrl));
     if (parser.isSet(caFile)) {
         result.config.caCertificatesFile = parser.value(caFile);
-        if (!QFileInfo(result.config.caCertificatesFile).isReadable())
-            result.error = QStringLiteral("cannot read the certificate file %1")
-                               .arg(result.config.caCertificatesFile);
+        result.error = checkCaCertificatesFile(result.config.caCertificatesFile);
     }
     result.selfTest = parser.isSet(selfTest);
     result.untilContent = parser.isSet(untilContent);

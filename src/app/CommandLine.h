@@ -16,4 +16,7 @@ struct CommandLine
     QString error; // non-empty: the options were refused, for this reason
 
     static CommandLine parse(const QStringList &arguments);
+    // Why the app cannot trust the authorities in this file (unreadable, or no certificate in
+    // it), or an empty text when it can.
+    static QString checkCaCertificatesFile(const QString &file);
 };

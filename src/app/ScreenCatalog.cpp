@@ -10,6 +10,7 @@
 #include "views/Login.h"
 #include "views/NewsView.h"
 #include "views/SettingsView.h"
+#include "views/UpgradeView.h"
 
 #include <QCoreApplication>
 
@@ -57,6 +58,7 @@ void ScreenCatalog::install(Main *app)
             tr("New keyword research")}});
     add<KeywordView>(app, QString(), pushed, {backBtn});
     add<KeywordAddView>(app, QStringLiteral("New Keyword Research"), pushed, {backBtn});
+    add<UpgradeView>(app, QStringLiteral("Upgrade Information"), pushed, {backBtn});
     add<Login>(app, QStringLiteral("Login / SignUp"), pushed);
     add<NewsView>(app, QStringLiteral("News"), keptTabRoot);
     add<SettingsView>(app, QStringLiteral("Settings"), tabRoot);

@@ -110,6 +110,16 @@ ApplicationWindow {
         }
     }
 
+    PopUpLayer {
+        navigator: window.navigator
+    }
+
+    // The device's back control: Back on a phone, Escape or Alt+Left on a desktop.
+    Shortcut {
+        sequences: ["Escape", "Alt+Left", "Back"]
+        onActivated: window.navigator.deviceBack()
+    }
+
     Splash {
         anchors.fill: parent
         scaleMode: window.app.splashScreenScaleMode

@@ -27,5 +27,12 @@ QtObject {
     readonly property int rowVerticalPadding: 12
     readonly property int lineSpacing: 4
     readonly property int barHeight: 56
+    readonly property int choiceHeight: 64
     readonly property real disabledOpacity: 0.55
+    // The list picker: the veil over the screen beneath it, the panel's distance from the
+    // screen's edges and its rows.
+    readonly property color veil: "black"
+    readonly property real veilOpacity: 0.3
+    readonly property int popUpMargin: 24
+    readonly property int pickerRowHeight: 48
 }

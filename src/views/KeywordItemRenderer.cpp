@@ -16,3 +16,14 @@ QString KeywordItemRenderer::getIcon(const valueObjects::Keyword &row)
         return QStringLiteral("folder");
     return row.complete() ? QStringLiteral("key") : QStringLiteral("spinner");
 }
+
+QString KeywordItemRenderer::getSpokenName(const valueObjects::Keyword &row)
+{
+    const QString icon = getIcon(row);
+    if (icon == u"folderup")
+        return tr("Up one level");
+    if (icon == u"folder")
+        return tr("%1, group").arg(row.group());
+    return icon == u"key" ? tr("%1, finished research").arg(row.keyword())
+                          : tr("%1, research still running").arg(row.keyword());
+}

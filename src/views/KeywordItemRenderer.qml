@@ -9,6 +9,7 @@ ItemDelegate {
     required property int index
     required property string label
     required property string iconName
+    required property string spokenName
     property bool selected
     signal tapped()
 
@@ -17,7 +18,7 @@ ItemDelegate {
     highlighted: selected
     text: label
     leftPadding: Theme.margin
-    Accessible.name: label
+    Accessible.name: spokenName
     onClicked: tapped()
 
     // A label of its own: the control's text would take "&" in a keyword for a shortcut mark.
@@ -25,6 +26,7 @@ ItemDelegate {
         spacing: Theme.margin
 
         Image {
+            objectName: "keywordRowIcon_" + row.index
             anchors.verticalCenter: parent.verticalCenter
             source: Density.icons[row.iconName]
             sourceSize.width: Theme.iconSize

@@ -42,6 +42,10 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
         const Keyword *keyword = asKeyword(row);
         return keyword ? KeywordItemRenderer::getIcon(*keyword) : QString();
     });
+    m_rows->addComputedRole("spokenName", [](const datamodel::Entity &row) -> QVariant {
+        const Keyword *keyword = asKeyword(row);
+        return keyword ? KeywordItemRenderer::getSpokenName(*keyword) : QString();
+    });
     keywordsBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
@@ -63,18 +67,22 @@ KeywordsView::~KeywordsView() = default;
 
 void KeywordsView::creationComplete()
 {
-    app()->pm()->load();
+    SettingsStore *pm = app()->pm();
+    pm->load();
     m_groupId = 0;
     m_groupIdStack.clear();
     m_refreshTimer.setInterval(app()->config().keywordsRefreshMs);
     m_refreshTimer.setSingleShot(false);
-    login();
+    // Busy until the stored credentials are known and through the sign-in with them.
+    keywordsBusyIndicator->setVisible(true);
+    pm->whenLoaded(this, [this] { login(); });
 }
 
 void KeywordsView::login()
 {
     const StoredCredentials stored = storedCredentials();
     if (!stored.isComplete()) {
+        keywordsBusyIndicator->setVisible(false);
         showLogin();
         return;
     }
@@ -96,7 +104,8 @@ void KeywordsView::loginResult_resultHandler(const QVariant &answer)
         app()->setLoginOK(true);
         showKeywords();
     } else {
-        showLogin();
+        // The login screen says why it came up: the stored password may have been changed.
+        pushScreen<Login>(Login::refusalText(response.get()));
     }
 }
 

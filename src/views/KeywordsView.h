@@ -37,8 +37,8 @@ public:
     explicit KeywordsView(Main *app, QObject *parent = nullptr);
     ~KeywordsView() override;
 
-    // Its rows have the roles of a Keyword plus "label" and "iconName" (the base name of a
-    // multi-density icon), as KeywordItemRenderer gives them.
+    // Its rows have the roles of a Keyword plus "label", "iconName" (the base name of a
+    // multi-density icon) and "spokenName", as KeywordItemRenderer gives them.
     ListControl *const keywordsList = new ListControl(this);
     Control *const keywordsBusyIndicator = new Control(this);
     Control *const noResultsLabel

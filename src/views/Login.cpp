@@ -21,13 +21,26 @@ Login::Login(Main *app, QObject *parent)
 
 void Login::creationComplete()
 {
-    showError(QString());
-    if (app()->pm()->load()) {
+    // The keyword list hands over why the stored credentials were refused.
+    showError(data().toString());
+    SettingsStore *pm = app()->pm();
+    pm->whenLoaded(this, [this, pm] {
+        if (!pm->loadSucceeded())
+            return;
+        // What was typed before the store had loaded stays.
         const StoredCredentials stored = storedCredentials();
-        usernameInput->setText(stored.username);
-        passwordInput->setText(stored.password);
-    }
+        if (usernameInput->text().isEmpty())
+            usernameInput->setText(stored.username);
+        if (passwordInput->text().isEmpty())
+            passwordInput->setText(stored.password);
+    });
     showCredentialNotice();
+}
+
+void Login::deviceBack()
+{
+    if (tab() != Main::KeywordsTab)
+        popScreen();
 }
 
 void Login::showCredentialNotice()
@@ -81,8 +94,13 @@ void Login::loginResult_resultHandler(const QVariant &answer)
         popScreen();
         return;
     }
-    const QString message = response ? response->errorMessage() : QString();
-    showError(message.isEmpty() ? QStringLiteral("Login error!") : message);
+    showError(refusalText(response.get()));
+}
+
+QString Login::refusalText(const valueObjects::GetAccountResponse *refusal)
+{
+    const QString message = refusal ? refusal->errorMessage() : QString();
+    return message.isEmpty() ? QStringLiteral("Login error!") : message;
 }
 
 void Login::loginResult_faultHandler(const CallFault &fault)

@@ -5,10 +5,15 @@
 #include "views/View.h"
 
 class OrvaneMobileAPI;
+
+namespace valueObjects {
+class GetAccountResponse;
+}
 class PendingCallHolder;
 
 // Sign-in with user name and password. Accepted credentials are stored for every later call;
-// the screen is left only by a successful sign-in.
+// the screen is left by a successful sign-in or, when opened from the settings tab, by the
+// device's back control. Pushed with a text, it shows that text as the reason it is shown.
 class Login : public View
 {
     Q_OBJECT
@@ -39,11 +44,17 @@ public:
     PendingCallHolder *loginResult() const { return m_loginResult; }
 
     void login(const QString &user, const QString &pass);
+    // What a refused sign-in shows: the service's message, or "Login error!" without one.
+    static QString refusalText(const valueObjects::GetAccountResponse *refusal);
 
     Q_INVOKABLE void loginBtn_clickHandler();
     Q_INVOKABLE void createNewAccountLabel_clickHandler();
     void loginResult_resultHandler(const QVariant &answer);
     void loginResult_faultHandler(const CallFault &fault);
+
+    // Back leads out of a login opened from another tab; the keyword list's login is the way
+    // in and has no way back.
+    void deviceBack() override;
 
 protected:
     void creationComplete() override;

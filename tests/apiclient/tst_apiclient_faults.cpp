@@ -24,20 +24,21 @@ namespace {
 const QString secretUser = "user-7f3a9";
 const QString secretPass = "pass-Q8z!k2";
 
-// Answers every request with a redirect to another origin.
+// Answers every request with one redirect.
 class RedirectingServer : public QObject
 {
 public:
-    explicit RedirectingServer(const QByteArray &location)
+    RedirectingServer(int status, const QByteArray &location)
     {
         m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this, location] {
+        const QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: "
+            + location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        connect(&m_server, &QTcpServer::newConnection, this, [this, answer] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [socket, location] {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
                     if (!socket->readAll().contains("\r\n\r\n"))
                         return;
-                    socket->write("HTTP/1.1 302 Found\r\nLocation: " + location
-                        + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->write(answer);
                     socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -71,7 +72,8 @@ private slots:
     void checkApiOrigin();
     void insecureOriginSendsNothing();
     void plainHttpOnLoopbackIsSent();
-    void redirectToAnotherOriginNotFollowed();
+    void redirectNotFollowed_data();
+    void redirectNotFollowed();
 
 private:
     void verifyFault(const Outcome &outcome, CallFault::Kind kind, int httpStatus = 0);
@@ -83,6 +85,7 @@ void ApiClientFaultsTest::initTestCase()
 {
     QVERIFY2(m_client.start(), qPrintable(m_client.service.errorString()));
     m_client.service.setHugeBodySize(NetworkAccess::defaultMaxAnswerBytes + 1024);
+    m_client.service.setDripPause(std::chrono::milliseconds(100));
 }
 
 void ApiClientFaultsTest::init()
@@ -90,6 +93,7 @@ void ApiClientFaultsTest::init()
     m_client.service.clearFaults();
     m_client.service.clearRequests();
     m_client.network.setTimeoutMs(NetworkAccess::defaultTimeoutMs);
+    m_client.network.setDeadlineMs(NetworkAccess::defaultDeadlineMs);
 }
 
 void ApiClientFaultsTest::verifyFault(const Outcome &outcome, CallFault::Kind kind, int httpStatus)
@@ -97,7 +101,7 @@ void ApiClientFaultsTest::verifyFault(const Outcome &outcome, CallFault::Kind ki
     QVERIFY2(outcome.arrived, "nothing was announced");
     QVERIFY2(outcome.fault, "an answer was announced");
     QCOMPARE(outcome.fault->kind, kind);
-    if (kind == CallFault::Kind::HttpStatus)
+    if (kind == CallFault::Kind::HttpStatus || kind == CallFault::Kind::Redirected)
         QCOMPARE(outcome.fault->httpStatus, httpStatus);
 
     const QString text = outcome.fault->text();
@@ -125,6 +129,8 @@ void ApiClientFaultsTest::faultsKeepSecrets_data()
     const Call addKeyword = [](OrvaneMobileAPI &api) {
         return api.addKeyword(secretUser, secretPass, "garden hose", 0, "en", "US");
     };
+    const Call getKeywords
+        = [](OrvaneMobileAPI &api) { return api.getKeywords(secretUser, secretPass, 0); };
     const Call getResults = [](OrvaneMobileAPI &api) {
         return api.getResults("101", seed::demoUser, seed::demoPassword);
     };
@@ -134,8 +140,12 @@ void ApiClientFaultsTest::faultsKeepSecrets_data()
 
     QTest::newRow("no connection")
         << "getAccount" << getAccount << Fault::RefuseConnection << Kind::NoConnection << 0;
-    QTest::newRow("time limit") << "getAccount" << getAccount << Fault::NeverAnswer
-                                << Kind::TimedOut << 0;
+    QTest::newRow("silence limit")
+        << "getAccount" << getAccount << Fault::NeverAnswer << Kind::TimedOut << 0;
+    QTest::newRow("deadline, sign-in dripped")
+        << "getAccount" << getAccount << Fault::DripBody << Kind::TimedOut << 0;
+    QTest::newRow("deadline, keyword list dripped")
+        << "getKeywords" << getKeywords << Fault::DripBody << Kind::TimedOut << 0;
     QTest::newRow("HTTP 500") << "getAccount" << getAccount << Fault::Http500 << Kind::HttpStatus
                               << 500;
     QTest::newRow("HTTP 500 of a POST")
@@ -161,11 +171,17 @@ void ApiClientFaultsTest::faultsKeepSecrets()
     QFETCH(int, httpStatus);
 
     QVERIFY(m_client.service.setFault(operation, fault));
-    m_client.network.setTimeoutMs(500); // only the stand-in's silence can reach it
+    // Only the stand-in's silence or its drip can reach these.
+    m_client.network.setTimeoutMs(500);
+    m_client.network.setDeadlineMs(2000);
     PendingCallHolder holder;
     QSignalSpy results(&holder, &PendingCallHolder::result);
-    const Outcome outcome = await(holder, call(*m_client.api));
+    QSignalSpy faults(&holder, &PendingCallHolder::fault);
+    QPointer<PendingCall> pending = call(*m_client.api);
+    const Outcome outcome = await(holder, pending);
     verifyFault(outcome, kind, httpStatus);
+    QTRY_VERIFY(pending.isNull()); // once gone, it can announce nothing more
+    QCOMPARE(faults.size(), 1);
     QCOMPARE(results.size(), 0);
     QVERIFY(!holder.lastResult().isValid());
     QVERIFY(!holder.isPending());
@@ -262,15 +278,35 @@ void ApiClientFaultsTest::plainHttpOnLoopbackIsSent()
     QCOMPARE(m_client.service.requests().first().path, "/api.json/orvane/2/account");
 }
 
-void ApiClientFaultsTest::redirectToAnotherOriginNotFollowed()
+void ApiClientFaultsTest::redirectNotFollowed_data()
 {
-    const QByteArray elsewhere = m_client.service.apiOrigin().toEncoded()
-        + "/api.json/orvane/2/account?user=demo&pass=demo-pass";
-    RedirectingServer redirecting(elsewhere);
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("location");
+
+    const QByteArray standIn = m_client.service.apiOrigin().toEncoded();
+    const QByteArray withCredentials = "/api.json/orvane/2/account?user=demo&pass=demo-pass";
+    QTest::newRow("302 to another origin") << 302 << standIn + withCredentials;
+    QTest::newRow("301 to another origin") << 301 << standIn + withCredentials;
+    QTest::newRow("308 to another origin") << 308 << standIn + withCredentials;
+    // Followed on the same origin until Qt gives up.
+    QTest::newRow("303 in a loop") << 303 << withCredentials;
+}
+
+// The service's answer says to look elsewhere: nothing is sent there, and the text says what
+// happened without the address.
+void ApiClientFaultsTest::redirectNotFollowed()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, location);
+
+    RedirectingServer redirecting(status, location);
     OrvaneMobileAPI api(&m_client.network, redirecting.origin());
     PendingCallHolder loginResult;
-    verifyFault(await(loginResult, api.getAccount(secretUser, secretPass)),
-        CallFault::Kind::HttpStatus, 302);
+    const Outcome outcome = await(loginResult, api.getAccount(secretUser, secretPass));
+    verifyFault(outcome, CallFault::Kind::Redirected, status);
+    QCOMPARE(outcome.fault->text(),
+        "The service sent the app to another address; the app did not follow.");
+    QVERIFY(!outcome.fault->text().contains(QString::number(status)));
     QVERIFY(m_client.service.requests().isEmpty());
 }
 

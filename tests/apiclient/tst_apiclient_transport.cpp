@@ -1,5 +1,5 @@
 // How calls share the network and one holder: connection reuse, overlapping calls on one
-// holder, answers after the screen has gone, and the transfer time limit.
+// holder, calls whose screen has gone, the silence limit and the total deadline.
 
 #include "StandInClient.h"
 #include "StandInData.h"
@@ -24,9 +24,11 @@ private slots:
     void sequentialCallsShareOneConnection();
     void newestCallWins_data();
     void newestCallWins();
-    void answerAfterTheHolderIsGoneIsDropped();
+    void callOfAClosedScreenIsAborted();
     void timeLimit_data();
     void timeLimit();
+    void deadline_data();
+    void deadline();
 
 private:
     StandInClient m_client;
@@ -55,6 +57,7 @@ void ApiClientTransportTest::init()
     m_client.service.clearFaults();
     m_client.service.clearRequests();
     m_client.network.setTimeoutMs(NetworkAccess::defaultTimeoutMs);
+    m_client.network.setDeadlineMs(NetworkAccess::defaultDeadlineMs);
 }
 
 void ApiClientTransportTest::sequentialCallsShareOneConnection()
@@ -113,22 +116,31 @@ void ApiClientTransportTest::newestCallWins()
     QVERIFY(!getKeywordsResult.isPending());
 }
 
-// The screen has closed: its holder, and the call with it, are gone before the answer.
-void ApiClientTransportTest::answerAfterTheHolderIsGoneIsDropped()
+// The screen has closed: its holder, and the call with it, are gone before the answer. The
+// reply is aborted, so the service sees the connection close under its answer, and nothing
+// is announced, then or when the answer would have come.
+void ApiClientTransportTest::callOfAClosedScreenIsAborted()
 {
     m_client.service.setSlowAnswerDelay(300ms);
     m_client.service.setFault("getResults", standin::Fault::SlowAnswer);
+    const int abandonedBefore = m_client.service.abandonedAnswers();
     auto *getResultsResult = new PendingCallHolder;
-    QSignalSpy results(getResultsResult, &PendingCallHolder::result);
     QPointer<PendingCall> call = m_client.api->getResults(
         QString::number(seed::showcaseResearchId), seed::demoUser, seed::demoPassword);
+    int announced = 0;
+    QObject listener;
+    connect(call, &PendingCall::answered, &listener, [&] { ++announced; });
+    connect(call, &PendingCall::failed, &listener, [&] { ++announced; });
     getResultsResult->hold(call);
     QTRY_COMPARE(m_client.service.requests().size(), 1);
+
     delete getResultsResult;
     QVERIFY(call.isNull());
-    QTest::qWait(600);
+    QTRY_COMPARE(m_client.service.abandonedAnswers(), abandonedBefore + 1);
+    QTest::qWait(600); // past the time the answer would have been sent
+    QCOMPARE(announced, 0);
 
-    // The connection is still good for the next call.
+    // The connection pool is still good for the next call.
     m_client.service.clearFaults();
     PendingCallHolder next;
     const Outcome outcome
@@ -163,6 +175,59 @@ void ApiClientTransportTest::timeLimit()
     QCOMPARE(outcome.fault.has_value(), timedOut);
     if (timedOut)
         QCOMPARE(outcome.fault->kind, CallFault::Kind::TimedOut);
+}
+
+void ApiClientTransportTest::deadline_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<standin::Fault>("behaviour");
+    QTest::addColumn<bool>("timedOut");
+
+    using standin::Fault;
+    QTest::newRow("sign-in, body dripped") << "getAccount" << Fault::DripBody << true;
+    QTest::newRow("keyword list, body dripped") << "getKeywords" << Fault::DripBody << true;
+    QTest::newRow("sign-in, usual answer") << "getAccount" << Fault::None << false;
+    QTest::newRow("keyword list, usual answer") << "getKeywords" << Fault::None << false;
+}
+
+// A body that trickles in a byte at a time never falls silent for long, so only the total
+// deadline ends the call: aborted, and announced once as timed out.
+void ApiClientTransportTest::deadline()
+{
+    QFETCH(QString, operation);
+    QFETCH(standin::Fault, behaviour);
+    QFETCH(bool, timedOut);
+
+    QCOMPARE(NetworkAccess().deadlineMs(), 30000);
+    // Each byte well within the silence limit, the whole answer far beyond the deadline.
+    m_client.service.setDripPause(200ms);
+    m_client.service.setFault(operation, behaviour);
+    m_client.network.setDeadlineMs(1500);
+    const int abandonedBefore = m_client.service.abandonedAnswers();
+
+    OrvaneMobileAPI &api = *m_client.api;
+    QPointer<PendingCall> call = operation == "getAccount"
+        ? api.getAccount(seed::demoUser, seed::demoPassword)
+        : api.getKeywords(seed::demoUser, seed::demoPassword, 0);
+    PendingCallHolder holder;
+    QSignalSpy results(&holder, &PendingCallHolder::result);
+    QSignalSpy faults(&holder, &PendingCallHolder::fault);
+    const Outcome outcome = await(holder, call);
+    QVERIFY(outcome.arrived);
+    QCOMPARE(outcome.fault.has_value(), timedOut);
+    if (timedOut) {
+        QCOMPARE(outcome.fault->kind, CallFault::Kind::TimedOut);
+        QCOMPARE(outcome.fault->text(), "The service did not answer in time.");
+        QTRY_COMPARE(m_client.service.abandonedAnswers(), abandonedBefore + 1);
+    } else {
+        QVERIFY(outcome.answer.isValid());
+    }
+
+    QTRY_VERIFY(call.isNull()); // once gone, it can announce nothing more
+    QCOMPARE(results.size() + faults.size(), 1);
+    QVERIFY(!holder.isPending());
+    QCOMPARE(m_client.service.requests().size(), 1);
+    QCOMPARE(m_client.service.abandonedAnswers(), abandonedBefore + (timedOut ? 1 : 0));
 }
 
 QTEST_GUILESS_MAIN(ApiClientTransportTest)

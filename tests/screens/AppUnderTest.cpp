@@ -48,6 +48,7 @@ void AppUnderTest::storeCredentials(const QString &user, const QString &pass)
     store.setValue(QStringLiteral("username"), user);
     store.setValue(QStringLiteral("password"), pass);
     store.save();
+    store.flush(); // as the app does when it quits
 }
 
 void AppUnderTest::start()

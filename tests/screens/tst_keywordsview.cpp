@@ -104,6 +104,11 @@ private slots:
         if (!user.isNull())
             app.storeCredentials(user, pass);
         app.start();
+        // The stored password comes from the event loop: until then the list is busy and
+        // has neither signed in nor given up.
+        QVERIFY(!app.app()->pm()->isLoaded());
+        QCOMPARE(app.activeScreenName(), QString("KeywordsView"));
+        QVERIFY(list(app)->keywordsBusyIndicator->isVisible());
         if (asksService)
             QVERIFY(app.waitFor([&] {
                 return app.requestCount("getAccount") == 1
@@ -113,6 +118,8 @@ private slots:
         QCOMPARE(app.requestCount("getAccount"), asksService ? 1 : 0);
         QCOMPARE(app.activeScreenName(), shown);
         QCOMPARE(app.app()->loginOK(), loginOK);
+        if (!loginOK)
+            QVERIFY(!list(app)->keywordsBusyIndicator->isVisible());
         if (loginOK) {
             QVERIFY(app.waitFor([&] { return loaded(list(app)); }));
             QCOMPARE(labels(list(app)).mid(0, 4),
@@ -173,6 +180,9 @@ private slots:
             << QStringList {"..", "cheap flights to lisbon", "qwertyuiop asdfgh",
                    "weekend trips europe"}
             << false << true;
+        QTest::newRow("a group of one research shows it below the up row")
+            << QStringList {"Gardening", "Vegetables", "Herbs"}
+            << QStringList {"..", "basil varieties"} << false << true;
         QTest::newRow("two levels down")
             << QStringList {"Gardening", "Vegetables", "Tomatoes"}
             << QStringList {"..", "heirloom tomato seeds", "tomato blight"} << false << true;

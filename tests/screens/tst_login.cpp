@@ -4,11 +4,15 @@
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/network/PendingCallHolder.h"
 #include "platform/settings/SettingsStore.h"
+#include "valueObjects/GetAccountResponse.h"
+#include "valueObjects/Keyword.h"
+#include "views/KeywordItemRenderer.h"
 #include "views/KeywordsView.h"
 #include "views/Login.h"
 #include "views/SettingsView.h"
 
 #include <QTest>
+#include <QTimer>
 
 using namespace standin::seed;
 
@@ -45,6 +49,30 @@ private:
             [&] { return !app.active<Login>() || login->loginBtn->isEnabled(); }));
     }
 
+    // Signed in with the demo account, the root level listed.
+    static KeywordsView *startOnTheList(AppUnderTest &app)
+    {
+        if (!app.startService())
+            return nullptr;
+        app.storeCredentials(demoUser, demoPassword);
+        app.start();
+        KeywordsView *list = app.screenOnTab<KeywordsView>(0, 0);
+        if (!list || !app.waitFor([&] { return list->rows()->count() > 0; }))
+            return nullptr;
+        return list;
+    }
+
+    static int rowOfGroup(const KeywordsView *list, const QString &group)
+    {
+        for (int i = 0; i < list->rows()->count(); ++i) {
+            const auto row
+                = std::dynamic_pointer_cast<valueObjects::Keyword>(list->rows()->entityAt(i));
+            if (row && row->group() == group)
+                return i;
+        }
+        return -1;
+    }
+
     static QVariant stored(AppUnderTest &app, const QString &key)
     {
         return app.app()->pm()->value(key);
@@ -53,18 +81,35 @@ private:
 private slots:
     void inputsStartFromTheStore()
     {
-        // Refused stored credentials bring the login screen up with them filled in.
+        // Refused stored credentials bring the login screen up with them filled in, and with
+        // the service's word of why.
         auto app = atLogin(demoUser, "old-pass");
         QVERIFY(app);
         Login *login = app->active<Login>();
         QCOMPARE(login->usernameInput->text(), QString(demoUser));
         QCOMPARE(login->passwordInput->text(), QString("old-pass"));
-        QCOMPARE(login->errLabel->text(), QString());
+        QCOMPARE(login->errLabel->text(), QString("Wrong user name or password."));
+        QVERIFY(login->errLabel->isVisible());
+
+        // A settings file with a damaged tail still gives the user name, and the credential
+        // store the password.
+        AppUnderTest damaged;
+        QVERIFY(damaged.startService());
+        damaged.storeCredentials(demoUser, "old-pass");
+        QFile ini(damaged.config().settingsFolder + "/OrvaneMobile.ini");
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write("[addcountry\ncode=f");
+        ini.close();
+        damaged.start();
+        QVERIFY(damaged.waitFor([&] { return damaged.active<Login>(); }));
+        QCOMPARE(damaged.active<Login>()->usernameInput->text(), QString(demoUser));
+        QCOMPARE(damaged.active<Login>()->passwordInput->text(), QString("old-pass"));
 
         auto empty = atLogin();
         QVERIFY(empty);
         QCOMPARE(empty->active<Login>()->usernameInput->text(), QString());
         QCOMPARE(empty->active<Login>()->passwordInput->text(), QString());
+        QVERIFY(!empty->active<Login>()->errLabel->isVisible());
     }
 
     void refusals_data()
@@ -102,6 +147,32 @@ private slots:
         QVERIFY(!app->app()->refreshKeywords());
     }
 
+    void refusalWithoutAMessageSaysLoginError_data()
+    {
+        QTest::addColumn<QString>("errorMessage");
+        QTest::newRow("absent") << QString();
+        QTest::newRow("empty") << QString("");
+    }
+
+    void refusalWithoutAMessageSaysLoginError()
+    {
+        QFETCH(QString, errorMessage);
+        auto app = atLogin();
+        QVERIFY(app);
+        Login *login = app->active<Login>();
+        const auto refusal = std::dynamic_pointer_cast<valueObjects::GetAccountResponse>(
+            valueObjects::GetAccountResponse::staticEntityClass().create());
+        QVERIFY(refusal);
+        refusal->setSuccess(false);
+        refusal->setErrorMessage(errorMessage);
+        QCOMPARE(refusal->errorMessage().isNull(), errorMessage.isNull());
+        login->loginResult_resultHandler(datamodel::entityVariant(refusal));
+        QCOMPARE(login->errLabel->text(), QString("Login error!"));
+        QVERIFY(login->errLabel->isVisible());
+        QVERIFY(login->loginBtn->isEnabled());
+        QVERIFY(app->active<Login>());
+    }
+
     void acceptedSignInStoresWhatWasSent()
     {
         auto app = atLogin();
@@ -125,8 +196,33 @@ private slots:
         // A second run finds the credentials and signs in without the login screen.
         const AppConfig config = app->config();
         SettingsStore secondRun(config.settingsFolder, config.credentialService);
-        QVERIFY(secondRun.load());
+        secondRun.load();
+        QTRY_VERIFY(secondRun.isLoaded());
+        QVERIFY(secondRun.loadSucceeded());
         QCOMPARE(secondRun.value("password").toString(), QString(demoPassword));
+    }
+
+    void quittingRightAfterTheSignInKeepsTheCredentials()
+    {
+        auto app = atLogin();
+        QVERIFY(app);
+        Login *login = app->active<Login>();
+        login->usernameInput->setText(demoUser);
+        login->passwordInput->setText(demoPassword);
+        // The app quits the moment the sign-in is accepted, its writes only just started.
+        QObject::connect(
+            app->app(), &Main::loginOKChanged, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        login->loginBtn_clickHandler();
+        QCoreApplication::exec();
+        QVERIFY(app->app()->loginOK());
+        QVERIFY(!app->app()->pm()->isBusy()); // they ended before the run did
+
+        const AppConfig config = app->config();
+        SettingsStore nextRun(config.settingsFolder, config.credentialService);
+        nextRun.load();
+        QTRY_VERIFY(nextRun.isLoaded());
+        QCOMPARE(nextRun.value("username").toString(), QString(demoUser));
+        QCOMPARE(nextRun.value("password").toString(), QString(demoPassword));
     }
 
     void transportFailureReportsAndReenables()
@@ -157,11 +253,8 @@ private slots:
     void signInFromSettingsReturnsThere()
     {
         AppUnderTest app;
-        QVERIFY(app.startService());
-        app.storeCredentials(demoUser, demoPassword);
-        app.start();
-        KeywordsView *list = app.screenOnTab<KeywordsView>(0, 0);
-        QVERIFY(app.waitFor([&] { return list->rows()->count() > 0; }));
+        KeywordsView *list = startOnTheList(app);
+        QVERIFY(list);
         QVERIFY(list->keywordsList->isEnabled());
         app.navigator()->setCurrentTab(2);
         app.active<SettingsView>()->loginBtn_clickHandler();
@@ -177,6 +270,60 @@ private slots:
         QVERIFY(app.waitFor([&] { return list->keywordsList->isEnabled(); }));
         QCOMPARE(list->groupId(), 0);
         QCOMPARE(app.service().requests().last().queryValue(u"user"), QString(limitedUser));
+    }
+
+    // Back leaves a login opened from the settings tab and changes nothing; the keyword list's
+    // login at start has no way back.
+    void deviceBack()
+    {
+        auto app = atLogin();
+        QVERIFY(app);
+        app->navigator()->deviceBack();
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("Login"));
+
+        app->navigator()->setCurrentTab(Main::SettingsTab);
+        app->active<SettingsView>()->loginBtn_clickHandler();
+        app->settle();
+        Login *login = app->active<Login>();
+        QVERIFY(login);
+        login->usernameInput->setText(demoUser);
+        login->passwordInput->setText(demoPassword);
+        app->navigator()->deviceBack();
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("SettingsView"));
+        QCOMPARE(app->active<SettingsView>()->loginBtn->text(), QString());
+        QVERIFY(!stored(*app, "username").isValid());
+        QVERIFY(!app->app()->loginOK());
+        QCOMPARE(app->requestCount("getAccount"), 0);
+    }
+
+    void signInAgainFromSettingsKeepsTheOpenGroup()
+    {
+        AppUnderTest app;
+        KeywordsView *list = startOnTheList(app);
+        QVERIFY(list);
+        const int gardening = rowOfGroup(list, "Gardening");
+        QVERIFY(gardening >= 0);
+        list->keywordsList->select(gardening);
+        QVERIFY(app.waitFor([&] { return list->keywordsList->isEnabled(); }));
+        QCOMPARE(list->groupId(), gardeningGroupId);
+
+        app.navigator()->setCurrentTab(2);
+        app.active<SettingsView>()->loginBtn_clickHandler();
+        app.settle();
+        signIn(app, demoUser, demoPassword);
+        QCOMPARE(app.activeScreenName(), QString("SettingsView"));
+        app.navigator()->setCurrentTab(0);
+        QVERIFY(app.waitFor([&] { return !app.app()->refreshKeywords(); }));
+        QVERIFY(app.waitFor([&] { return list->keywordsList->isEnabled(); }));
+        QCOMPARE(list->groupId(), gardeningGroupId);
+        QCOMPARE(list->groupIdStack(), QList<int> {0});
+        QCOMPARE(app.service().requests().last().queryValue(u"groupid"),
+            QString::number(gardeningGroupId));
+        QCOMPARE(KeywordItemRenderer::getLabel(
+                     *std::dynamic_pointer_cast<valueObjects::Keyword>(list->rows()->entityAt(0))),
+            QString(".."));
     }
 
     // Run in its own process with no session bus (see CMakeLists.txt).

@@ -1,6 +1,7 @@
 // The password against a real Secret Service (gnome-keyring in a private D-Bus session, as
-// scripts/test starts it): it survives a restart, never lands in the INI file, and a password
-// written in the clear by an earlier version moves into the credential store.
+// scripts/test starts it): it survives a restart, never lands in the INI file, is still read
+// when the file is damaged, and a password written in the clear by an earlier version moves
+// into the credential store.
 #include "StoreFolder.h"
 
 #include <QEventLoop>
@@ -55,7 +56,10 @@ private slots:
     void passwordSurvivesARestartOutsideTheFile();
     void latestPasswordWins();
     void removedPasswordStaysRemoved();
+    void passwordSetDuringTheLoadWins();
+    void plainPasswordMovesToTheCredentialStore_data();
     void plainPasswordMovesToTheCredentialStore();
+    void damagedFileStillGivesUserAndPassword();
     void appEntryIsServiceOrvaneMobileKeyPassword();
 };
 
@@ -78,18 +82,16 @@ void SettingsKeychainTest::passwordSurvivesARestartOutsideTheFile()
     QFETCH(QString, password);
     StoreFolder folder;
     {
-        auto firstRun = folder.newRun();
-        QVERIFY(firstRun->load());
+        StoreRun firstRun = folder.loadedRun();
         QVERIFY(firstRun->credentialStoreAvailable());
         firstRun->setValue(QStringLiteral("username"), QStringLiteral("alice"));
         firstRun->setValue(QStringLiteral("password"), password);
-        QVERIFY(firstRun->save());
+        QVERIFY(StoreFolder::save(*firstRun));
         verifyFileHoldsNoPassword(folder, password);
-    } // leaving the run waits for the write
+    }
     verifyFileHoldsNoPassword(folder, password);
 
-    auto secondRun = folder.newRun();
-    QVERIFY(secondRun->load());
+    StoreRun secondRun = folder.loadedRun();
     QVERIFY(secondRun->credentialStoreAvailable());
     QCOMPARE(secondRun->value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
     const QVariant stored = secondRun->value(QStringLiteral("password"));
@@ -101,53 +103,105 @@ void SettingsKeychainTest::latestPasswordWins()
 {
     StoreFolder folder;
     {
-        auto run = folder.newRun();
+        StoreRun run = folder.newRun();
         run->setValue(QStringLiteral("password"), QStringLiteral("first"));
         run->save();
         run->setValue(QStringLiteral("password"), QStringLiteral("second"));
-        run->save(); // while the first write may still be under way
-    }
+        run->save(); // while the first write is still under way
+    } // the end of the run lets both end, in order
     {
-        auto run = folder.newRun();
+        StoreRun run = folder.loadedRun();
         QCOMPARE(run->value(QStringLiteral("password")).toString(), QStringLiteral("second"));
         run->setValue(QStringLiteral("password"), QStringLiteral("third"));
         run->save();
     }
     QCOMPARE(
-        folder.newRun()->value(QStringLiteral("password")).toString(), QStringLiteral("third"));
+        folder.loadedRun()->value(QStringLiteral("password")).toString(), QStringLiteral("third"));
 }
 
 void SettingsKeychainTest::removedPasswordStaysRemoved()
 {
     StoreFolder folder;
     for (const QVariant &password : {QVariant(QStringLiteral("s3cret")), QVariant(), QVariant()}) {
-        auto run = folder.newRun();
+        StoreRun run = folder.newRun();
         run->setValue(QStringLiteral("password"), password);
         run->save();
     } // the last run removes an entry that is already gone
-    auto run = folder.newRun();
+    StoreRun run = folder.loadedRun();
     QVERIFY(!run->value(QStringLiteral("password")).isValid());
     QVERIFY(run->credentialStoreAvailable());
 }
 
-void SettingsKeychainTest::plainPasswordMovesToTheCredentialStore()
+void SettingsKeychainTest::passwordSetDuringTheLoadWins()
 {
     StoreFolder folder;
-    folder.writeIni("[General]\nusername=alice\npassword=legacy-secret\n");
     {
-        auto run = folder.newRun();
-        QVERIFY(run->load());
-        // Moved at once, before anything else is saved.
-        verifyFileHoldsNoPassword(folder, QStringLiteral("legacy-secret"));
+        StoreRun run = folder.newRun();
+        run->setValue(QStringLiteral("password"), QStringLiteral("stored"));
+        run->save();
+    }
+    StoreRun run = folder.newRun();
+    run->load();
+    QVERIFY(!run->isLoaded()); // the stored password is still being read
+    run->setValue(QStringLiteral("password"), QStringLiteral("typed"));
+    run->save();
+    QTRY_VERIFY_WITH_TIMEOUT(run->isLoaded() && !run->isBusy(), 60000);
+    QCOMPARE(run->value(QStringLiteral("password")).toString(), QStringLiteral("typed"));
+    run.reset();
+    QCOMPARE(
+        folder.loadedRun()->value(QStringLiteral("password")).toString(), QStringLiteral("typed"));
+}
+
+void SettingsKeychainTest::plainPasswordMovesToTheCredentialStore_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::newRow("good file") << QByteArray("[General]\nusername=alice\npassword=legacy-secret\n");
+    QTest::newRow("damaged tail") << QByteArray(
+        "[General]\nusername=alice\npassword=legacy-secret\n[addcountry\n");
+}
+
+void SettingsKeychainTest::plainPasswordMovesToTheCredentialStore()
+{
+    QFETCH(QByteArray, ini);
+    StoreFolder folder;
+    folder.writeIni(ini);
+    {
+        StoreRun run = folder.loadedRun();
         QCOMPARE(run->value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
         QCOMPARE(
             run->value(QStringLiteral("password")).toString(), QStringLiteral("legacy-secret"));
+        // Moved at once, before anything else is saved.
+        QTRY_VERIFY_WITH_TIMEOUT(!run->isBusy(), 60000);
+        QVERIFY(run->credentialStoreAvailable());
+        verifyFileHoldsNoPassword(folder, QStringLiteral("legacy-secret"));
     }
-    auto nextRun = folder.newRun();
+    StoreRun nextRun = folder.loadedRun();
     QCOMPARE(
         nextRun->value(QStringLiteral("password")).toString(), QStringLiteral("legacy-secret"));
     QCOMPARE(nextRun->value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
     verifyFileHoldsNoPassword(folder, QStringLiteral("legacy-secret"));
+    for (const QString &aside : folder.keptAside())
+        QVERIFY(!StoreFolder::bytesOf(folder.dir.filePath(aside)).contains("legacy-secret"));
+}
+
+void SettingsKeychainTest::damagedFileStillGivesUserAndPassword()
+{
+    StoreFolder folder;
+    {
+        StoreRun run = folder.loadedRun();
+        run->setValue(QStringLiteral("username"), QStringLiteral("alice"));
+        run->setValue(QStringLiteral("password"), QStringLiteral("s3cret"));
+        run->save();
+    }
+    QFile file(folder.iniPath());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("[addcountry\ncode=f"); // a tail cut off while it was written
+    file.close();
+
+    StoreRun run = folder.loadedRun();
+    QVERIFY(run->loadSucceeded());
+    QCOMPARE(run->value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
+    QCOMPARE(run->value(QStringLiteral("password")).toString(), QStringLiteral("s3cret"));
 }
 
 void SettingsKeychainTest::appEntryIsServiceOrvaneMobileKeyPassword()
@@ -157,6 +211,7 @@ void SettingsKeychainTest::appEntryIsServiceOrvaneMobileKeyPassword()
         SettingsStore run(folder.dir.path(), SettingsStore::credentialService);
         run.setValue(QStringLiteral("password"), QStringLiteral("app-secret"));
         run.save();
+        run.flush();
     }
     QKeychain::Error error;
     const QString stored

@@ -1,9 +1,13 @@
 // The plain part of the settings store: what survives a restart, how records are written and
-// read back, and what happens to a settings file that cannot be read.
+// read back, what is kept of a settings file that is damaged or no settings file at all, and
+// writes that neither wait on the UI thread nor on a lock left behind by a killed writer.
 #include "StoreFolder.h"
 
 #include <QDir>
+#include <QLockFile>
+#include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTest>
 
 using valueObjects::ListItem;
@@ -24,6 +28,17 @@ QVariant item(const QString &code, const QString &name)
     return QVariant::fromValue(ListItem {code, name});
 }
 
+// The id of a process that has ended.
+qint64 pidOfAnEndedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), {});
+    if (!process.waitForStarted())
+        return -1;
+    const qint64 pid = process.processId();
+    return process.waitForFinished() ? pid : -1;
+}
+
 } // namespace
 
 class SettingsStoreTest : public QObject
@@ -40,9 +55,13 @@ private slots:
     void onlyGadgetsWithoutATypePropertyRegister();
     void loadRunsOnceAndOnDemand();
     void saveKeepsKeysItDoesNotKnow();
-    void unreadableFileIsKeptAsideBeforeItIsReplaced_data();
-    void unreadableFileIsKeptAsideBeforeItIsReplaced();
+    void damagedFileKeepsWhatReadsCleanly_data();
+    void damagedFileKeepsWhatReadsCleanly();
+    void onlyTheThreeNewestFilesKeptAsideStay();
     void failedSaveKeepsTheValuesForTheNextSave();
+    void lockOfAWriterThatIsGoneIsTakenOver_data();
+    void lockOfAWriterThatIsGoneIsTakenOver();
+    void liveLockIsNotTakenOver();
     void defaultFileIsInTheOrvaneConfigFolder();
 };
 
@@ -72,14 +91,14 @@ void SettingsStoreTest::valueSurvivesARestart()
     QFETCH(QVariant, value);
     StoreFolder folder;
     {
-        auto firstRun = folder.newRun();
-        QVERIFY(firstRun->load());
+        StoreRun firstRun = folder.loadedRun();
+        QVERIFY(firstRun->loadSucceeded());
         firstRun->setValue(key, value);
         QCOMPARE(firstRun->value(key), value);
-        QVERIFY(firstRun->save());
+        QVERIFY(StoreFolder::save(*firstRun));
     }
-    auto secondRun = folder.newRun();
-    QVERIFY(secondRun->load());
+    StoreRun secondRun = folder.loadedRun();
+    QVERIFY(secondRun->loadSucceeded());
     const QVariant stored = secondRun->value(key);
     QCOMPARE(stored.metaType(), value.metaType());
     QCOMPARE(stored, value);
@@ -88,17 +107,17 @@ void SettingsStoreTest::valueSurvivesARestart()
 void SettingsStoreTest::absentKeysReadAsNothing()
 {
     StoreFolder folder;
-    auto firstRun = folder.newRun();
-    QVERIFY(firstRun->load());
+    StoreRun firstRun = folder.loadedRun();
+    QVERIFY(firstRun->loadSucceeded());
     for (const char *key : {"username", "password", "addlanguage", "addcountry"})
         QVERIFY2(!firstRun->value(QString::fromLatin1(key)).isValid(), key);
     firstRun->setValue(QStringLiteral("username"), QStringLiteral("alice"));
-    QVERIFY(firstRun->save());
+    QVERIFY(StoreFolder::save(*firstRun));
 
-    auto secondRun = folder.newRun();
+    StoreRun secondRun = folder.newRun();
     QVERIFY(!secondRun->value(QStringLiteral("addlanguage")).isValid());
     secondRun->setValue(QStringLiteral("username"), QVariant());
-    QVERIFY(secondRun->save());
+    QVERIFY(StoreFolder::save(*secondRun));
     QVERIFY(!folder.newRun()->value(QStringLiteral("username")).isValid());
 }
 
@@ -106,9 +125,9 @@ void SettingsStoreTest::recordIsWrittenAsPlainKeys()
 {
     StoreFolder folder;
     {
-        auto run = folder.newRun();
+        StoreRun run = folder.newRun();
         run->setValue(QStringLiteral("addlanguage"), item("de", "Deutsch"));
-        QVERIFY(run->save());
+        QVERIFY(StoreFolder::save(*run));
     }
     const QSettings file(folder.iniPath(), QSettings::IniFormat);
     QCOMPARE(file.value("addlanguage/type").toString(), QStringLiteral("ListItem"));
@@ -152,8 +171,8 @@ void SettingsStoreTest::recordComesBackOnlyUnderItsRegisteredTag()
     QFETCH(QVariant, expected);
     StoreFolder folder;
     folder.writeIni(ini);
-    auto run = folder.newRun(registered);
-    QVERIFY(run->load());
+    StoreRun run = folder.loadedRun(registered);
+    QVERIFY(run->loadSucceeded());
     const QVariant stored = run->value(QStringLiteral("addlanguage"));
     QCOMPARE(stored.metaType(), expected.metaType());
     QCOMPARE(stored, expected);
@@ -162,7 +181,7 @@ void SettingsStoreTest::recordComesBackOnlyUnderItsRegisteredTag()
 void SettingsStoreTest::onlyGadgetsWithoutATypePropertyRegister()
 {
     StoreFolder folder;
-    auto run = folder.newRun(false);
+    StoreRun run = folder.newRun(false);
     QVERIFY(run->registerClassAlias(QStringLiteral("ListItem"), QMetaType::fromType<ListItem>()));
     QVERIFY(!run->registerClassAlias(QStringLiteral("Text"), QMetaType::fromType<QString>()));
     QVERIFY(
@@ -174,11 +193,28 @@ void SettingsStoreTest::loadRunsOnceAndOnDemand()
     StoreFolder folder;
     folder.writeIni("[General]\nusername=alice\n");
 
-    auto run = folder.newRun();
+    StoreRun run = folder.newRun();
+    QSignalSpy loaded(run.get(), &SettingsStore::loaded);
+    // Reading loads: the plain keys at once, the password later, from the event loop.
     QCOMPARE(run->value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
+    QVERIFY(!run->isLoaded());
+    QVERIFY(loaded.isEmpty());
+    int ranAtOnce = 0;
+    run->whenLoaded(run.get(), [&] { ++ranAtOnce; });
+    QCOMPARE(ranAtOnce, 0);
+
     run->setValue(QStringLiteral("username"), QStringLiteral("bob"));
     folder.writeIni("[General]\nusername=carol\n");
-    QVERIFY(run->load());
+    run->load();
+    QVERIFY(loaded.wait(60000));
+    QVERIFY(run->isLoaded());
+    QCOMPARE(ranAtOnce, 1);
+    run->whenLoaded(run.get(), [&] { ++ranAtOnce; });
+    QCOMPARE(ranAtOnce, 2); // loaded already: at once
+
+    run->load();
+    QTest::qWait(20);
+    QCOMPARE(loaded.size(), 1);
     QCOMPARE(run->value(QStringLiteral("username")).toString(), QStringLiteral("bob"));
 }
 
@@ -187,9 +223,9 @@ void SettingsStoreTest::saveKeepsKeysItDoesNotKnow()
     StoreFolder folder;
     folder.writeIni("[General]\nusername=alice\ntheme=dark\n[window]\nsize\\width=320\n");
     {
-        auto run = folder.newRun();
+        StoreRun run = folder.newRun();
         run->setValue(QStringLiteral("username"), QStringLiteral("bob"));
-        QVERIFY(run->save());
+        QVERIFY(StoreFolder::save(*run));
     }
     const QSettings file(folder.iniPath(), QSettings::IniFormat);
     QCOMPARE(file.value("username").toString(), QStringLiteral("bob"));
@@ -197,44 +233,108 @@ void SettingsStoreTest::saveKeepsKeysItDoesNotKnow()
     QCOMPARE(file.value("window/size/width").toInt(), 320);
 }
 
-void SettingsStoreTest::unreadableFileIsKeptAsideBeforeItIsReplaced_data()
+void SettingsStoreTest::damagedFileKeepsWhatReadsCleanly_data()
 {
     QTest::addColumn<QByteArray>("damaged");
-    // Each still holds a readable user name, which must not be taken for the whole store.
-    QTest::newRow("unclosed section") << QByteArray("[General\nusername=alice\n");
-    QTest::newRow("cut off while written")
-        << QByteArray("[General]\nusername=alice\n[addlanguage\n");
+    QTest::addColumn<bool>("settingsFile");
+    QTest::addColumn<QVariant>("username");
+    QTest::addColumn<QVariant>("language");
+
+    const QVariant alice(QStringLiteral("alice"));
+    const QVariant german = item("de", "Deutsch");
+    const QByteArray good("[General]\nusername=alice\ntheme=dark\n"
+                          "[addlanguage]\ncode=de\nname=Deutsch\ntype=ListItem\n");
+    QTest::newRow("unclosed header of the general section")
+        << QByteArray("[General\nusername=alice\n") << true << QVariant() << QVariant();
+    QTest::newRow("cut off in a header") << good + "[addcountry\n" << true << alice << german;
+    QTest::newRow("cut off after a header")
+        << good + "[addcountry\ncode=f" << true << alice << german;
+    QTest::newRow("damaged section in the middle")
+        << QByteArray("[General]\nusername=alice\ntheme=dark\n[addcountry\ncode=fr\n"
+                      "[addlanguage]\ncode=de\nname=Deutsch\ntype=ListItem\n")
+        << true << alice << german;
+    QTest::newRow("tail of zero bytes") << good + QByteArray(512, '\0') << true << alice << german;
     const char binary[] = "\x89PNG\r\n\x1a\n[\0\x01\n[General]\nusername=alice\n";
-    QTest::newRow("binary data") << QByteArray(binary, sizeof binary - 1);
+    QTest::newRow("binary data") << QByteArray(binary, sizeof binary - 1) << false << QVariant()
+                                 << QVariant();
+    QTest::newRow("text that is not UTF-8")
+        << QByteArray("[General]\nusername=alice\nname=\xff\xfe\xe9\n") << false << QVariant()
+        << QVariant();
 }
 
-void SettingsStoreTest::unreadableFileIsKeptAsideBeforeItIsReplaced()
+void SettingsStoreTest::damagedFileKeepsWhatReadsCleanly()
 {
     QFETCH(QByteArray, damaged);
+    QFETCH(bool, settingsFile);
+    QFETCH(QVariant, username);
+    QFETCH(QVariant, language);
     StoreFolder folder;
     folder.writeIni(damaged);
-    QCOMPARE(QSettings(folder.iniPath(), QSettings::IniFormat).status(), QSettings::FormatError);
 
-    QVERIFY(!folder.newRun()->load());
-    auto run = folder.newRun(); // the next start finds it just as unreadable
-    QVERIFY(!run->load());
-    QVERIFY(!run->value(QStringLiteral("username")).isValid());
-    QVERIFY(run->load()); // already loaded, as an empty store
-    QVERIFY(run->save()); // nothing changed: the file stays where it is
+    StoreRun run = folder.loadedRun();
+    QCOMPARE(run->loadSucceeded(), settingsFile);
+    QCOMPARE(run->value(QStringLiteral("username")), username);
+    QCOMPARE(run->value(QStringLiteral("addlanguage")), language);
+    QVERIFY(!run->value(QStringLiteral("addcountry")).isValid());
+    QVERIFY(StoreFolder::save(*run)); // nothing changed: the file stays where it is
     QCOMPARE(folder.iniBytes(), damaged);
+    QVERIFY(folder.keptAside().isEmpty());
 
-    run->setValue(QStringLiteral("username"), QStringLiteral("bob"));
-    QVERIFY(run->save());
-    const QStringList aside
-        = QDir(folder.dir.path()).entryList({QStringLiteral("OrvaneMobile.ini.unreadable-*")});
+    run->setValue(QStringLiteral("addcountry"), item("fr", "France"));
+    QVERIFY(StoreFolder::save(*run));
+    const QStringList aside = folder.keptAside();
     QCOMPARE(aside.size(), 1);
-    QFile keptAside(folder.dir.filePath(aside.first()));
-    QVERIFY(keptAside.open(QIODevice::ReadOnly));
-    QCOMPARE(keptAside.readAll(), damaged);
+    QCOMPARE(StoreFolder::bytesOf(folder.dir.filePath(aside.first())), damaged);
 
-    auto nextRun = folder.newRun();
-    QVERIFY(nextRun->load());
-    QCOMPARE(nextRun->value(QStringLiteral("username")).toString(), QStringLiteral("bob"));
+    // The new file holds what was read cleanly and the change, and no junk from the old one.
+    const QSettings file(folder.iniPath(), QSettings::IniFormat);
+    QCOMPARE(file.status(), QSettings::NoError);
+    QStringList expectedKeys {"addcountry/code", "addcountry/name", "addcountry/type"};
+    if (username.isValid())
+        expectedKeys << "username"
+                     << "theme";
+    if (language.isValid())
+        expectedKeys << "addlanguage/code"
+                     << "addlanguage/name"
+                     << "addlanguage/type";
+    QStringList keys = file.allKeys();
+    keys.sort();
+    expectedKeys.sort();
+    QCOMPARE(keys, expectedKeys);
+
+    StoreRun nextRun = folder.loadedRun();
+    QVERIFY(nextRun->loadSucceeded());
+    QCOMPARE(nextRun->value(QStringLiteral("username")), username);
+    QCOMPARE(nextRun->value(QStringLiteral("addlanguage")), language);
+    QCOMPARE(nextRun->value(QStringLiteral("addcountry")), item("fr", "France"));
+    QCOMPARE(folder.keptAside().size(), 1);
+}
+
+void SettingsStoreTest::onlyTheThreeNewestFilesKeptAsideStay()
+{
+    StoreFolder folder;
+    const QString stem = folder.iniPath() + QStringLiteral(".unreadable-");
+    for (const char *time : {"20200101-120000", "20210101-120000", "20220101-120000",
+             "20230101-120000", "20230101-120000-1"})
+        StoreFolder::writeFile(stem + QLatin1String(time),
+            QByteArray("[General]\nusername=old\npassword=old-secret\n"));
+    folder.writeIni("[General]\nusername=alice\n[addcountry\n");
+
+    StoreRun run = folder.loadedRun();
+    run->setValue(QStringLiteral("username"), QStringLiteral("bob"));
+    QVERIFY(StoreFolder::save(*run));
+    const QStringList aside = folder.keptAside();
+    QCOMPARE(aside.size(), 3);
+    QVERIFY2(
+        aside.at(0) > QStringLiteral("OrvaneMobile.ini.unreadable-2024"), qPrintable(aside.at(0)));
+    QCOMPARE(aside.mid(1),
+        (QStringList {"OrvaneMobile.ini.unreadable-20230101-120000-1",
+            "OrvaneMobile.ini.unreadable-20230101-120000"}));
+    for (const QString &name : aside) {
+        const QByteArray bytes = StoreFolder::bytesOf(folder.dir.filePath(name));
+        QVERIFY2(!bytes.contains("password") && !bytes.contains("old-secret"), qPrintable(name));
+        QVERIFY2(bytes.contains("username="), qPrintable(name));
+    }
 }
 
 void SettingsStoreTest::failedSaveKeepsTheValuesForTheNextSave()
@@ -245,16 +345,69 @@ void SettingsStoreTest::failedSaveKeepsTheValuesForTheNextSave()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    SettingsStore run(blocked, folder.service);
-    QVERIFY(run.load());
-    run.setValue(QStringLiteral("username"), QStringLiteral("alice"));
-    QVERIFY(!run.save());
-    QCOMPARE(run.value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
+    StoreRun run(new SettingsStore(blocked, folder.service));
+    StoreFolder::load(*run);
+    QVERIFY(run->loadSucceeded());
+    run->setValue(QStringLiteral("username"), QStringLiteral("alice"));
+    QVERIFY(!StoreFolder::save(*run));
+    QCOMPARE(run->value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
 
     QVERIFY(QFile::remove(blocked));
-    QVERIFY(run.save());
+    QVERIFY(StoreFolder::save(*run));
     QCOMPARE(SettingsStore(blocked, folder.service).value(QStringLiteral("username")).toString(),
         QStringLiteral("alice"));
+}
+
+void SettingsStoreTest::lockOfAWriterThatIsGoneIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    // A kill during a save often leaves the lock empty; QSettings alone waits 30 s for it.
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("unreadable") << QByteArray("\x01\x02\n");
+    const qint64 ended = pidOfAnEndedProcess();
+    QTest::newRow("naming a process that has ended") << QByteArray::number(ended)
+            + "\norvane-mobile\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+void SettingsStoreTest::lockOfAWriterThatIsGoneIsTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    QVERIFY(!lock.startsWith("-1"));
+    StoreFolder folder;
+    folder.credentialTimeout = std::chrono::milliseconds(200); // patience with a live lock
+    folder.writeIni("[General]\nusername=alice\n");
+    StoreFolder::writeFile(folder.iniPath() + QStringLiteral(".lock"), lock);
+
+    StoreRun run = folder.loadedRun();
+    run->setValue(QStringLiteral("username"), QStringLiteral("bob"));
+    run->save();
+    QVERIFY(run->isBusy()); // the write runs on, off this thread
+    QTRY_VERIFY_WITH_TIMEOUT(!run->isBusy(), 60000);
+    // Not merely waited for until it ran out of patience: the write went through.
+    QCOMPARE(QSettings(folder.iniPath(), QSettings::IniFormat).value("username").toString(),
+        QStringLiteral("bob"));
+    QVERIFY(!QFile::exists(folder.iniPath() + QStringLiteral(".lock")));
+}
+
+void SettingsStoreTest::liveLockIsNotTakenOver()
+{
+    StoreFolder folder;
+    folder.credentialTimeout = std::chrono::milliseconds(200);
+    folder.writeIni("[General]\nusername=alice\n");
+    QLockFile otherWriter(folder.iniPath() + QStringLiteral(".lock"));
+    QVERIFY(otherWriter.tryLock());
+
+    StoreRun run = folder.loadedRun();
+    run->setValue(QStringLiteral("username"), QStringLiteral("bob"));
+    QVERIFY(!StoreFolder::save(*run));
+    QCOMPARE(QSettings(folder.iniPath(), QSettings::IniFormat).value("username").toString(),
+        QStringLiteral("alice"));
+    QCOMPARE(run->value(QStringLiteral("username")).toString(), QStringLiteral("bob"));
+
+    otherWriter.unlock();
+    QVERIFY(StoreFolder::save(*run));
+    QCOMPARE(QSettings(folder.iniPath(), QSettings::IniFormat).value("username").toString(),
+        QStringLiteral("bob"));
 }
 
 void SettingsStoreTest::defaultFileIsInTheOrvaneConfigFolder()

@@ -1,7 +1,9 @@
 // The password when no credential store can be used. Run twice by CTest: with no session bus
 // at all (every job fails at once), and with a fake bus that accepts the connection and never
 // answers, as a locked keyring waiting for its prompt does (every job runs out of time).
-// Either way the password lasts for this run only and never reaches the INI file.
+// Either way the password lasts for this run only and never reaches the INI file, and a
+// password that an earlier version wrote in the clear leaves the file (and any copy kept
+// aside) at once: the user is asked for it again at the next start.
 #include "StoreFolder.h"
 
 #include <QLocalServer>
@@ -18,11 +20,11 @@ class SettingsUnavailableTest : public QObject
 private slots:
     void initTestCase();
     void passwordLastsForThisRunOnly();
-    void plainPasswordStaysUntilItCanMove_data();
-    void plainPasswordStaysUntilItCanMove();
+    void plainPasswordLeavesTheFileAtOnce_data();
+    void plainPasswordLeavesTheFileAtOnce();
 
 private:
-    std::unique_ptr<SettingsStore> newRun(const StoreFolder &folder);
+    StoreRun loadedRun(const StoreFolder &folder);
 
     QTemporaryDir m_busFolder;
     QLocalServer m_fakeHangingBus;
@@ -42,10 +44,11 @@ void SettingsUnavailableTest::initTestCase()
     // inside CTest's time limit.
 }
 
-std::unique_ptr<SettingsStore> SettingsUnavailableTest::newRun(const StoreFolder &folder)
+StoreRun SettingsUnavailableTest::loadedRun(const StoreFolder &folder)
 {
-    auto store = folder.newRun();
+    StoreRun store = folder.newRun();
     store->setCredentialTimeout(m_timeout);
+    StoreFolder::load(*store);
     return store;
 }
 
@@ -53,62 +56,77 @@ void SettingsUnavailableTest::passwordLastsForThisRunOnly()
 {
     StoreFolder folder;
     {
-        auto run = newRun(folder);
+        StoreRun run = folder.newRun();
+        run->setCredentialTimeout(m_timeout);
         QSignalSpy availability(run.get(), &SettingsStore::credentialStoreAvailableChanged);
-        QVERIFY(run->load());
+        StoreFolder::load(*run);
         QVERIFY(!run->credentialStoreAvailable());
         QCOMPARE(availability.size(), 1);
 
         run->setValue(QStringLiteral("username"), QStringLiteral("alice"));
         run->setValue(QStringLiteral("password"), QStringLiteral("s3cret"));
-        QVERIFY(run->save());
+        QVERIFY(StoreFolder::save(*run));
         QCOMPARE(run->value(QStringLiteral("password")).toString(), QStringLiteral("s3cret"));
         QVERIFY(!run->credentialStoreAvailable());
     }
     QVERIFY(!folder.iniBytes().contains("s3cret"));
     QVERIFY(!QSettings(folder.iniPath(), QSettings::IniFormat).contains("password"));
 
-    auto nextRun = newRun(folder);
+    StoreRun nextRun = loadedRun(folder);
     QCOMPARE(nextRun->value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
     QVERIFY(!nextRun->value(QStringLiteral("password")).isValid());
 }
 
-void SettingsUnavailableTest::plainPasswordStaysUntilItCanMove_data()
+void SettingsUnavailableTest::plainPasswordLeavesTheFileAtOnce_data()
 {
-    QTest::addColumn<QString>("signedInWith");
-    QTest::addColumn<bool>("fileKeepsIt");
-    // Signing in again with the same password changes nothing on disk; a new password
-    // makes the old clear text useless, so it goes, and the new one stays in memory.
-    QTest::newRow("same password") << QStringLiteral("legacy-secret") << true;
-    QTest::newRow("new password") << QStringLiteral("newer-secret") << false;
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("passwordRead");
+    QTest::addColumn<bool>("userKept");
+    QTest::addColumn<bool>("keptAside");
+
+    QTest::newRow("good file") << QByteArray("[General]\npassword=legacy-secret\nusername=alice\n")
+                               << true << true << false;
+    QTest::newRow("damaged tail") << QByteArray(
+        "[General]\npassword=legacy-secret\nusername=alice\n[addcountry\n")
+                                  << true << true << true;
+    QTest::newRow("in a damaged section")
+        << QByteArray("[General]\nusername=alice\n[General\npassword=legacy-secret\n") << false
+        << true << true;
+    const char binary[]
+        = "\x89PNG\r\n\x1a\n\0\0\n[General]\npassword=legacy-secret\nusername=alice\n";
+    QTest::newRow("binary data") << QByteArray(binary, sizeof binary - 1) << false << false << true;
 }
 
-void SettingsUnavailableTest::plainPasswordStaysUntilItCanMove()
+void SettingsUnavailableTest::plainPasswordLeavesTheFileAtOnce()
 {
-    QFETCH(QString, signedInWith);
-    QFETCH(bool, fileKeepsIt);
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, passwordRead);
+    QFETCH(bool, userKept);
+    QFETCH(bool, keptAside);
     StoreFolder folder;
-    const QByteArray original("[General]\npassword=legacy-secret\nusername=alice\n");
-    folder.writeIni(original);
+    folder.writeIni(ini);
     {
-        auto run = newRun(folder);
-        QVERIFY(run->load());
+        StoreRun run = loadedRun(folder);
+        // Still the password of this run, so the sign-in at start can use it.
+        QCOMPARE(run->value(QStringLiteral("password")).isValid(), passwordRead);
+        if (passwordRead)
+            QCOMPARE(
+                run->value(QStringLiteral("password")).toString(), QStringLiteral("legacy-secret"));
+        QTRY_VERIFY_WITH_TIMEOUT(!run->isBusy(), 60000); // nothing else was saved
         QVERIFY(!run->credentialStoreAvailable());
-        QCOMPARE(folder.iniBytes(), original);
-        QCOMPARE(
-            run->value(QStringLiteral("password")).toString(), QStringLiteral("legacy-secret"));
-
-        run->setValue(QStringLiteral("username"), QStringLiteral("alice"));
-        run->setValue(QStringLiteral("password"), signedInWith);
-        QVERIFY(run->save());
-        QCOMPARE(run->value(QStringLiteral("password")).toString(), signedInWith);
+        QVERIFY(!folder.iniBytes().contains("legacy-secret"));
     }
-    QVERIFY(!folder.iniBytes().contains("newer-secret"));
-    QCOMPARE(folder.iniBytes().contains("legacy-secret"), fileKeepsIt);
+    const QStringList aside = folder.keptAside();
+    QCOMPARE(aside.size(), keptAside ? 1 : 0);
+    for (const QString &name : aside) {
+        const QByteArray bytes = StoreFolder::bytesOf(folder.dir.filePath(name));
+        QVERIFY(!bytes.contains("legacy-secret"));
+        QVERIFY(bytes.contains("username=alice")); // all the rest is kept
+    }
 
-    auto nextRun = newRun(folder);
-    QCOMPARE(nextRun->value(QStringLiteral("password")).isValid(), fileKeepsIt);
-    QCOMPARE(nextRun->value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
+    StoreRun nextRun = loadedRun(folder);
+    QVERIFY(!nextRun->value(QStringLiteral("password")).isValid());
+    QCOMPARE(nextRun->value(QStringLiteral("username")).isValid(), userKept);
 }
 
 QTEST_GUILESS_MAIN(SettingsUnavailableTest)

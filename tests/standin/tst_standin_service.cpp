@@ -157,6 +157,7 @@ private slots:
     void connectionCloseIsHonoured();
     void faults_data();
     void faults();
+    void dripSendsTheHeadAtOnceAndTheBodyBytewise();
     void requestsAreRecorded();
     void runningResearchesCompleteAfterTheSetTime();
     void addAndDeleteChangeTheLists();
@@ -228,29 +229,38 @@ void StandInServiceTest::faults_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QNetworkReply::NetworkError>("error");
     QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("abandoned"); // the client gave up before the whole answer came
 
     using E = QNetworkReply::NetworkError;
     QTest::newRow("refuse getAccount")
-        << "getAccount" << Fault::RefuseConnection << E::RemoteHostClosedError << 0;
+        << "getAccount" << Fault::RefuseConnection << E::RemoteHostClosedError << 0 << false;
     QTest::newRow("refuse getData")
-        << "getData" << Fault::RefuseConnection << E::RemoteHostClosedError << 0;
+        << "getData" << Fault::RefuseConnection << E::RemoteHostClosedError << 0 << false;
     QTest::newRow("never answer getKeywords")
-        << "getKeywords" << Fault::NeverAnswer << E::OperationCanceledError << 0;
+        << "getKeywords" << Fault::NeverAnswer << E::OperationCanceledError << 0 << true;
     QTest::newRow("never answer getData")
-        << "getData" << Fault::NeverAnswer << E::OperationCanceledError << 0;
+        << "getData" << Fault::NeverAnswer << E::OperationCanceledError << 0 << true;
     QTest::newRow("500 getResults")
-        << "getResults" << Fault::Http500 << E::InternalServerError << 500;
-    QTest::newRow("500 getData") << "getData" << Fault::Http500 << E::InternalServerError << 500;
-    QTest::newRow("garbage addKeyword") << "addKeyword" << Fault::GarbageBody << E::NoError << 200;
-    QTest::newRow("garbage getData") << "getData" << Fault::GarbageBody << E::NoError << 200;
+        << "getResults" << Fault::Http500 << E::InternalServerError << 500 << false;
+    QTest::newRow("500 getData") << "getData" << Fault::Http500 << E::InternalServerError << 500
+                                 << false;
+    QTest::newRow("garbage addKeyword")
+        << "addKeyword" << Fault::GarbageBody << E::NoError << 200 << false;
+    QTest::newRow("garbage getData")
+        << "getData" << Fault::GarbageBody << E::NoError << 200 << false;
     QTest::newRow("truncated getAccount")
-        << "getAccount" << Fault::TruncatedBody << E::RemoteHostClosedError << 200;
+        << "getAccount" << Fault::TruncatedBody << E::RemoteHostClosedError << 200 << false;
     QTest::newRow("truncated getData")
-        << "getData" << Fault::TruncatedBody << E::RemoteHostClosedError << 200;
-    QTest::newRow("huge getKeywords") << "getKeywords" << Fault::HugeBody << E::NoError << 200;
-    QTest::newRow("huge getData") << "getData" << Fault::HugeBody << E::NoError << 200;
-    QTest::newRow("slow delKeyword") << "delKeyword" << Fault::SlowAnswer << E::NoError << 200;
-    QTest::newRow("slow getData") << "getData" << Fault::SlowAnswer << E::NoError << 200;
+        << "getData" << Fault::TruncatedBody << E::RemoteHostClosedError << 200 << false;
+    QTest::newRow("huge getKeywords")
+        << "getKeywords" << Fault::HugeBody << E::NoError << 200 << false;
+    QTest::newRow("huge getData") << "getData" << Fault::HugeBody << E::NoError << 200 << false;
+    QTest::newRow("slow delKeyword")
+        << "delKeyword" << Fault::SlowAnswer << E::NoError << 200 << false;
+    QTest::newRow("slow getData") << "getData" << Fault::SlowAnswer << E::NoError << 200 << false;
+    // Every byte within the time-out, the whole answer long after it.
+    QTest::newRow("drip getAccount")
+        << "getAccount" << Fault::DripBody << E::NoError << 200 << false;
 }
 
 void StandInServiceTest::faults()
@@ -259,9 +269,11 @@ void StandInServiceTest::faults()
     QFETCH(Fault, fault);
     QFETCH(QNetworkReply::NetworkError, error);
     QFETCH(int, status);
+    QFETCH(bool, abandoned);
 
     const int neverAnswerTimeoutMs = 500;
     service_->setSlowAnswerDelay(400ms);
+    service_->setDripPause(20ms);
     Client client(*service_);
     const Answer healthy = client.call(operation);
     QCOMPARE(healthy.error, QNetworkReply::NoError);
@@ -298,6 +310,10 @@ void StandInServiceTest::faults()
         QVERIFY(spoiled.elapsedMs >= 400);
         QVERIFY(parses(spoiled.body));
         break;
+    case Fault::DripBody:
+        QCOMPARE(spoiled.body, healthy.body);
+        QVERIFY(spoiled.elapsedMs > neverAnswerTimeoutMs);
+        break;
     default:
         break;
     }
@@ -307,6 +323,43 @@ void StandInServiceTest::faults()
     QCOMPARE(faulty.call(other).error, QNetworkReply::NoError);
     service_->clearFaults();
     QCOMPARE(faulty.call(operation).error, QNetworkReply::NoError);
+    QCOMPARE(service_->abandonedAnswers(), abandoned ? 1 : 0);
+}
+
+void StandInServiceTest::dripSendsTheHeadAtOnceAndTheBodyBytewise()
+{
+    service_->setDripPause(20ms);
+    QVERIFY(service_->setFault("getKeywords", Fault::DripBody));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(service_->caCertificateFile());
+    QUrl url = service_->apiOrigin();
+    url.setPath("/api.json/orvane/2/keywords");
+    url.setQuery(demoCredentials + "&groupid=" + QString::number(seed::tomatoesGroupId));
+    QNetworkRequest request(url);
+    request.setSslConfiguration(tls);
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+
+    qint64 announcedLength = -1;
+    qint64 bodyWithTheHead = -1;
+    int pieces = 0;
+    connect(reply.get(), &QNetworkReply::metaDataChanged, this, [&] {
+        announcedLength = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        bodyWithTheHead = reply->bytesAvailable();
+    });
+    connect(reply.get(), &QNetworkReply::readyRead, this, [&] { ++pieces; });
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    QVERIFY(finished.wait(20000));
+
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    const QByteArray body = reply->readAll();
+    QCOMPARE(body.size(), announcedLength);
+    QVERIFY(QJsonDocument::fromJson(body).isObject());
+    QVERIFY2(bodyWithTheHead < body.size() / 2,
+        qPrintable(
+            QString("%1 of %2 bytes came with the head").arg(bodyWithTheHead).arg(body.size())));
+    QVERIFY2(pieces > body.size() / 4, qPrintable(QString("%1 pieces").arg(pieces)));
+    QCOMPARE(service_->abandonedAnswers(), 0);
 }
 
 void StandInServiceTest::requestsAreRecorded()

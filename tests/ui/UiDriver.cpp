@@ -47,6 +47,8 @@ bool UiDriver::start()
         qWarning() << m_shell->errors();
         return false;
     }
+    if (m_onFrame)
+        QObject::connect(window(), &QQuickWindow::frameSwapped, window(), m_onFrame);
     if (!QTest::qWaitForWindowExposed(window()))
         return false;
     settle(600); // the splash fades out

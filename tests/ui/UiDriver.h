@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QQuickItem;
 class QQuickWindow;
 class Shell;
@@ -19,8 +21,12 @@ public:
     // The service, settings and credentials the app runs with; set them up before start().
     AppUnderTest &fixture() { return m_fixture; }
     bool start();
+    // Runs `check` after every frame the window draws, from the very first one; set it
+    // before start().
+    void onEveryFrame(std::function<void()> check) { m_onFrame = std::move(check); }
     Main *app() const { return m_fixture.app(); }
     QQuickWindow *window() const;
+    Shell *shell() const { return m_shell; }
 
     // The visible item with this object name, or null.
     QQuickItem *find(const QString &objectName) const;
@@ -39,4 +45,5 @@ public:
 private:
     AppUnderTest m_fixture;
     Shell *m_shell = nullptr;
+    std::function<void()> m_onFrame;
 };

@@ -36,6 +36,37 @@ private slots:
         QVERIFY(!ui.find("noResultsLabel"));
     }
 
+    void busyFromTheFirstFrameUntilTheRows()
+    {
+        // Slow answers keep the sign-in and the first list call pending for many frames.
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        standin::StandInService &service = ui.fixture().service();
+        service.setSlowAnswerDelay(std::chrono::milliseconds(700));
+        service.setFault("getAccount", standin::Fault::SlowAnswer);
+        service.setFault("getKeywords", standin::Fault::SlowAnswer);
+        ui.fixture().storeCredentials(demoUser, demoPassword);
+        int framesBeforeRows = 0;
+        QStringList framesWithoutIndicator;
+        bool rowsShown = false;
+        ui.onEveryFrame([&] {
+            if (rowsShown || (rowsShown = ui.find("keywordRow_0") != nullptr))
+                return;
+            ++framesBeforeRows;
+            if (!ui.find("keywordsBusyIndicator"))
+                framesWithoutIndicator << QString("frame %1 (getAccount %2, getKeywords %3)")
+                                              .arg(framesBeforeRows)
+                                              .arg(ui.fixture().requestCount("getAccount"))
+                                              .arg(ui.fixture().requestCount("getKeywords"));
+        });
+        QVERIFY(ui.start());
+        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(framesBeforeRows > 0);
+        QVERIFY2(framesWithoutIndicator.isEmpty(), qPrintable(framesWithoutIndicator.join(", ")));
+        QCOMPARE(ui.fixture().requestCount("getAccount"), 1);
+        QTRY_VERIFY(!ui.find("keywordsBusyIndicator"));
+    }
+
     void signInOnTheLoginScreen()
     {
         UiDriver ui;

@@ -1,12 +1,16 @@
 #include "Main.h"
 #include "StandInData.h"
 #include "UiDriver.h"
+#include "app/Shell.h"
+#include "platform/display/DensityClass.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
+#include "views/SettingsView.h"
 
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -25,6 +29,18 @@ private:
             return false;
         ui.fixture().storeCredentials(standin::seed::demoUser, standin::seed::demoPassword);
         return ui.start() && ui.waitFor("keywordRow_0");
+    }
+
+    // The source of a control's icon (a gadget of Qt's controls, read through its meta-object).
+    static QUrl iconSource(const QQuickItem *control)
+    {
+        const QVariant icon = control->property("icon");
+        const QMetaObject *gadget = icon.metaType().metaObject();
+        if (!gadget)
+            return {};
+        return gadget->property(gadget->indexOfProperty("source"))
+            .readOnGadget(icon.constData())
+            .toUrl();
     }
 
     QList<QUrl> opened(UiDriver &ui) const
@@ -89,6 +105,38 @@ private slots:
         QVERIFY(ui.find("tabBar"));
     }
 
+    // Escape and Alt+Left act as the device's back control.
+    void deviceBackKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+
+    void deviceBackKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        UiDriver ui;
+        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.tap("tab_settings"));
+        QVERIFY(ui.tap("loginBtn"));
+        QVERIFY(ui.waitFor("usernameInput"));
+        QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        ui.settle();
+        QCOMPARE(ui.title(), QString("Settings"));
+        QVERIFY(ui.tap("aboutBtn"));
+        QCOMPARE(ui.title(), QString("About"));
+        QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        ui.settle();
+        QCOMPARE(ui.title(), QString("Settings"));
+        // The first screen of a tab stays.
+        QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        ui.settle();
+        QCOMPARE(ui.title(), QString("Settings"));
+    }
+
     // Run once per scale factor (see CMakeLists.txt): the tab icons come in the drawn density
     // nearest to the screen's.
     void densityClassFollowsTheScreen()
@@ -99,14 +147,36 @@ private slots:
         QVERIFY(startSignedIn(ui));
         QQuickItem *tab = ui.find("tab_news");
         QVERIFY(tab);
-        // The icon is a gadget of Qt's controls; its source is read through its meta-object.
-        const QVariant icon = tab->property("icon");
-        const QMetaObject *gadget = icon.metaType().metaObject();
-        QVERIFY(gadget);
-        const QUrl source = gadget->property(gadget->indexOfProperty("source"))
-                                .readOnGadget(icon.constData())
-                                .toUrl();
-        QCOMPARE(source, QUrl("qrc:/assets/news" + expected + ".png"));
+        QCOMPARE(iconSource(tab), QUrl("qrc:/assets/news" + expected + ".png"));
+    }
+
+    // The window moved to a screen of another pixel ratio: every icon shows the drawings of
+    // the new density, in the tab bar, the title bar and the rows.
+    void iconsFollowAChangeOfDensity_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("to 1.5") << 1.5 << "240";
+        QTest::newRow("to 2") << 2.0 << "320";
+    }
+
+    void iconsFollowAChangeOfDensity()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QString, suffix);
+        if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+            QSKIP("runs at the screen's own ratio");
+        UiDriver ui;
+        QVERIFY(startSignedIn(ui));
+        QQuickItem *rowIcon = ui.find("keywordRowIcon_0");
+        QVERIFY(rowIcon);
+        QCOMPARE(rowIcon->property("source").toUrl(), QUrl("qrc:/assets/folder160.png"));
+
+        ui.shell()->density()->setDevicePixelRatio(ratio);
+        ui.settle();
+        QCOMPARE(iconSource(ui.find("tab_news")), QUrl("qrc:/assets/news" + suffix + ".png"));
+        QCOMPARE(iconSource(ui.find("addKeywordBtn")), QUrl("qrc:/assets/add" + suffix + ".png"));
+        QCOMPARE(rowIcon->property("source").toUrl(), QUrl("qrc:/assets/folder" + suffix + ".png"));
     }
 
     void loginButtonShowsTheStoredUserName()
@@ -115,6 +185,25 @@ private slots:
         QVERIFY(startSignedIn(ui));
         QVERIFY(ui.tap("tab_settings"));
         QCOMPARE(ui.text("loginBtn"), QString(standin::seed::demoUser));
+    }
+
+    // On the first run nothing is stored: the button's text stays empty, yet it draws a hint
+    // and still leads to the login screen.
+    void loginButtonOnTheFirstRun()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        QVERIFY(ui.start());
+        QVERIFY(ui.waitFor("usernameInput"));
+        ui.app()->navigator()->setCurrentTab(Main::SettingsTab);
+        QVERIFY(ui.waitFor("loginBtn"));
+        auto *settings = qobject_cast<SettingsView *>(ui.app()->navigator()->activeScreen());
+        QVERIFY(settings);
+        QCOMPARE(settings->loginBtn->text(), QString());
+        QCOMPARE(ui.text("loginBtn"), QString("Sign in"));
+        QVERIFY(ui.tap("loginBtn"));
+        QVERIFY(ui.waitFor("usernameInput"));
+        QCOMPARE(ui.title(), QString("Login / SignUp"));
     }
 };
 

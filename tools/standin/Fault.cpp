@@ -15,6 +15,7 @@ std::optional<Fault> faultFromName(const QString &name)
         {"truncatedBody", Fault::TruncatedBody},
         {"hugeBody", Fault::HugeBody},
         {"slowAnswer", Fault::SlowAnswer},
+        {"dripBody", Fault::DripBody},
     };
     const auto found = faults.constFind(name);
     if (found == faults.cend())

@@ -17,6 +17,7 @@ enum class Fault {
     TruncatedBody, // the usual answer's full length is announced, half is sent, then close
     HugeBody, // the usual answer padded with trailing white space to the huge-body size
     SlowAnswer, // the usual answer after the slow-answer delay
+    DripBody, // the head of the usual answer at once, then its body a byte per drip pause
 };
 
 // "refuseConnection", "neverAnswer", "http500", ... as in the command-line option --fault.

@@ -1,16 +1,19 @@
 #include "HttpConnection.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace standin {
 
 HttpConnection::HttpConnection(QTcpSocket *socket, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
+    , m_dripTimer(new QTimer(this))
 {
     m_socket->setParent(this);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readIncoming);
-    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::closed);
+    connect(m_dripTimer, &QTimer::timeout, this, &HttpConnection::dripNextByte);
     // Data may have arrived with the handshake, before anyone listened.
     QMetaObject::invokeMethod(this, &HttpConnection::readIncoming, Qt::QueuedConnection);
 }
@@ -31,6 +34,28 @@ void HttpConnection::respondTruncated(const HttpResponse &response)
     m_keepAlive = false;
     m_socket->write(response.head(false, response.body.size()));
     m_socket->write(response.body.left(response.body.size() / 2));
+    finishAnswer();
+}
+
+void HttpConnection::respondDripping(const HttpResponse &response, std::chrono::milliseconds pause)
+{
+    if (!m_awaitingAnswer || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    m_socket->write(response.head(m_keepAlive, response.body.size()));
+    m_dripping = response.body;
+    m_dripped = 0;
+    if (m_dripping.isEmpty())
+        return finishAnswer();
+    m_dripTimer->start(pause);
+}
+
+void HttpConnection::dripNextByte()
+{
+    m_socket->write(m_dripping.sliced(m_dripped++, 1));
+    if (m_dripped < m_dripping.size())
+        return;
+    m_dripTimer->stop();
+    m_dripping.clear();
     finishAnswer();
 }
 
@@ -62,6 +87,16 @@ void HttpConnection::readIncoming()
         return;
     }
     }
+}
+
+void HttpConnection::closed()
+{
+    m_dripTimer->stop();
+    if (m_awaitingAnswer) {
+        m_awaitingAnswer = false;
+        emit answerAbandoned();
+    }
+    deleteLater();
 }
 
 void HttpConnection::finishAnswer()

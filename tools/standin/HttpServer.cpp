@@ -44,6 +44,8 @@ void HttpServer::takePendingConnections()
         ++m_acceptedConnections;
         auto *connection = new HttpConnection(socket, this);
         connect(connection, &HttpConnection::requestReceived, this, &HttpServer::requestReceived);
+        connect(
+            connection, &HttpConnection::answerAbandoned, this, [this] { ++m_abandonedAnswers; });
     }
 }
 

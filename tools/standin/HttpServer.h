@@ -26,6 +26,8 @@ public:
     QString errorString() const;
     // Connections handed over so far (for TLS: those whose handshake completed).
     int acceptedConnections() const { return m_acceptedConnections; }
+    // Requests whose client hung up before it had the whole answer.
+    int abandonedAnswers() const { return m_abandonedAnswers; }
 
 signals:
     void requestReceived(standin::HttpConnection *connection, const standin::HttpRequest &request);
@@ -35,6 +37,7 @@ private:
 
     std::unique_ptr<QTcpServer> m_server;
     int m_acceptedConnections = 0;
+    int m_abandonedAnswers = 0;
 };
 
 } // namespace standin

@@ -1,6 +1,7 @@
 #include "KeywordService.h"
 
 #include "HttpRequest.h"
+#include "ResearchChoices.h"
 #include "ResultGenerator.h"
 #include "SeedData.h"
 
@@ -207,10 +208,18 @@ QJsonObject KeywordService::addKeyword(const FormFields &fields)
         return refuse("Unknown kind of research.", 422);
     if (website == "1" && !looksLikeWebsite(phrase))
         return refuse("Please enter a website address such as www.example.com.", 422);
-    if (formValue(fields, u"language").isEmpty())
+    const QString language = formValue(fields, u"language");
+    const QString country = formValue(fields, u"country");
+    if (language.isEmpty())
         return refuse("Please choose a language.", 422);
-    if (formValue(fields, u"country").isEmpty())
+    if (!ResearchChoices::offered().hasLanguage(language))
+        return refuse(
+            "Researches are not offered in this language. Please choose another one.", 422);
+    if (country.isEmpty())
         return refuse("Please choose a country.", 422);
+    if (!ResearchChoices::offered().hasCountry(country))
+        return refuse(
+            "Researches are not offered for this country. Please choose another one.", 422);
 
     KeywordEntry research;
     research.uid = m_nextKeywordUid++;

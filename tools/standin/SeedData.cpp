@@ -173,6 +173,8 @@ Account demoAccount(int &nextResultUid)
     add.complete(113, vegetablesGroupId, "raised bed vegetable garden", 31);
     add.complete(114, tomatoesGroupId, "heirloom tomato seeds", 22);
     add.running(runningTomatoesResearchId, tomatoesGroupId, "tomato blight");
+    add.group(herbsGroupId, vegetablesGroupId, "Herbs");
+    add.running(runningHerbsResearchId, herbsGroupId, "basil varieties");
 
     add.complete(116, travelGroupId, "cheap flights to lisbon", 27);
     add.complete(emptyResearchId, travelGroupId, "qwertyuiop asdfgh", QList<ResultRow>());

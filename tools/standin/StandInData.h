@@ -17,6 +17,7 @@ inline constexpr char newcomerPassword[] = "newcomer-pass";
 inline constexpr int gardeningGroupId = 10;
 inline constexpr int vegetablesGroupId = 11;
 inline constexpr int tomatoesGroupId = 12;
+inline constexpr int herbsGroupId = 13; // holds exactly one research, a running one
 inline constexpr int travelGroupId = 20;
 inline constexpr int emptyGroupId = 30;
 
@@ -31,6 +32,7 @@ inline constexpr int ampersandResearchId = 107; // "salt & pepper grinder"
 inline constexpr int accentedResearchId = 108; // "café crème brûlée"
 inline constexpr int runningTomatoesResearchId = 115; // running, three groups deep
 inline constexpr int runningTravelResearchId = 117;
+inline constexpr int runningHerbsResearchId = 118; // alone in Herbs
 
 inline constexpr int largeResearchResultCount = 10000;
 

@@ -132,6 +132,12 @@ int StandInService::acceptedFeedConnections() const
     return m_feedServer ? m_feedServer->acceptedConnections() : 0;
 }
 
+int StandInService::abandonedAnswers() const
+{
+    return (m_apiServer ? m_apiServer->abandonedAnswers() : 0)
+        + (m_feedServer ? m_feedServer->abandonedAnswers() : 0);
+}
+
 void StandInService::handleApiRequest(HttpConnection *connection, const HttpRequest &request)
 {
     const QString operation = KeywordService::operationFor(request);
@@ -188,6 +194,9 @@ void StandInService::deliver(HttpConnection *connection, const QString &operatio
         // The timer dies with the connection if the client leaves first.
         QTimer::singleShot(
             m_slowAnswerDelay, connection, [connection, answer] { connection->respond(answer()); });
+        return;
+    case Fault::DripBody:
+        connection->respondDripping(answer(), m_dripPause);
         return;
     }
 }

@@ -53,6 +53,7 @@ public:
     void clearFaults();
     void setSlowAnswerDelay(std::chrono::milliseconds delay) { m_slowAnswerDelay = delay; }
     void setHugeBodySize(qsizetype bytes) { m_hugeBodySize = bytes; }
+    void setDripPause(std::chrono::milliseconds pause) { m_dripPause = pause; }
 
     // How long after it is first seen (listed, asked for or started) a running research
     // completes; 20 s unless set.
@@ -65,6 +66,9 @@ public:
     // Connections accepted on the API port (TLS handshake completed) and on the feed port.
     int acceptedConnections() const;
     int acceptedFeedConnections() const;
+    // Requests on either port whose client hung up before it had the whole answer (a client
+    // that gave up on a call, or aborted it).
+    int abandonedAnswers() const;
 
 private:
     void handleApiRequest(HttpConnection *connection, const HttpRequest &request);
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<HttpServer> m_feedServer;
     QHash<QString, Fault> m_faults;
     std::chrono::milliseconds m_slowAnswerDelay {3000};
+    std::chrono::milliseconds m_dripPause {1000};
     qsizetype m_hugeBodySize = 20 * 1024 * 1024;
     QList<RecordedRequest> m_requests;
     QString m_error;

@@ -69,11 +69,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption fault("fault",
         "Spoil an operation's answers, e.g. getKeywords=slowAnswer "
         "(refuseConnection, neverAnswer, http500, garbageBody, "
-        "truncatedBody, hugeBody, slowAnswer). Repeatable.",
+        "truncatedBody, hugeBody, slowAnswer, dripBody). Repeatable.",
         "operation=fault");
     const QCommandLineOption slowMs(
         "slow-ms", "Delay of slowAnswer in milliseconds.", "ms", "3000");
-    parser.addOptions({apiPort, feedPort, stateDir, researchSeconds, fault, slowMs});
+    const QCommandLineOption dripMs(
+        "drip-ms", "Pause between the body bytes of dripBody in milliseconds.", "ms", "1000");
+    parser.addOptions({apiPort, feedPort, stateDir, researchSeconds, fault, slowMs, dripMs});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -83,6 +85,7 @@ int main(int argc, char *argv[])
         service.setStateDirectory(parser.value(stateDir));
     service.setResearchDuration(std::chrono::seconds(parser.value(researchSeconds).toInt()));
     service.setSlowAnswerDelay(std::chrono::milliseconds(parser.value(slowMs).toInt()));
+    service.setDripPause(std::chrono::milliseconds(parser.value(dripMs).toInt()));
     if (!applyFaults(service, parser.values(fault), err))
         return 2;
     if (!service.start(parser.value(apiPort).toUShort(), parser.value(feedPort).toUShort())) {

@@ -18,7 +18,6 @@ public:
     bool recordOnly() const { return m_recordOnly; }
     void setRecordOnly(bool recordOnly) { m_recordOnly = recordOnly; }
     const QList<QUrl> &openedUrls() const { return m_openedUrls; }
-    void clearOpenedUrls() { m_openedUrls.clear(); }
 
 signals:
     void opened(const QUrl &url);

@@ -114,6 +114,14 @@ bool Navigator::pop(Screen *from)
     return true;
 }
 
+void Navigator::deviceBack()
+{
+    if (m_popUp)
+        return;
+    if (Screen *screen = activeScreen())
+        screen->deviceBack();
+}
+
 void Navigator::openPopUp(Screen *over, QObject *popUp)
 {
     if (m_popUp && m_popUp != popUp)

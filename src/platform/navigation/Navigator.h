@@ -62,6 +62,10 @@ public:
     // Pops the requesting screen; a screen that is not on top of its stack pops nothing.
     bool pop(Screen *from);
 
+    // The device's back control: the shown screen decides what it means. An open pop-up is
+    // left to close itself.
+    Q_INVOKABLE void deviceBack();
+
     BrowserOpener *browser() const { return m_browser; }
     void openPopUp(Screen *over, QObject *popUp);
     void closePopUp(QObject *popUp);

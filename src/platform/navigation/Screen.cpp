@@ -41,6 +41,11 @@ void Screen::backBtn_clickHandler()
     popScreen();
 }
 
+void Screen::deviceBack()
+{
+    popScreen();
+}
+
 void Screen::pushScreen(const QString &name, const QVariant &data)
 {
     if (m_navigator)

@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE void barButtonClicked(const QString &name);
     // The back button of every pushed screen that has one: pops the screen.
     Q_INVOKABLE void backBtn_clickHandler();
+    // The device's own back control (Back on a phone, Escape or Alt+Left on a desktop). A
+    // pushed screen goes back as its back button does; the first screen of a tab stays.
+    virtual void deviceBack();
 
 signals:
     void titleChanged();

@@ -15,6 +15,9 @@ QString CallFault::text() const
     case Kind::HttpStatus:
         return QCoreApplication::translate("CallFault", "The service had an error (%1).")
             .arg(httpStatus);
+    case Kind::Redirected:
+        return QCoreApplication::translate(
+            "CallFault", "The service sent the app to another address; the app did not follow.");
     case Kind::UnreadableAnswer:
         return QCoreApplication::translate("CallFault", "The service's answer could not be read.");
     case Kind::AnswerTooLarge:

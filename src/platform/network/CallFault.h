@@ -12,13 +12,14 @@ struct CallFault
         TimedOut,
         CertificateNotTrusted,
         HttpStatus,
+        Redirected, // the service sent the call elsewhere and the client did not follow
         UnreadableAnswer,
         AnswerTooLarge,
         InsecureAddress, // the client refused to send to an address that is not https
     };
 
     Kind kind = Kind::NoConnection;
-    int httpStatus = 0; // for HttpStatus
+    int httpStatus = 0; // for HttpStatus and Redirected
 
     QString text() const;
 };

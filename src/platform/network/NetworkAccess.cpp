@@ -27,9 +27,16 @@ QString NetworkAccess::checkApiOrigin(const QUrl &origin)
     return QStringLiteral("the API origin must use https (plain http only on a loopback address)");
 }
 
+QList<QSslCertificate> NetworkAccess::readCaCertificates(const QString &pemFile)
+{
+    QList<QSslCertificate> certificates = QSslCertificate::fromPath(pemFile);
+    certificates.removeIf([](const QSslCertificate &certificate) { return certificate.isNull(); });
+    return certificates;
+}
+
 bool NetworkAccess::addCaCertificates(const QString &pemFile)
 {
-    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(pemFile);
+    const QList<QSslCertificate> certificates = readCaCertificates(pemFile);
     if (certificates.isEmpty())
         return false;
     // Naming authorities of our own turns off Qt's lookup of the system's, so those are
@@ -58,7 +65,8 @@ QNetworkRequest NetworkAccess::request(const QUrl &url) const
 
 PendingCall *NetworkAccess::get(const QUrl &url, PendingCall::Decoder decoder)
 {
-    return new PendingCall(m_manager->get(request(url)), std::move(decoder), m_maxAnswerBytes);
+    return new PendingCall(
+        m_manager->get(request(url)), std::move(decoder), m_maxAnswerBytes, m_deadlineMs);
 }
 
 PendingCall *NetworkAccess::postForm(
@@ -67,5 +75,6 @@ PendingCall *NetworkAccess::postForm(
     QNetworkRequest post = request(url);
     post.setHeader(
         QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    return new PendingCall(m_manager->post(post, formBody), std::move(decoder), m_maxAnswerBytes);
+    return new PendingCall(
+        m_manager->post(post, formBody), std::move(decoder), m_maxAnswerBytes, m_deadlineMs);
 }

@@ -12,13 +12,14 @@ class QNetworkAccessManager;
 class QNetworkRequest;
 
 // The app's one way onto the network: a single connection pool for every client, the trust
-// settings, the time limit and the size limit of an answer.
+// settings, the time limits and the size limit of an answer.
 class NetworkAccess : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int defaultTimeoutMs = 30000;
+    static constexpr int defaultDeadlineMs = 30000;
     static constexpr qint64 defaultMaxAnswerBytes = 16 * 1024 * 1024;
 
     explicit NetworkAccess(QObject *parent = nullptr);
@@ -27,13 +28,19 @@ public:
     // https, or plain http on a loopback host (127.0.0.0/8, ::1, "localhost").
     static QString checkApiOrigin(const QUrl &origin);
 
+    // The certificates in this PEM file; none when it cannot be read or holds none.
+    static QList<QSslCertificate> readCaCertificates(const QString &pemFile);
     // Also trusts the certificate authorities in this PEM file, on top of the system's; false
     // when it holds none.
     bool addCaCertificates(const QString &pemFile);
     // The TLS settings every request is sent with.
     QSslConfiguration tlsConfiguration() const;
+    // How long a call may go without receiving a byte.
     void setTimeoutMs(int milliseconds) { m_timeoutMs = milliseconds; }
     int timeoutMs() const { return m_timeoutMs; }
+    // How long a call may take in all, from its start to the last byte of its answer.
+    void setDeadlineMs(int milliseconds) { m_deadlineMs = milliseconds; }
+    int deadlineMs() const { return m_deadlineMs; }
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
     qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
 
@@ -51,5 +58,6 @@ private:
     // configuration loads the TLS library, which the first frame should not wait for.
     std::optional<QSslConfiguration> m_tls;
     int m_timeoutMs = defaultTimeoutMs;
+    int m_deadlineMs = defaultDeadlineMs;
     qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;
 };

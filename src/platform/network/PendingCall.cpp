@@ -1,11 +1,34 @@
 #include "platform/network/PendingCall.h"
 
+#include <QLoggingCategory>
 #include <QNetworkReply>
+#include <QTimer>
+
+// Off unless asked for ("orvane.network.warning=true" in QT_LOGGING_RULES). It names the kind of
+// fault only: the address of a call holds the user's password.
+Q_LOGGING_CATEGORY(lcNetwork, "orvane.network", QtCriticalMsg)
+
+namespace {
+
+// A status that sends the client elsewhere (304 only says that a cached copy is still good).
+bool isRedirect(int httpStatus)
+{
+    return httpStatus >= 300 && httpStatus < 400 && httpStatus != 304;
+}
+
+CallFault statusFault(int httpStatus)
+{
+    return {isRedirect(httpStatus) ? CallFault::Kind::Redirected : CallFault::Kind::HttpStatus,
+        httpStatus};
+}
+
+} // namespace
 
 PendingCall::PendingCall(
-    QNetworkReply *reply, Decoder decoder, qint64 maxAnswerBytes, QObject *parent)
+    QNetworkReply *reply, Decoder decoder, qint64 maxAnswerBytes, int deadlineMs, QObject *parent)
     : QObject(parent)
     , m_reply(reply)
+    , m_deadline(new QTimer(this))
     , m_decoder(std::move(decoder))
     , m_maxAnswerBytes(maxAnswerBytes)
 {
@@ -15,6 +38,12 @@ PendingCall::PendingCall(
         [this] { checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     connect(reply, &QNetworkReply::downloadProgress, this, &PendingCall::checkSize);
     connect(reply, &QNetworkReply::finished, this, &PendingCall::finish);
+    // The transfer time-out only measures silence: an answer sent a byte at a time would
+    // keep the call alive for as long as it trickles.
+    m_deadline->setSingleShot(true);
+    m_deadline->setTimerType(Qt::PreciseTimer); // a coarse one may end the call 5% early
+    connect(m_deadline, &QTimer::timeout, this, &PendingCall::passDeadline);
+    m_deadline->start(deadlineMs);
 }
 
 PendingCall::PendingCall(CallFault fault, QObject *parent)
@@ -42,10 +71,22 @@ void PendingCall::checkSize(qint64 bytes)
     }
 }
 
+void PendingCall::passDeadline()
+{
+    if (m_finished)
+        return;
+    m_pastDeadline = true;
+    m_reply->abort(); // announces the end at once, which reports the fault
+    if (!m_finished)
+        fail({CallFault::Kind::TimedOut});
+}
+
 void PendingCall::finish()
 {
     if (m_finished)
         return;
+    if (m_pastDeadline)
+        return fail({CallFault::Kind::TimedOut});
     if (m_tooLarge)
         return fail({CallFault::Kind::AnswerTooLarge});
 
@@ -53,7 +94,7 @@ void PendingCall::finish()
     if (m_reply->error() != QNetworkReply::NoError)
         return fail(transferFault(status));
     if (status >= 300) // a redirect that was not followed, or an odd status without an error
-        return fail({CallFault::Kind::HttpStatus, status});
+        return fail(statusFault(status));
 
     const QByteArray body = m_reply->readAll();
     if (body.size() > m_maxAnswerBytes)
@@ -61,7 +102,7 @@ void PendingCall::finish()
     std::optional<QVariant> answer = m_decoder(body);
     if (!answer)
         return fail({CallFault::Kind::UnreadableAnswer});
-    m_finished = true;
+    settle();
     emit answered(*answer);
 }
 
@@ -75,11 +116,14 @@ CallFault PendingCall::transferFault(int httpStatus) const
         return {CallFault::Kind::TimedOut};
     case QNetworkReply::SslHandshakeFailedError:
         return {CallFault::Kind::CertificateNotTrusted};
+    case QNetworkReply::InsecureRedirectError: // to another origin, refused by the policy
+    case QNetworkReply::TooManyRedirectsError:
+        return {CallFault::Kind::Redirected, httpStatus};
     default:
         break;
     }
-    if (httpStatus >= 300) // an error status, or a redirect to another origin
-        return {CallFault::Kind::HttpStatus, httpStatus};
+    if (httpStatus >= 300) // an error status, or a redirect that was refused
+        return statusFault(httpStatus);
     if (httpStatus >= 200) // the answer had begun and broke off
         return {CallFault::Kind::UnreadableAnswer};
     return {CallFault::Kind::NoConnection};
@@ -87,6 +131,14 @@ CallFault PendingCall::transferFault(int httpStatus) const
 
 void PendingCall::fail(CallFault fault)
 {
-    m_finished = true;
+    qCWarning(lcNetwork) << "call failed, fault kind" << int(fault.kind) << "status" << fault.httpStatus;
+    settle();
     emit failed(fault);
+}
+
+void PendingCall::settle()
+{
+    m_finished = true;
+    if (m_deadline)
+        m_deadline->stop();
 }

@@ -9,9 +9,11 @@
 #include <optional>
 
 class QNetworkReply;
+class QTimer;
 
 // One call on its way: the handle a client method returns. It turns the reply into a decoded
 // answer or a fault, exactly once, and always later than the call that made it returned.
+// Destroyed before that, it aborts the reply and announces nothing.
 class PendingCall : public QObject
 {
     Q_OBJECT
@@ -20,8 +22,10 @@ public:
     // Turns an answer body into the answer; nothing when the body cannot be read.
     using Decoder = std::function<std::optional<QVariant>(const QByteArray &body)>;
 
-    PendingCall(
-        QNetworkReply *reply, Decoder decoder, qint64 maxAnswerBytes, QObject *parent = nullptr);
+    // The call fails as timed out when its answer has not fully arrived deadlineMs after
+    // this moment, however steadily its bytes trickle in.
+    PendingCall(QNetworkReply *reply, Decoder decoder, qint64 maxAnswerBytes, int deadlineMs,
+        QObject *parent = nullptr);
     // A call that was never sent: it fails with this fault once the event loop runs again, so
     // the caller has time to hand it to a holder.
     explicit PendingCall(CallFault fault, QObject *parent = nullptr);
@@ -35,13 +39,17 @@ signals:
 
 private:
     void checkSize(qint64 bytes);
+    void passDeadline();
     void finish();
     void fail(CallFault fault);
+    void settle(); // nothing more is announced after this
     CallFault transferFault(int httpStatus) const;
 
     QNetworkReply *m_reply = nullptr;
+    QTimer *m_deadline = nullptr;
     Decoder m_decoder;
     qint64 m_maxAnswerBytes = 0;
     bool m_tooLarge = false;
+    bool m_pastDeadline = false;
     bool m_finished = false;
 };

@@ -4,8 +4,6 @@
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
-#include <memory>
-
 namespace {
 
 template<typename JobType>
@@ -23,92 +21,112 @@ CredentialStore::CredentialStore(const QString &service, QObject *parent)
     : QObject(parent)
     , m_service(service)
 {
-    m_writeTimer.setSingleShot(true);
-    m_writeTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_writeTimer, &QTimer::timeout, this, [this] {
-        // The job keeps running and may still end well; until then the store is unusable.
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        // The job may still end, well or not; from now on nobody listens to it.
+        disconnect(m_runningConnection);
+        const PendingJob job = *std::exchange(m_running, std::nullopt);
         setAvailable(false);
-        emit jobEnded();
+        report(job, ReadResult {});
     });
 }
 
-CredentialStore::ReadResult CredentialStore::read(const QString &key)
+CredentialStore::~CredentialStore()
 {
-    // Shared with the job's handler, which may run after this wait has given up.
-    auto result = std::make_shared<std::optional<ReadResult>>();
-    auto *job = newJob<QKeychain::ReadPasswordJob>(m_service, key);
-    connect(job, &QKeychain::Job::finished, this, [this, result, job] {
-        switch (job->error()) {
-        case QKeychain::NoError:
-            *result = ReadResult {ReadStatus::Found, job->textData()};
-            break;
-        case QKeychain::EntryNotFound:
-            *result = ReadResult {ReadStatus::Missing, {}};
-            break;
-        default:
-            *result = ReadResult {ReadStatus::Unavailable, {}};
-        }
-        emit jobEnded();
-    });
-    job->start();
-    waitUntil([result] { return result->has_value(); }, newDeadline());
-    const ReadResult answer = result->value_or(ReadResult {});
-    setAvailable(answer.status != ReadStatus::Unavailable);
-    return answer; // an answer after the time limit is dropped
+    disconnect(m_runningConnection);
+}
+
+void CredentialStore::read(const QString &key)
+{
+    m_queue.append({Kind::Read, key, {}});
+    startNext();
 }
 
 void CredentialStore::write(const QString &key, const std::optional<QString> &text)
 {
-    m_queue.append({key, text});
-    if (!m_writing)
-        startNextWrite();
+    m_queue.append({text ? Kind::Write : Kind::Delete, key, text.value_or(QString())});
+    startNext();
 }
 
-bool CredentialStore::waitForWrites()
+void CredentialStore::startNext()
 {
-    // Each write has its own time limit; the next one starts when the one before ends.
-    while (m_writing && !m_writeDeadline.hasExpired()) {
-        const int running = m_writeSerial;
-        waitUntil(
-            [this, running] { return !m_writing || m_writeSerial != running; }, m_writeDeadline);
-    }
-    if (m_writing)
-        setAvailable(false); // out of time, even if its timer has not fired yet
-    return !m_writing && m_queue.isEmpty();
-}
-
-void CredentialStore::startNextWrite()
-{
-    if (m_queue.isEmpty())
+    if (m_running || m_queue.isEmpty())
         return;
-    const PendingWrite next = m_queue.takeFirst();
+    m_running = m_queue.takeFirst();
     QKeychain::Job *job = nullptr;
-    if (next.text) {
-        auto *writeJob = newJob<QKeychain::WritePasswordJob>(m_service, next.key);
-        writeJob->setTextData(*next.text);
+    switch (m_running->kind) {
+    case Kind::Read:
+        job = newJob<QKeychain::ReadPasswordJob>(m_service, m_running->key);
+        break;
+    case Kind::Write: {
+        auto *writeJob = newJob<QKeychain::WritePasswordJob>(m_service, m_running->key);
+        writeJob->setTextData(m_running->text);
         job = writeJob;
-    } else {
-        job = newJob<QKeychain::DeletePasswordJob>(m_service, next.key);
+        break;
     }
-    connect(job, &QKeychain::Job::finished, this, [this, job] { endWrite(*job); });
-    m_writing = true;
-    ++m_writeSerial;
-    m_writeDeadline = newDeadline();
-    m_writeTimer.start(m_timeout);
-    job->start();
+    case Kind::Delete:
+        job = newJob<QKeychain::DeletePasswordJob>(m_service, m_running->key);
+        break;
+    }
+    m_runningConnection = connect(job, &QKeychain::Job::finished, this, &CredentialStore::jobEnded);
+    m_timer.start(m_timeout);
+    job->start(); // runs from the event loop
 }
 
-void CredentialStore::endWrite(const QKeychain::Job &job)
+void CredentialStore::jobEnded(const QKeychain::Job *job)
 {
-    const bool deleted = qobject_cast<const QKeychain::DeletePasswordJob *>(&job);
-    const bool ok
-        = job.error() == QKeychain::NoError || (deleted && job.error() == QKeychain::EntryNotFound);
-    m_writing = false;
-    m_writeTimer.stop();
-    setAvailable(ok);
-    emit writeFinished(job.key(), ok);
-    emit jobEnded();
-    startNextWrite();
+    m_timer.stop();
+    disconnect(m_runningConnection);
+    const PendingJob ended = *std::exchange(m_running, std::nullopt);
+    ReadResult result;
+    switch (job->error()) {
+    case QKeychain::NoError:
+        result.status = ReadStatus::Found;
+        if (const auto *read = qobject_cast<const QKeychain::ReadPasswordJob *>(job))
+            result.text = read->textData();
+        break;
+    case QKeychain::EntryNotFound:
+        result.status = ReadStatus::Missing;
+        break;
+    default:
+        break;
+    }
+    setAvailable(result.status != ReadStatus::Unavailable);
+    report(ended, result);
+}
+
+void CredentialStore::report(const PendingJob &job, const ReadResult &result)
+{
+    // Listeners may queue further jobs; start the next one only after they have.
+    if (job.kind == Kind::Read)
+        emit readFinished(job.key, result);
+    else
+        emit writeFinished(job.key,
+            result.status == ReadStatus::Found
+                || (job.kind == Kind::Delete && result.status == ReadStatus::Missing));
+    startNext();
+    if (!isBusy())
+        emit idle();
+}
+
+bool CredentialStore::flush()
+{
+    // Nobody waits for an answer any more: reads are dropped, only writes run to their end.
+    m_queue.removeIf([](const PendingJob &job) { return job.kind == Kind::Read; });
+    if (m_running && m_running->kind == Kind::Read) {
+        m_timer.stop();
+        disconnect(m_runningConnection);
+        m_running.reset();
+        startNext();
+    }
+    // A local loop needs the application object; without it there is nothing to wait with.
+    if (isBusy() && QCoreApplication::instance()) {
+        QEventLoop loop;
+        connect(this, &CredentialStore::idle, &loop, &QEventLoop::quit);
+        loop.exec(); // ends at the latest when the last job runs out of time
+    }
+    return !isBusy() && m_available;
 }
 
 void CredentialStore::setAvailable(bool available)
@@ -117,24 +135,4 @@ void CredentialStore::setAvailable(bool available)
         return;
     m_available = available;
     emit availableChanged(available);
-}
-
-void CredentialStore::waitUntil(const std::function<bool()> &done, const QDeadlineTimer &deadline)
-{
-    // A local loop needs the application object; without it there is nothing to wait with.
-    if (!QCoreApplication::instance())
-        return;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(this, &CredentialStore::jobEnded, &loop, &QEventLoop::quit);
-    while (!done() && !deadline.hasExpired()) {
-        if (!deadline.isForever())
-            timer.start(
-                std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()));
-        if (loop.exec() != 0)
-            return; // the loop could not run (application shutting down)
-    }
 }

@@ -1,22 +1,24 @@
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <chrono>
-#include <functional>
 #include <optional>
+#include <utility>
 
 namespace QKeychain {
 class Job;
 }
 
 // Entries in the platform's credential store (QtKeychain, no insecure fallback) under one
-// service name. Every job has a time limit: a locked keyring can keep a job waiting for a
-// prompt forever, and "timed out" counts as "unavailable". Writes run one at a time, in order.
+// service name. Nothing here waits: every job is queued, runs from the event loop, one at a
+// time and in order, and reports its end by a signal. Every job has a time limit: a locked
+// keyring can keep a job waiting for a prompt forever, and "timed out" counts as
+// "unavailable".
 class CredentialStore : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
     };
 
     explicit CredentialStore(const QString &service, QObject *parent = nullptr);
+    // Drops what is queued; a job under way ends on its own, unheard.
+    ~CredentialStore() override;
 
     QString service() const { return m_service; }
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
@@ -37,40 +41,44 @@ public:
     // False once a job failed or ran out of time; true again after any job succeeds.
     bool available() const { return m_available; }
 
-    // Waits for the answer, at most the time limit.
-    ReadResult read(const QString &key);
-
-    // Queued; no text deletes the entry. Each write reports its end through writeFinished.
+    // Queued; reports through readFinished.
+    void read(const QString &key);
+    // Queued; no text deletes the entry. Reports through writeFinished.
     void write(const QString &key, const std::optional<QString> &text);
 
-    // Waits until every queued write has ended, or the one running is past its time limit.
-    // True when nothing is left to write.
-    bool waitForWrites();
+    // A job is under way or queued.
+    bool isBusy() const { return m_running || !m_queue.isEmpty(); }
+
+    // For the end of the run only (the application is about to quit): lets the queued writes
+    // run to their end, each within its time limit, and drops the reads unanswered. False
+    // when the store ends up unavailable.
+    bool flush();
 
 signals:
     void availableChanged(bool available);
+    void readFinished(const QString &key, const CredentialStore::ReadResult &result);
     void writeFinished(const QString &key, bool ok);
-    void jobEnded(); // wakes the local wait loops
+    void idle(); // nothing is under way or queued any more
 
 private:
-    struct PendingWrite
+    enum class Kind { Read, Write, Delete };
+    struct PendingJob
     {
+        Kind kind;
         QString key;
-        std::optional<QString> text;
+        QString text;
     };
 
-    void startNextWrite();
-    void endWrite(const QKeychain::Job &job);
+    void startNext();
+    void jobEnded(const QKeychain::Job *job);
+    void report(const PendingJob &job, const ReadResult &result);
     void setAvailable(bool available);
-    void waitUntil(const std::function<bool()> &done, const QDeadlineTimer &deadline);
-    QDeadlineTimer newDeadline() const { return QDeadlineTimer(m_timeout); }
 
     QString m_service;
     std::chrono::milliseconds m_timeout {3000};
     bool m_available = true;
-    QList<PendingWrite> m_queue;
-    bool m_writing = false;
-    int m_writeSerial = 0;
-    QDeadlineTimer m_writeDeadline;
-    QTimer m_writeTimer;
+    QList<PendingJob> m_queue;
+    std::optional<PendingJob> m_running;
+    QMetaObject::Connection m_runningConnection;
+    QTimer m_timer;
 };

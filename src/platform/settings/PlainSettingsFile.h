@@ -1,12 +1,29 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVariant>
 
-// The INI file behind the plain keys. A top-level key reads as its text; a group reads as a
-// QVariantMap of its direct keys (the stored form of a record). Writing touches only the keys
-// it is given, so keys this version does not know survive.
+// What the INI file behind the plain keys held when it was read.
+struct SettingsFileContents
+{
+    enum class State {
+        Missing, // no file yet
+        Good,
+        Damaged, // a settings file with sections that do not parse; the others were read
+        Unreadable, // cannot be read, or is no settings file at all (binary bytes): nothing read
+    };
+    State state = State::Missing;
+    // Every key that reads cleanly, flat as QSettings names them ("username",
+    // "addlanguage/code").
+    QVariantHash keys;
+    // The file holds a password to remove: the "password" key of a good file, any
+    // "password" line of another one (which is kept aside without them).
+    bool holdsPassword = false;
+};
+
+// Reads the INI file behind the plain keys. Reading takes no lock, so it never waits.
 class PlainSettingsFile
 {
 public:
@@ -14,18 +31,17 @@ public:
 
     QString path() const { return m_path; }
 
-    // False when the file exists but cannot be read (no permission, not INI): nothing is
-    // taken from it, and it is moved aside before the next write replaces it.
-    bool read(QVariantHash &values);
+    SettingsFileContents read() const;
 
-    // Replaces each given key; an invalid value removes it. False when the file could not be
-    // written, or when an unreadable file could not be moved aside first (then nothing is
-    // written, so that file is never overwritten).
-    bool write(const QVariantHash &changes);
+    // The flat keys as the store holds them: a top-level key as its value, a group as a
+    // QVariantMap of its direct keys (the stored form of a record).
+    static QVariantHash storeValues(const QVariantHash &flatKeys);
+
+    // Text that QSettings could have written: no NUL or other control bytes, valid UTF-8.
+    static bool looksLikeText(const QByteArray &bytes);
+    // The bytes without any line that sets a key named "password", in whatever section.
+    static QByteArray withoutPasswordLines(const QByteArray &bytes);
 
 private:
-    bool moveUnreadableAside();
-
     QString m_path;
-    bool m_unreadableOnDisk = false;
 };

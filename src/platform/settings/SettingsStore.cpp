@@ -1,5 +1,7 @@
 #include "platform/settings/SettingsStore.h"
 
+#include "platform/settings/SettingsFileWrite.h"
+
 #include <QStandardPaths>
 
 SettingsStore::SettingsStore(QObject *parent)
@@ -13,14 +15,14 @@ SettingsStore::SettingsStore(const QString &folder, const QString &service, QObj
 {
     connect(&m_credentials, &CredentialStore::availableChanged, this,
         &SettingsStore::credentialStoreAvailableChanged);
+    connect(&m_credentials, &CredentialStore::readFinished, this, &SettingsStore::passwordRead);
     connect(&m_credentials, &CredentialStore::writeFinished, this,
         [this](const QString &, bool ok) { passwordWriteFinished(ok); });
+    connect(&m_credentials, &CredentialStore::idle, this, &SettingsStore::reportIfIdle);
+    connect(&m_writer, &SettingsFileWriter::finished, this, &SettingsStore::fileWriteFinished);
 }
 
-SettingsStore::~SettingsStore()
-{
-    m_credentials.waitForWrites();
-}
+SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::defaultFolder()
 {
@@ -37,37 +39,72 @@ bool SettingsStore::registerClassAlias(const QString &tag, QMetaType type)
 
 void SettingsStore::setCredentialTimeout(std::chrono::milliseconds timeout)
 {
+    m_timeout = timeout;
     m_credentials.setTimeout(timeout);
 }
 
-bool SettingsStore::load()
+void SettingsStore::load()
 {
-    if (m_loaded)
-        return true;
-    m_loaded = true;
-    QVariantHash values;
-    if (!m_file.read(values))
-        return false;
-    if (values.contains(passwordKey)) {
-        m_plainPassword = values.take(passwordKey).toString();
-        m_password = m_plainPassword;
+    if (m_loadStarted)
+        return;
+    m_loadStarted = true;
+    SettingsFileContents contents = m_file.read();
+    using State = SettingsFileContents::State;
+    m_loadSucceeded = contents.state != State::Unreadable;
+    m_fileHoldsPassword = contents.holdsPassword;
+    if (contents.keys.contains(passwordKey)) {
+        m_password = contents.keys.take(passwordKey).toString();
+        m_plainPasswordFound = true;
     }
-    m_values = values;
-    if (m_plainPassword) {
-        m_credentials.write(passwordKey, m_password);
-        m_credentials.waitForWrites();
-    } else {
-        const CredentialStore::ReadResult stored = m_credentials.read(passwordKey);
-        if (stored.status == CredentialStore::ReadStatus::Found)
-            m_password = stored.text;
-    }
-    return true;
+    if (contents.state == State::Damaged || contents.state == State::Unreadable)
+        m_damagedFileKeys = contents.keys;
+    m_values = PlainSettingsFile::storeValues(contents.keys);
+    // The credential store loads its library and talks over the bus: not before the event
+    // loop runs, so that the first frame does not wait for it.
+    QMetaObject::invokeMethod(this, &SettingsStore::startCredentialStep, Qt::QueuedConnection);
 }
 
 void SettingsStore::ensureLoaded()
 {
-    if (!m_loaded)
+    if (!m_loadStarted)
         load();
+}
+
+void SettingsStore::startCredentialStep()
+{
+    if (m_credentialStepStarted)
+        return;
+    m_credentialStepStarted = true;
+    const QString path = m_file.path();
+    SettingsFileWriter::startUnheard([path] { tidyKeptAside(path); });
+    if (m_fileHoldsPassword) {
+        // A password in the clear leaves the file now, whether or not the credential store
+        // can take it: without one, the user is asked again at the next start.
+        m_saveRequested = true;
+        startFileWrite();
+    }
+    if (m_plainPasswordFound) {
+        if (!m_passwordSet)
+            m_credentials.write(passwordKey, m_password);
+        finishLoad();
+    } else {
+        m_credentials.read(passwordKey);
+    }
+}
+
+void SettingsStore::passwordRead(const QString &key, const CredentialStore::ReadResult &result)
+{
+    if (key != passwordKey || m_loaded)
+        return;
+    if (result.status == CredentialStore::ReadStatus::Found && !m_passwordSet)
+        m_password = result.text;
+    finishLoad();
+}
+
+void SettingsStore::finishLoad()
+{
+    m_loaded = true;
+    emit loaded();
 }
 
 QVariant SettingsStore::value(const QString &key)
@@ -83,6 +120,7 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
     ensureLoaded();
     if (key == passwordKey) {
         m_password = value.isValid() ? std::optional(value.toString()) : std::nullopt;
+        m_passwordSet = true;
         m_passwordChanged = true;
         return;
     }
@@ -93,35 +131,75 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
     m_changedKeys.insert(key);
 }
 
-bool SettingsStore::save()
+void SettingsStore::save()
 {
     ensureLoaded();
-    QVariantHash changes;
-    for (const QString &key : std::as_const(m_changedKeys))
-        changes.insert(key, m_values.value(key));
-    // A clear-text password that is no longer the password protects nothing by staying.
-    const bool dropPlainPassword = m_plainPassword && m_plainPassword != m_password;
-    if (dropPlainPassword)
-        changes.insert(passwordKey, QVariant());
-    const bool written = m_file.write(changes);
-    if (written) {
-        m_changedKeys.clear();
-        if (dropPlainPassword)
-            m_plainPassword.reset();
-    }
+    m_saveRequested = true;
+    startFileWrite();
     if (m_passwordChanged) {
         m_passwordChanged = false;
         m_credentials.write(passwordKey, m_password);
     }
-    return written;
+}
+
+void SettingsStore::startFileWrite()
+{
+    // One write at a time: the next one is made from what the last one left to do.
+    if (m_writer.isBusy() || !m_saveRequested)
+        return;
+    m_saveRequested = false;
+    SettingsFileWrite write {m_file.path(), {}, std::nullopt, m_timeout};
+    for (const QString &key : std::as_const(m_changedKeys))
+        write.changes.insert(key, m_values.value(key));
+    if (m_fileHoldsPassword)
+        write.changes.insert(passwordKey, QVariant());
+    // A damaged file stays as it is until something must change in it.
+    if (write.changes.isEmpty())
+        return;
+    if (m_damagedFileKeys)
+        write.replaceDamagedWith = m_damagedFileKeys;
+    m_running = {std::exchange(m_changedKeys, {}), m_fileHoldsPassword, bool(m_damagedFileKeys)};
+    m_writer.start([write] { return write.run(); });
+}
+
+void SettingsStore::fileWriteFinished(bool ok)
+{
+    if (ok) {
+        if (m_running.removesPassword)
+            m_fileHoldsPassword = false;
+        if (m_running.replacesDamaged)
+            m_damagedFileKeys.reset();
+    } else {
+        m_changedKeys.unite(m_running.keys);
+    }
+    m_running = {};
+    emit saveFinished(ok);
+    startFileWrite();
+    reportIfIdle();
 }
 
 void SettingsStore::passwordWriteFinished(bool ok)
 {
-    if (!ok) {
-        m_passwordChanged = true; // try again at the next save
-        return;
-    }
-    if (m_plainPassword && m_file.write({{passwordKey, QVariant()}}))
-        m_plainPassword.reset();
+    if (!ok)
+        m_passwordChanged = true; // tried again at the next save
+}
+
+bool SettingsStore::isBusy() const
+{
+    return m_writer.isBusy() || m_credentials.isBusy()
+        || (m_loadStarted && !m_credentialStepStarted);
+}
+
+void SettingsStore::reportIfIdle()
+{
+    if (!isBusy())
+        emit idle();
+}
+
+void SettingsStore::flush()
+{
+    if (m_loadStarted)
+        startCredentialStep(); // the run ends before the event loop got to it
+    m_credentials.flush(); // its wait also hears of file writes that end meanwhile
+    m_writer.flush();
 }

@@ -3,6 +3,7 @@
 #include "platform/settings/CredentialStore.h"
 #include "platform/settings/PlainSettingsFile.h"
 #include "platform/settings/RecordTypes.h"
+#include "platform/settings/SettingsFileWriter.h"
 
 #include <QHash>
 #include <QMetaType>
@@ -13,10 +14,13 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 // The app's persistent settings. Plain keys live in an INI file; "password" lives in the
 // platform's credential store and, when that cannot be used, in memory for this run only.
-// It never reaches the INI file. Used on the UI thread only.
+// It never reaches the INI file. Used on the UI thread only, and nothing in it waits there:
+// the credential store answers through the event loop, and the file is written on a worker
+// thread (SettingsFileWriter).
 //
 // Records (Q_GADGETs) are written readably, one plain key per property under a group named
 // after the key, with the record's tag under "type":
@@ -41,7 +45,8 @@ public:
     explicit SettingsStore(QObject *parent = nullptr);
     // A store in another folder and under another credential service (tests, tools).
     SettingsStore(const QString &folder, const QString &service, QObject *parent = nullptr);
-    // Waits, at most the credential time limit, for a password write still under way.
+    // Never waits. What has not been flushed is dropped, apart from a file write under way,
+    // which ends on its own.
     ~SettingsStore() override;
 
     static QString defaultFolder();
@@ -51,45 +56,106 @@ public:
     // fields. False when `type` is no gadget or has a property named "type".
     bool registerClassAlias(const QString &tag, QMetaType type);
 
-    // Reads the file and the password. The first load also moves a "password" found in the
-    // file into the credential store and, once that has worked, removes it from the file at
-    // once. False when the file exists but cannot be read: the store is then empty, and the
-    // file is moved aside before the next save writes a new one. Later loads do nothing and
-    // report success. Waits for the credential store at most its time limit.
-    bool load();
+    // Starts the load and returns at once; later calls do nothing. The plain keys are read
+    // from the file at once (a read takes no lock), the password from the credential store
+    // afterwards, from the event loop; loaded() follows when that read has ended, failed or
+    // run out of time, never from within load().
+    // A "password" found in the file (written by earlier versions) is the password of this
+    // run; it moves to the credential store and leaves the file at once, even when the
+    // credential store cannot take it. A damaged file gives every key that reads cleanly;
+    // a file that cannot be read, or holds binary bytes, gives nothing. Either is kept aside
+    // (as <file>.unreadable-<time>, without its password) before the next write replaces it.
+    void load();
+    // The load has ended: the password, if any, can be read.
+    bool isLoaded() const { return m_loaded; }
+    // Once loaded: false when the file could not be opened as a settings file (unreadable,
+    // binary bytes); the store then starts empty.
+    bool loadSucceeded() const { return m_loadSucceeded; }
+    // Runs `then` once the store is loaded: at once when it is, else when loaded() comes (if
+    // `context` still exists). Starts the load if needed.
+    template<typename Functor>
+    void whenLoaded(const QObject *context, Functor &&then);
 
-    // Invalid when the key is absent. Loads first if needed.
+    // Invalid when the key is absent; "password" is absent until the load has ended. Starts
+    // the load if needed.
     QVariant value(const QString &key);
-    // In memory until the next save; an invalid value removes the key. Loads first if needed.
+    // In memory until the next save; an invalid value removes the key. A password written
+    // before the load has ended wins over the stored one. Starts the load if needed.
     void setValue(const QString &key, const QVariant &value);
-    // Writes the changed plain keys to the file (false when that failed; they stay in memory
-    // and go with the next save) and starts writing a changed password to the credential
-    // store, which reports through credentialStoreAvailable.
-    bool save();
+    // Starts writing the changed plain keys to the file (saveFinished follows; after a failure
+    // they stay in memory and go with the next save) and a changed password to the credential
+    // store, which reports through credentialStoreAvailable. Returns at once.
+    void save();
+
+    // A file write or a credential store job is under way or waiting; idle() follows.
+    bool isBusy() const;
+    // For the end of the run (Main calls it when the application is about to quit): lets
+    // every write under way end, the credential store's each within its time limit. A load
+    // that has not ended then never does: its password read is dropped.
+    void flush();
 
     // False when the credential store could not be used (none, locked, timed out): the
     // password then lasts for this run only.
     bool credentialStoreAvailable() const { return m_credentials.available(); }
 
-    // Time limit of each credential store job (3 s unless set).
+    // Time limit of each credential store job and of waiting for a live writer's file lock
+    // (3 s unless set).
     void setCredentialTimeout(std::chrono::milliseconds timeout);
 
 signals:
+    void loaded();
+    void saveFinished(bool ok);
+    void idle();
     void credentialStoreAvailableChanged();
 
 private:
     void ensureLoaded();
+    void startCredentialStep();
+    void passwordRead(const QString &key, const CredentialStore::ReadResult &result);
+    void finishLoad();
+    void startFileWrite();
+    void fileWriteFinished(bool ok);
     void passwordWriteFinished(bool ok);
+    void reportIfIdle();
 
     PlainSettingsFile m_file;
     CredentialStore m_credentials;
+    SettingsFileWriter m_writer;
     RecordTypes m_recordTypes;
+    std::chrono::milliseconds m_timeout {3000};
+
+    bool m_loadStarted = false;
+    bool m_credentialStepStarted = false;
     bool m_loaded = false;
+    bool m_loadSucceeded = false;
     QVariantHash m_values; // plain keys, records in their stored form
     QSet<QString> m_changedKeys;
     std::optional<QString> m_password;
-    bool m_passwordChanged = false;
-    // A password written in the clear by an earlier version, still in the file until the
-    // credential store holds it.
-    std::optional<QString> m_plainPassword;
+    bool m_passwordSet = false; // by setValue during this run
+    bool m_passwordChanged = false; // not yet handed to the credential store
+    // A password written in the clear by an earlier version, found at the load.
+    bool m_plainPasswordFound = false;
+
+    // What the file on disk still needs beyond the changed keys.
+    bool m_fileHoldsPassword = false;
+    std::optional<QVariantHash> m_damagedFileKeys; // the keys to carry into its replacement
+
+    bool m_saveRequested = false;
+    struct RunningWrite
+    {
+        QSet<QString> keys;
+        bool removesPassword = false;
+        bool replacesDamaged = false;
+    } m_running;
 };
+
+template<typename Functor>
+void SettingsStore::whenLoaded(const QObject *context, Functor &&then)
+{
+    load();
+    if (m_loaded)
+        then();
+    else
+        connect(this, &SettingsStore::loaded, context, std::forward<Functor>(then),
+            Qt::SingleShotConnection);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <chrono>
+#include <optional>
+
+// One write of the settings file, made on the settings worker thread (SettingsFileWriter): a
+// plain value with no QObject, touching only the files of its own settings path.
+//
+// Before QSettings writes, a lock file left behind by a writer that is gone (killed during a
+// save leaves it empty, or naming a process that no longer runs) is taken over at once;
+// QSettings alone would wait until it is 30 s old.
+struct SettingsFileWrite
+{
+    QString path;
+    // Stored forms by key; a QVariantMap is a group of plain keys, an invalid value removes
+    // the key. Keys not named here stay as they are in the file.
+    QVariantHash changes;
+    // Set while the file on disk is damaged or no settings file at all. It is then kept aside
+    // as <path>.unreadable-<time> (without any password line) and replaced by a new file of
+    // these keys, flat as QSettings names them, plus the changes.
+    std::optional<QVariantHash> replaceDamagedWith;
+    // How long a lock held by a live writer is waited for before the write gives up.
+    std::chrono::milliseconds lockPatience {3000};
+
+    bool isEmpty() const { return changes.isEmpty() && !replaceDamagedWith; }
+    // True when the file holds the changes.
+    bool run() const;
+};
+
+// The files kept aside next to a settings file: only the newest `keep` of them stay, and none
+// keeps a password line. Runs on the settings worker too.
+void tidyKeptAside(const QString &path, int keep = 3);

@@ -1,0 +1,119 @@
+#include "viewComponents/ListPopUp.h"
+
+#include "platform/datamodel/ObservableList.h"
+#include "platform/navigation/Navigator.h"
+#include "platform/navigation/Screen.h"
+#include "viewComponents/ListItems.h"
+#include "viewComponents/ListPopUpRows.h"
+
+ListPopUp::ListPopUp(Screen *opener)
+    : QObject(opener)
+    , m_opener(opener)
+    , m_rows(new ListPopUpRows(this))
+{
+    list->setModel(m_rows);
+    connect(list, &ListControl::selectionChangedByUser, this, &ListPopUp::list_changeHandler);
+}
+
+ListPopUp::~ListPopUp() = default;
+
+void ListPopUp::setDataProvider(datamodel::ListPtr items)
+{
+    if (items == m_dataProvider)
+        return;
+    const QVariant old = datamodel::listVariant(m_dataProvider);
+    m_dataProvider = std::move(items);
+    m_rows->setItems(m_dataProvider);
+    notifyPropertyChange(
+        QStringLiteral("dataProvider"), old, datamodel::listVariant(m_dataProvider));
+}
+
+void ListPopUp::setLabelField(const QString &field)
+{
+    if (field == m_labelField)
+        return;
+    const QString old = m_labelField;
+    m_labelField = field;
+    m_rows->setLabelField(field);
+    notifyPropertyChange(QStringLiteral("labelField"), old, field);
+}
+
+void ListPopUp::setAllowMultipleSelection(bool allow)
+{
+    if (allow == m_allowMultipleSelection)
+        return;
+    m_allowMultipleSelection = allow;
+    notifyPropertyChange(QStringLiteral("allowMultipleSelection"), !allow, allow);
+}
+
+void ListPopUp::setSelectedItems(datamodel::ListPtr items)
+{
+    if (items == m_selectedItems)
+        return;
+    const QVariant old = datamodel::listVariant(m_selectedItems);
+    m_selectedItems = std::move(items);
+    notifyPropertyChange(
+        QStringLiteral("selectedItems"), old, datamodel::listVariant(m_selectedItems));
+}
+
+QVariant ListPopUp::selectedItem() const
+{
+    return m_selectedItems && !m_selectedItems->isEmpty() ? m_selectedItems->at(0) : QVariant();
+}
+
+void ListPopUp::setSelectedItem(const QVariant &item)
+{
+    const QVariant old = selectedItem();
+    if (ListItems::same(old, item))
+        return;
+    if (!m_selectedItems)
+        m_selectedItems = datamodel::ObservableList::create({item});
+    else if (m_selectedItems->isEmpty())
+        m_selectedItems->append(item);
+    else
+        m_selectedItems->replace(0, item);
+    notifyPropertyChange(QStringLiteral("selectedItem"), old, item);
+}
+
+void ListPopUp::setMarkedIndex(int row)
+{
+    if (row == m_markedIndex)
+        return;
+    m_markedIndex = row;
+    emit markedIndexChanged();
+}
+
+QVariantList ListPopUp::listSelection() const
+{
+    const QVariant item = m_rows->itemAt(list->selectedIndex());
+    return item.isValid() ? QVariantList {item} : QVariantList {};
+}
+
+void ListPopUp::closePopUp(bool commit)
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    const QVariantList data = listSelection();
+    if (m_opener && m_opener->navigator())
+        m_opener->navigator()->closePopUp(this);
+    emit closed(commit, data);
+    // A closed pop-up is not opened again.
+    deleteLater();
+}
+
+void ListPopUp::closeLabel_clickHandler()
+{
+    closePopUp(false);
+}
+
+void ListPopUp::backKey_pressHandler()
+{
+    closePopUp(false);
+}
+
+void ListPopUp::list_changeHandler(int row)
+{
+    Q_UNUSED(row);
+    closePopUp(true);
+}

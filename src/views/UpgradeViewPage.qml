@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvane
+
+ScreenPage {
+    id: page
+
+    required property UpgradeView screen
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: content.height + 3 * Theme.margin
+        clip: true
+
+        // One item below the other.
+        Column {
+            id: content
+            x: Theme.margin
+            y: 2 * Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.spacing
+
+            Label {
+                text: qsTr("Time to upgrade")
+                color: Theme.text
+                font.pixelSize: Theme.headlineSize
+                font.weight: Font.Medium
+            }
+            Label {
+                objectName: "bodyLabel"
+                width: parent.width
+                text: page.screen.bodyLabel.text
+                wrapMode: Text.WordWrap
+                color: Theme.text
+                font.pixelSize: Theme.bodySize
+                lineHeight: 1.2
+            }
+            Button {
+                objectName: "upgradeBtn"
+                width: parent.width
+                text: page.screen.upgradeBtn.text
+                highlighted: true
+                Material.accent: Theme.primary
+                font.capitalization: Font.MixedCase
+                Accessible.name: text
+                onClicked: page.screen.upgradeBtn_clickHandler()
+            }
+        }
+    }
+}

@@ -1,0 +1,138 @@
+// What the app makes of --ca-certificates and --api-origin: a file that holds no certificate,
+// or cannot be read, and an origin that is not secure are refused before anything starts,
+// with the reason on stderr and a non-zero exit.
+
+#include "StandInService.h"
+#include "app/CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void certificateFile_data();
+    void certificateFile();
+    void refusedStart_data();
+    void refusedStart();
+
+private:
+    // A file in the scratch folder with these bytes.
+    QString write(const QString &name, const QByteArray &content);
+
+    standin::StandInService m_service; // makes a real authority certificate and key
+    QTemporaryDir m_scratch;
+};
+
+void CommandLineTest::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorString()));
+}
+
+QString CommandLineTest::write(const QString &name, const QByteArray &content)
+{
+    const QString path = m_scratch.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString unreadable = QStringLiteral("cannot read the certificate file");
+const QString noCertificate = QStringLiteral("holds no PEM certificate");
+
+} // namespace
+
+void CommandLineTest::certificateFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("refusal"); // a part of the reason; empty when accepted
+
+    const QByteArray authority = contentOf(m_service.caCertificateFile());
+    QVERIFY(authority.contains("BEGIN CERTIFICATE"));
+    const QString folder = m_service.stateDirectory();
+
+    QTest::newRow("the stand-in's authority") << m_service.caCertificateFile() << QString();
+    QTest::newRow("a certificate among other text")
+        << write("mixed.pem", "# our test authority\n" + authority + "\ntrailing words\n")
+        << QString();
+    QTest::newRow("empty") << write("empty.pem", {}) << noCertificate;
+    QTest::newRow("garbage") << write("garbage.pem", QByteArray("\x1f\x8b\x08 <<{{ \xff", 10))
+                             << noCertificate;
+    QTest::newRow("a certificate block that is not one") << write("broken.pem",
+        "-----BEGIN CERTIFICATE-----\nbm90IGEgY2VydGlmaWNhdGU=\n-----END CERTIFICATE-----\n")
+                                                         << noCertificate;
+    QTest::newRow("a private key") << QDir(folder).filePath("server.key") << noCertificate;
+    QTest::newRow("missing") << m_scratch.filePath("missing.pem") << unreadable;
+    QTest::newRow("a folder") << m_scratch.path() << unreadable;
+}
+
+void CommandLineTest::certificateFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, refusal);
+
+    const CommandLine options = CommandLine::parse(
+        {"orvane-mobile", "--api-origin", "https://127.0.0.1:1", "--ca-certificates", file});
+    if (refusal.isEmpty()) {
+        QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
+        QCOMPARE(options.config.caCertificatesFile, file);
+    } else {
+        QVERIFY2(options.error.contains(refusal), qPrintable(options.error));
+    }
+}
+
+void CommandLineTest::refusedStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+
+    const QString empty = write("empty.pem", {});
+    QTest::newRow("empty certificate file") << QStringList {"--ca-certificates",
+        empty} << QString("the certificate file %1 holds no PEM certificate").arg(empty);
+    const QString missing = m_scratch.filePath("missing.pem");
+    QTest::newRow("missing certificate file") << QStringList {"--ca-certificates",
+        missing} << QString("cannot read the certificate file %1").arg(missing);
+    QTest::newRow("plain http elsewhere")
+        << QStringList {"--api-origin", "http://api.orvane.example"}
+        << QString("the API origin must use https (plain http only on a loopback address)");
+}
+
+// The real program, as a developer starts it.
+void CommandLineTest::refusedStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", m_scratch.filePath("config"));
+    app.setProcessEnvironment(environment);
+    app.start(ORVANE_MOBILE_EXECUTABLE, arguments);
+    QVERIFY(app.waitForFinished(30000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 2);
+    // Qt may add notices of its own about the environment.
+    const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
+    QVERIFY2(errors.split(u'\n').contains("orvane-mobile: " + reason), qPrintable(errors));
+    QVERIFY(app.readAllStandardOutput().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"

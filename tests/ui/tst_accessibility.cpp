@@ -1,0 +1,130 @@
+#include "Main.h"
+#include "StandInData.h"
+#include "UiDriver.h"
+#include "platform/navigation/Navigator.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+using namespace standin::seed;
+
+// What a screen reader finds on each screen: every control a user can act on, and every row,
+// has a name that says what it is.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private:
+    static bool isInteractive(QAccessible::Role role)
+    {
+        switch (role) {
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::ComboBox:
+        case QAccessible::EditableText:
+        case QAccessible::Link:
+        case QAccessible::ListItem:
+        case QAccessible::MenuItem:
+        case QAccessible::PageTab:
+        case QAccessible::RadioButton:
+        case QAccessible::Slider:
+        case QAccessible::SpinBox:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The visible interactive elements below `node` without a name, as "role (object name)".
+    static void collectNameless(QAccessibleInterface *node, QStringList &nameless, int &seen)
+    {
+        if (!node || node->state().invisible || node->state().offscreen)
+            return;
+        if (isInteractive(node->role())) {
+            ++seen;
+            if (node->text(QAccessible::Name).trimmed().isEmpty()) {
+                const QObject *object = node->object();
+                nameless << QStringLiteral("%1 (%2)")
+                                .arg(int(node->role()))
+                                .arg(object ? object->objectName() : QString());
+            }
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            collectNameless(node->child(i), nameless, seen);
+    }
+
+    static void expectEveryControlNamed(UiDriver &ui, const char *screen)
+    {
+        ui.settle(200);
+        QStringList nameless;
+        int seen = 0;
+        collectNameless(QAccessible::queryAccessibleInterface(ui.window()), nameless, seen);
+        QVERIFY2(seen > 0, screen);
+        QVERIFY2(nameless.isEmpty(),
+            qPrintable(QStringLiteral("%1: %2").arg(screen, nameless.join(u", "))));
+    }
+
+    static QString spokenName(UiDriver &ui, const QString &objectName)
+    {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(ui.find(objectName));
+        return node ? node->text(QAccessible::Name) : QString();
+    }
+
+    static bool startSignedIn(UiDriver &ui)
+    {
+        if (!ui.fixture().startService())
+            return false;
+        ui.fixture().storeCredentials(demoUser, demoPassword);
+        return ui.start() && ui.waitFor("keywordRow_0");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle("Material");
+        QAccessible::setActive(true);
+    }
+
+    void loginAtStart()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        QVERIFY(ui.start());
+        QVERIFY(ui.waitFor("usernameInput"));
+        expectEveryControlNamed(ui, "Login");
+    }
+
+    void everyScreenOfTheTabs()
+    {
+        UiDriver ui;
+        QVERIFY(startSignedIn(ui));
+        expectEveryControlNamed(ui, "KeywordsView");
+        QCOMPARE(spokenName(ui, "keywordRow_0"), QString("Gardening, group"));
+        QCOMPARE(
+            spokenName(ui, "keywordRow_3"), QString("keyword research tool, finished research"));
+        QVERIFY(ui.tap("keywordRow_0"));
+        QVERIFY(ui.waitFor("keywordRow_1"));
+        expectEveryControlNamed(ui, "KeywordsView in a group");
+
+        QVERIFY(ui.tap("tab_news"));
+        expectEveryControlNamed(ui, "NewsView");
+
+        QVERIFY(ui.tap("tab_settings"));
+        expectEveryControlNamed(ui, "SettingsView");
+        for (const char *button : {"aboutBtn", "helpBtn", "loginBtn"}) {
+            QVERIFY(ui.tap(button));
+            expectEveryControlNamed(ui, button);
+            ui.app()->navigator()->deviceBack();
+            ui.settle();
+        }
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

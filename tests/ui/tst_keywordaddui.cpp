@@ -1,0 +1,213 @@
+#include "StandInData.h"
+#include "UiDriver.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+using namespace standin::seed;
+
+// The new research form, its pickers and the upgrade page in the real scene. With
+// ORVANE_SCREENSHOT_DIR set, pictures of each are saved there for a look.
+class TestKeywordAddUi : public QObject
+{
+    Q_OBJECT
+
+private:
+    static bool signedInAtForm(
+        UiDriver &ui, const char *user = demoUser, const char *pass = demoPassword)
+    {
+        if (!ui.fixture().startService())
+            return false;
+        ui.fixture().storeCredentials(user, pass);
+        return ui.start() && ui.waitFor("keywordRow_0") && ui.tap("addKeywordBtn")
+            && ui.waitFor("phraseInput");
+    }
+
+    static void shoot(UiDriver &ui, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        ui.settle(300);
+        QDir().mkpath(folder);
+        QVERIFY(ui.window()->grabWindow().save(QDir(folder).filePath(name + ".png")));
+    }
+
+    static bool pickerOpen(UiDriver &ui) { return ui.find("listPopUpVeil") != nullptr; }
+
+    // Whether the picker's row is drawn within the list's viewport.
+    static bool rowInView(UiDriver &ui, int row)
+    {
+        QQuickItem *rows = ui.find("list");
+        QQuickItem *item = ui.find(QString("listPopUpRow_%1").arg(row));
+        if (!rows || !item)
+            return false;
+        const QRectF viewport = rows->mapRectToScene({0, 0, rows->width(), rows->height()});
+        const QRectF drawn = item->mapRectToScene({0, 0, item->width(), item->height()});
+        return viewport.intersects(drawn);
+    }
+
+private slots:
+    void initTestCase() { QQuickStyle::setStyle("Material"); }
+
+    void theFormStartsAResearch()
+    {
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QCOMPARE(ui.title(), QString("New Keyword Research"));
+        QVERIFY(!ui.find("tabBar"));
+        QVERIFY(ui.find("backBtn"));
+        QCOMPARE(ui.text("languageInput"), QString("English"));
+        QCOMPARE(ui.text("countryInput"), QString("United States"));
+        QVERIFY(!ui.find("startSearchBtn")->isEnabled());
+        shoot(ui, "form");
+
+        QVERIFY(ui.type("phraseInput", "garden hose"));
+        QVERIFY(!ui.find("websiteInput")->isEnabled());
+        QVERIFY(ui.find("startSearchBtn")->isEnabled());
+        QCOMPARE(
+            ui.find("phraseInput")->property("inputMethodHints").toInt() & Qt::ImhNoPredictiveText,
+            int(Qt::ImhNoPredictiveText));
+        QVERIFY(ui.find("websiteInput")->property("inputMethodHints").toInt()
+            & Qt::ImhUrlCharactersOnly);
+        shoot(ui, "form-typed");
+
+        QTest::keyClick(ui.window(), Qt::Key_Return); // Enter starts it
+        QTRY_COMPARE_WITH_TIMEOUT(ui.title(), QString("Keywords"), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int row = 0; row < 12; ++row) {
+                    if (ui.text(QString("keywordRow_%1").arg(row)) == "garden hose")
+                        return true;
+                }
+                return false;
+            }(),
+            8000);
+    }
+
+    void aPickerIsModalAndHandsBackTheTappedRow()
+    {
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.type("phraseInput", "lamp"));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("listPopUpVeil"));
+        QCOMPARE(ui.text("titleLabel"), QString("Select Country"));
+        QQuickItem *veil = ui.find("listPopUpVeil");
+        QCOMPARE(veil->property("color").value<QColor>(), QColor(Qt::black));
+        QCOMPARE(veil->opacity(), 0.3);
+        QCOMPARE(veil->size(), QSizeF(ui.window()->size()));
+        QCOMPARE(ui.text("listPopUpRow_0"), QString("United States"));
+        QVERIFY(ui.find("currentChoiceMark")); // on the row of the current choice
+        shoot(ui, "country-picker");
+
+        // The screen beneath takes no input: neither its back button nor its start button.
+        const QPointF back = ui.find("backBtn")->mapToScene({10, 10});
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, back.toPoint());
+        ui.settle();
+        QVERIFY(pickerOpen(ui));
+        QCOMPARE(ui.app()->navigator()->activeScreen()->screenName(), QString("KeywordAddView"));
+        QCOMPARE(ui.fixture().requestCount("addKeyword"), 0);
+
+        QVERIFY(ui.tap("listPopUpRow_2"));
+        QVERIFY(!pickerOpen(ui));
+        const QString chosen = ui.text("countryInput");
+        QVERIFY(chosen != "United States");
+
+        // The next picker opens at the current choice, even far down the list.
+        QVERIFY(ui.tap("languageInput"));
+        QVERIFY(ui.waitFor("listPopUpRow_0"));
+        shoot(ui, "language-picker");
+        QVERIFY(ui.tap("closeLabel"));
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("languageInput"), QString("English"));
+    }
+
+    void theCurrentChoiceIsInViewFarDownTheList()
+    {
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("listPopUpRow_0"));
+        // Scrolled by hand to the end of the list, then chosen.
+        QMetaObject::invokeMethod(ui.find("list"), "positionViewAtEnd");
+        QTRY_VERIFY_WITH_TIMEOUT(rowInView(ui, 248), 8000);
+        const QString last = ui.text("listPopUpRow_248");
+        QVERIFY(ui.tap("listPopUpRow_248"));
+        QCOMPARE(ui.text("countryInput"), last);
+
+        QVERIFY(ui.tap("countryInput"));
+        QTRY_VERIFY_WITH_TIMEOUT(rowInView(ui, 248), 8000); // opened at the choice
+        QVERIFY(!rowInView(ui, 0));
+        QVERIFY(ui.find("currentChoiceMark"));
+        shoot(ui, "country-picker-far-down");
+    }
+
+    void theBackControlClosesWithoutAChoice_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape on a desktop") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("Alt+Left on a desktop") << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("Back on a phone") << int(Qt::Key_Back) << 0;
+    }
+
+    void theBackControlClosesWithoutAChoice()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("languageInput"));
+        QVERIFY(ui.waitFor("listPopUpVeil"));
+        QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        ui.settle();
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("languageInput"), QString("English"));
+        QCOMPARE(ui.title(), QString("New Keyword Research")); // the form stays
+    }
+
+    void theStarterPlanShowsTheUpgradePage()
+    {
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui, limitedUser, limitedPassword));
+        QVERIFY(ui.type("websiteInput", "www.example.com"));
+        QVERIFY(ui.tap("startSearchBtn"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.title(), QString("Upgrade Information"), 8000);
+        QVERIFY(ui.waitFor("upgradeBtn"));
+        QVERIFY(!ui.text("bodyLabel").isEmpty());
+        QVERIFY(!ui.find("tabBar"));
+        shoot(ui, "upgrade");
+        QVERIFY(ui.tap("upgradeBtn"));
+        QCOMPARE(ui.app()->navigator()->browser()->openedUrls().size(), 1);
+        QCOMPARE(
+            ui.app()->navigator()->browser()->openedUrls().first().path(), QString("/upgrade"));
+
+        QVERIFY(ui.tap("backBtn"));
+        QVERIFY(ui.waitFor("phraseInput"));
+        QCOMPARE(ui.text("websiteInput"), QString()); // a fresh form
+    }
+
+    void aRefusalShowsTheServicesMessage()
+    {
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.type("websiteInput", "no site"));
+        QVERIFY(ui.tap("startSearchBtn"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.text("errorLabel"),
+            QString("Please enter a website address such as www.example.com."), 8000);
+        QVERIFY(ui.find("startSearchBtn")->isEnabled());
+        shoot(ui, "form-refused");
+    }
+};
+
+QTEST_MAIN(TestKeywordAddUi)
+#include "tst_keywordaddui.moc"
