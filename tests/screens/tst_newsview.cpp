@@ -196,17 +196,18 @@ private slots:
         const int row = rowTitled(view, title);
         QVERIFY2(row >= 0, qPrintable(title));
         view->newsList->setSelectedIndex(-1);
-        app.navigator()->browser()->clearOpenedUrls();
+        const qsizetype before = opened(app).size();
 
         view->newsList->select(row);
-        QCOMPARE(opened(app), page.isEmpty() ? QList<QUrl>() : QList<QUrl> {QUrl(page)});
+        const QList<QUrl> expected = page.isEmpty() ? QList<QUrl>() : QList<QUrl> {QUrl(page)};
+        QCOMPARE(opened(app).mid(before), expected);
         QCOMPARE(role(view, row, "pageNote").isEmpty(), !page.isEmpty());
         QCOMPARE(view->newsList->selectedIndex(), row);
         QCOMPARE(app.activeScreenName(), QString("NewsView"));
 
         // The row that is already selected opens nothing.
         view->newsList->select(row);
-        QCOMPARE(opened(app).size(), page.isEmpty() ? 0 : 1);
+        QCOMPARE(opened(app).mid(before), expected);
     }
 
     void rowsShowPlainText()
