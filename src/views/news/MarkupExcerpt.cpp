@@ -218,7 +218,14 @@ qsizetype afterMarker(QStringView text, qsizetype from, QStringView marker)
     return at < 0 ? text.size() : at + marker.size();
 }
 
-} // namespace
+// One character reference at the start of text ("&amp;", "&#233;", "&#x1F600;"): the
+// characters it stands for and how many characters of text it took; a length of 0 when text
+// starts no reference this reader knows.
+struct Reference
+{
+    QString characters;
+    qsizetype length = 0;
+};
 
 Reference readReference(QStringView text)
 {
@@ -254,6 +261,8 @@ Reference readReference(QStringView text)
     const char32_t codePoint = *found;
     return {QString::fromUcs4(&codePoint, 1), i + 1};
 }
+
+} // namespace
 
 QString fromMarkup(QStringView markup, int maxLength)
 {

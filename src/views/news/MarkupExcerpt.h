@@ -14,14 +14,4 @@ inline constexpr int defaultMaxLength = 280;
 
 QString fromMarkup(QStringView markup, int maxLength = defaultMaxLength);
 
-// One character reference at the start of text ("&amp;", "&#233;", "&#x1F600;"): the
-// characters it stands for and how many characters of text it took, or {QString(), 0} when
-// text starts no reference this reader knows.
-struct Reference
-{
-    QString characters;
-    qsizetype length = 0;
-};
-Reference readReference(QStringView text);
-
 } // namespace MarkupExcerpt
