@@ -1,7 +1,7 @@
 #include "ListMeasurement.h"
 
 #include "Main.h"
-#include "ProcessMemory.h"
+#include "ResidentMemory.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
 #include "platform/datamodel/EntityListModel.h"
@@ -86,8 +86,8 @@ void ListMeasurement::start()
 
 void ListMeasurement::showNews()
 {
-    const long long beforeTab = ProcessMemory::residentBytes();
-    if (!ProcessMemory::resetPeak()) {
+    const long long beforeTab = ResidentMemory::current();
+    if (!ResidentMemory::resetPeak()) {
         fail(QStringLiteral("cannot reset the peak of resident memory"));
         return;
     }
@@ -108,14 +108,14 @@ void ListMeasurement::showNews()
             return;
         }
         m_figures[QStringLiteral("page_growth_mb")]
-            = double(ProcessMemory::peakResidentBytes() - beforeTab) / mebibyte;
-        m_baselineBytes = ProcessMemory::residentBytes();
-        ProcessMemory::resetPeak();
+            = double(ResidentMemory::peak() - beforeTab) / mebibyte;
+        m_baselineBytes = ResidentMemory::current();
+        ResidentMemory::resetPeak();
         // Reached after the screen's own handler: the answer is decoded and bound to the list,
         // whose rows are not drawn yet.
         connect(news->getDataResult(), &PendingCallHolder::result, this, [this] {
             m_figures[QStringLiteral("answer_growth_mb")]
-                = double(ProcessMemory::peakResidentBytes() - m_baselineBytes) / mebibyte;
+                = double(ResidentMemory::peak() - m_baselineBytes) / mebibyte;
         });
         // The first frame that shows rows.
         auto *watch = new QObject(this);
@@ -131,7 +131,7 @@ void ListMeasurement::showNews()
 
 void ListMeasurement::listed()
 {
-    const long long peak = ProcessMemory::peakResidentBytes();
+    const long long peak = ResidentMemory::peak();
     m_figures[QStringLiteral("rss_growth_mb")] = double(peak - m_baselineBytes) / mebibyte;
     m_list = findItem(m_shell->window()->contentItem(), QStringLiteral("newsList"));
     if (!m_list) {

@@ -95,9 +95,11 @@ private:
         const int before = app.requestCount("addKeyword");
         view->startSearchBtn_clickHandler();
         QVERIFY(!view->startSearchBtn->isEnabled());
+        // An accepted research pops the screen, which then goes: it had its answer.
+        const QPointer<KeywordAddView> screen = view;
         QVERIFY(app.waitFor([&] {
             return app.requestCount("addKeyword") == before + 1
-                && !view->addKeywordResult()->isPending();
+                && (!screen || !screen->addKeywordResult()->isPending());
         }));
     }
 

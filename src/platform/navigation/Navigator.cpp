@@ -107,9 +107,10 @@ bool Navigator::pop(Screen *from)
         return false;
     StackEntry *popped = target->takeTop();
     discard(popped);
-    popped->deleteLater();
     if (from->tab() == m_currentTab)
         emit topChanged();
+    // After the shell has let go of the entry's bar buttons, whose drawings go later too.
+    popped->deleteLater();
     showTop(from->tab());
     return true;
 }

@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
+
+// Off unless asked for ("orvane.credentials.warning=true" in QT_LOGGING_RULES). It says that
+// the store could not be used and how, never what was read or written.
+Q_LOGGING_CATEGORY(lcCredentials, "orvane.credentials", QtCriticalMsg)
 
 namespace {
 
@@ -27,6 +32,7 @@ CredentialStore::CredentialStore(const QString &service, QObject *parent)
         // The job may still end, well or not; from now on nobody listens to it.
         disconnect(m_runningConnection);
         const PendingJob job = *std::exchange(m_running, std::nullopt);
+        qCWarning(lcCredentials) << "credential store job timed out";
         setAvailable(false);
         report(job, ReadResult {});
     });
@@ -90,6 +96,7 @@ void CredentialStore::jobEnded(const QKeychain::Job *job)
         result.status = ReadStatus::Missing;
         break;
     default:
+        qCWarning(lcCredentials) << "credential store unavailable, error" << int(job->error());
         break;
     }
     setAvailable(result.status != ReadStatus::Unavailable);
