@@ -24,6 +24,8 @@ QtObject {
     readonly property int spacing: 12
     readonly property int iconSize: 32
     readonly property int rowHeight: 56
+    readonly property int rowVerticalPadding: 12
+    readonly property int lineSpacing: 4
     readonly property int barHeight: 56
     readonly property int choiceHeight: 64
     readonly property real disabledOpacity: 0.55
