@@ -52,7 +52,7 @@ private:
     bool rowReads(int row, const QString &label)
     {
         return QTest::qWaitFor(
-            [&] { return m_ui->text(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
+            [&] { return m_ui->label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
     }
 
     // Taps a research of the root level and waits for its first result row.
