@@ -143,6 +143,7 @@ private slots:
         QVERIFY(ui.tap("backBtn"));
 
         QVERIFY(ui.tap("tab_news"));
+        QVERIFY(ui.waitFor("newsRow_0"));
         expectEveryControlNamed(ui, "NewsView");
 
         QVERIFY(ui.tap("tab_settings"));
