@@ -9,6 +9,7 @@
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
 #include "views/KeywordsView.h"
+#include "views/NewsView.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -22,19 +23,24 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
 
-// Exits at the first frame drawn once the keyword list has rows.
+// Exits at the first frame drawn once the list of the shown tab's first screen has rows.
 void exitOnFirstRows(Main *app, QQuickWindow *window)
 {
-    auto *list
-        = qobject_cast<KeywordsView *>(app->navigator()->stack(Main::KeywordsTab)->at(0)->screen());
-    if (!list) {
-        std::fprintf(stderr, "orvane-mobile: the keyword list is not up\n");
+    const int tab = app->navigator()->currentTab();
+    QObject *screen = app->navigator()->stack(tab)->at(0)->screen();
+    const QAbstractItemModel *rows = nullptr;
+    if (auto *keywords = qobject_cast<KeywordsView *>(screen))
+        rows = keywords->rows();
+    else if (auto *news = qobject_cast<NewsView *>(screen))
+        rows = news->rows();
+    if (!rows) {
+        std::fprintf(stderr, "orvane-mobile: the first screen of the shown tab lists nothing\n");
         QCoreApplication::exit(1);
         return;
     }
     // Rows on the list change the scene, so a frame follows them.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [list] {
-        if (list->rows()->count() > 0)
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [rows] {
+        if (rows->rowCount() > 0)
             QCoreApplication::exit(0);
     });
 }
@@ -60,6 +66,8 @@ int main(int argc, char *argv[])
         = options.selfTest || options.untilContent || !options.screenshotFolder.isEmpty();
     app.navigator()->browser()->setRecordOnly(unattended);
     app.initialize();
+    if (options.startTab == u"news")
+        app.navigator()->setCurrentTab(Main::NewsTab);
 
     Shell shell(&app);
     if (!shell.load()) {

@@ -31,11 +31,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption selfTest(QStringLiteral("self-test"),
         QStringLiteral("Build the whole UI, wait for the first frame and exit."));
     const QCommandLineOption untilContent(QStringLiteral("until-content"),
-        QStringLiteral("Exit once the keyword list shows its first rows (for timing)."));
+        QStringLiteral("Exit once the first tab's list shows its first rows (for timing)."));
+    const QCommandLineOption startTab(QStringLiteral("start-tab"),
+        QStringLiteral("Show this tab first: keywords or news (for timing)."),
+        QStringLiteral("TAB"), QStringLiteral("keywords"));
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
         QStringLiteral("Save a picture of each tab into this folder and exit."),
         QStringLiteral("FOLDER"));
-    parser.addOptions({apiOrigin, feedUrl, caFile, selfTest, untilContent, screenshots});
+    parser.addOptions({apiOrigin, feedUrl, caFile, selfTest, untilContent, startTab, screenshots});
 
     CommandLine result;
     result.config = AppConfig::buildDefaults();
@@ -58,6 +61,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     result.selfTest = parser.isSet(selfTest);
     result.untilContent = parser.isSet(untilContent);
     result.screenshotFolder = parser.value(screenshots);
+    result.startTab = parser.value(startTab);
+    if (result.startTab != u"keywords" && result.startTab != u"news")
+        result.error = QStringLiteral("unknown start tab %1").arg(result.startTab);
     if (result.error.isEmpty())
         result.error = NetworkAccess::checkApiOrigin(result.config.apiOrigin);
     return result;

@@ -10,7 +10,8 @@ struct CommandLine
 {
     AppConfig config;
     bool selfTest = false;
-    bool untilContent = false; // exit once the keyword list shows its first rows
+    bool untilContent = false; // exit once the first tab's list shows its first rows
+    QString startTab = QStringLiteral("keywords"); // the tab shown first: keywords or news
     QString screenshotFolder; // non-empty: save a picture of each tab there and exit
     QString error; // non-empty: the options were refused, for this reason
 

@@ -56,7 +56,10 @@ void ScreenCatalog::install(Main *app)
     add<KeywordsView>(app, QStringLiteral("Keywords"), keptTabRoot,
         {{QStringLiteral("addKeywordBtn"), Area::Action, QStringLiteral("add"), {},
             tr("New keyword research")}});
-    add<KeywordView>(app, QString(), pushed, {backBtn});
+    add<KeywordView>(app, QString(), pushed,
+        {backBtn,
+            {QStringLiteral("deleteBtn"), Area::Action, QStringLiteral("delete"), {},
+                tr("Delete this research")}});
     add<KeywordAddView>(app, QStringLiteral("New Keyword Research"), pushed, {backBtn});
     add<UpgradeView>(app, QStringLiteral("Upgrade Information"), pushed, {backBtn});
     add<Login>(app, QStringLiteral("Login / SignUp"), pushed);

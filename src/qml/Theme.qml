@@ -24,6 +24,8 @@ QtObject {
     readonly property int spacing: 12
     readonly property int iconSize: 32
     readonly property int rowHeight: 56
+    readonly property int rowVerticalPadding: 12
+    readonly property int lineSpacing: 4
     readonly property int barHeight: 56
     readonly property int choiceHeight: 64
     readonly property real disabledOpacity: 0.55
@@ -33,4 +35,12 @@ QtObject {
     readonly property real veilOpacity: 0.3
     readonly property int popUpMargin: 24
     readonly property int pickerRowHeight: 48
+
+    // A row of a research's results: icon, keyword over its message line, rating image.
+    readonly property int resultRowHeight: 64
+    readonly property int ratingImageWidth: 48
+    readonly property int ratingImageHeight: 24
+    // The text style "ResultListMessage": the message line under a result's keyword.
+    readonly property font resultListMessage: Qt.font({ pixelSize: 13, weight: Font.Normal })
+    readonly property color resultListMessageColor: "#616161"
 }

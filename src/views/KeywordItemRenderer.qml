@@ -16,12 +16,12 @@ ItemDelegate {
     objectName: "keywordRow_" + index
     height: Theme.rowHeight
     highlighted: selected
-    text: label
     leftPadding: Theme.margin
     Accessible.name: spokenName
     onClicked: tapped()
 
-    // A label of its own: the control's text would take "&" in a keyword for a shortcut mark.
+    // The control's own text stays empty: it would take "&" in a keyword for a shortcut mark.
+    // The label draws the text instead.
     contentItem: Row {
         spacing: Theme.margin
 

@@ -1,15 +1,220 @@
 #include "views/KeywordView.h"
 
+#include "Main.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/datamodel/ObservableList.h"
+#include "platform/navigation/Navigator.h"
+#include "platform/network/PendingCallHolder.h"
+#include "services/orvanemobileapi/ApiAnswers.h"
+#include "services/orvanemobileapi/OrvaneMobileAPI.h"
+#include "valueObjects/GetResultsResponse.h"
 #include "valueObjects/Keyword.h"
+#include "valueObjects/Result.h"
+#include "views/ResultItemRenderer.h"
+
+using valueObjects::Result;
+
+namespace {
+
+// The service's marker row of a research that found nothing; it is listed all the same.
+const QString noResultMarker = QStringLiteral("no result");
+
+const Result *asResult(const datamodel::Entity &row)
+{
+    return dynamic_cast<const Result *>(&row);
+}
+
+// A computed role of a row that is a Result (null for anything else).
+template<typename Compute>
+datamodel::EntityListModel::Computation forResult(Compute compute)
+{
+    return [compute](const datamodel::Entity &row) -> QVariant {
+        const Result *result = asResult(row);
+        return result ? QVariant(compute(*result)) : QVariant(QString());
+    };
+}
+
+} // namespace
 
 KeywordView::KeywordView(Main *app, QObject *parent)
     : View(app, parent)
-{ }
+    , m_orvaneMobileAPI(new OrvaneMobileAPI(app->network(), app->config().apiOrigin, this))
+    , m_getResultsResult(new PendingCallHolder(this))
+    , m_delKeywordResult(new PendingCallHolder(this))
+    , m_rows(new datamodel::EntityListModel(&Result::staticEntityClass(), this))
+{
+    // Worked out when a row is drawn, so a long list costs nothing up front.
+    m_rows->addComputedRole(
+        "label", forResult([](const Result &result) { return result.keyword(); }));
+    m_rows->addComputedRole("iconName",
+        forResult([](const Result &result) { return ResultItemRenderer().getIcon(result); }));
+    m_rows->addComputedRole("decoratorSource", forResult([](const Result &result) {
+        ResultItemRenderer renderer;
+        renderer.setDecoratorIcon(result);
+        // One picture serves every density.
+        return renderer.decoratorIcon().at160;
+    }));
+    m_rows->addComputedRole("message", forResult(&ResultItemRenderer::getMessage));
+    resultsList->setModel(m_rows);
+    keywordBusyIndicator->setVisible(false);
+    noResultsLabel->setVisible(false);
+    failureLabel->setVisible(false);
 
-// The keyword of the research it was handed.
+    // Every change of the listed collection, its first filling included, updates the labels.
+    connect(m_rows, &QAbstractItemModel::modelReset, this, &KeywordView::rowsChanged);
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, &KeywordView::rowsChanged);
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &KeywordView::rowsChanged);
+    connect(m_rows, &QAbstractItemModel::dataChanged, this, &KeywordView::rowsChanged);
+
+    connect(m_getResultsResult, &PendingCallHolder::result, this,
+        &KeywordView::getResultsResult_resultHandler);
+    connect(m_getResultsResult, &PendingCallHolder::fault, this,
+        [this](const CallFault &fault) { callFailed(Failed::Load, fault); });
+    connect(m_delKeywordResult, &PendingCallHolder::result, this,
+        &KeywordView::delKeywordResult_resultHandler);
+    connect(m_delKeywordResult, &PendingCallHolder::fault, this,
+        [this](const CallFault &fault) { callFailed(Failed::Delete, fault); });
+}
+
+KeywordView::~KeywordView()
+{
+    handOverPendingDelete();
+}
+
+const valueObjects::Keyword *KeywordView::research() const
+{
+    return dynamic_cast<const valueObjects::Keyword *>(datamodel::entityFromVariant(data()));
+}
+
 QString KeywordView::title() const
 {
-    const auto *keyword
-        = dynamic_cast<const valueObjects::Keyword *>(datamodel::entityFromVariant(data()));
+    const valueObjects::Keyword *keyword = research();
     return keyword ? keyword->keyword() : QString();
+}
+
+int KeywordView::researchId() const
+{
+    const valueObjects::Keyword *keyword = research();
+    return keyword ? keyword->uid() : 0;
+}
+
+void KeywordView::creationComplete()
+{
+    emit titleChanged();
+    getResults();
+}
+
+bool KeywordView::onItsStack() const
+{
+    // Nothing is ever pushed above this screen, so on its stack means on top of it.
+    return navigator() && navigator()->topScreen(tab()) == this;
+}
+
+void KeywordView::getResults()
+{
+    showFailure(Failed::Load, QString());
+    keywordBusyIndicator->setVisible(true);
+    const StoredCredentials stored = storedCredentials();
+    m_getResultsResult->hold(m_orvaneMobileAPI->getResults(
+        QString::number(researchId()), stored.username, stored.password));
+}
+
+void KeywordView::getResultsResult_resultHandler(const QVariant &answer)
+{
+    if (!onItsStack())
+        return; // the user has left; nothing is shown any more
+    const auto response = answerAs<valueObjects::GetResultsResponse>(answer);
+    const datamodel::ListPtr data = response ? response->data() : nullptr;
+    if (!data) {
+        callFailed(Failed::Load, CallFault {CallFault::Kind::UnreadableAnswer});
+        return;
+    }
+    m_rows->setList(data);
+}
+
+void KeywordView::rowsChanged()
+{
+    keywordBusyIndicator->setVisible(false);
+    const datamodel::EntityPtr first = m_rows->entityAt(0);
+    const auto *firstResult = first ? asResult(*first) : nullptr;
+    noResultsLabel->setVisible(
+        m_rows->count() == 0 || (firstResult && firstResult->keyword() == noResultMarker));
+}
+
+void KeywordView::deleteBtn_clickHandler()
+{
+    if (!deleteBtn->isEnabled())
+        return;
+    delKeyword(researchId());
+}
+
+void KeywordView::delKeyword(int uid)
+{
+    showFailure(Failed::Delete, QString());
+    deleteBtn->setEnabled(false);
+    const StoredCredentials stored = storedCredentials();
+    m_delKeywordResult->hold(m_orvaneMobileAPI->delKeyword(
+        QString::number(uid), stored.username, stored.password, QStringLiteral("DELETE")));
+}
+
+void KeywordView::delKeywordResult_resultHandler(const QVariant &)
+{
+    // Whatever the service said: the reloaded list shows whether the research is gone. Once
+    // the screen has left, popping does nothing.
+    app()->setRefreshKeywords(true);
+    popScreen();
+}
+
+// The user left while a deletion was on its way: its answer still tells the keyword list to
+// reload the next time it is shown. So does a failure, as the deletion may have happened.
+void KeywordView::handOverPendingDelete()
+{
+    Navigator *keeper = navigator();
+    if (!keeper || !m_delKeywordResult->isPending())
+        return;
+    PendingCallHolder *holder = m_delKeywordResult;
+    disconnect(holder, nullptr, this, nullptr);
+    holder->setParent(keeper);
+    Main *main = app();
+    const auto settle = [main, holder] {
+        main->setRefreshKeywords(true);
+        holder->deleteLater();
+    };
+    connect(holder, &PendingCallHolder::result, holder, settle);
+    connect(holder, &PendingCallHolder::fault, holder, settle);
+}
+
+void KeywordView::retryBtn_clickHandler()
+{
+    // Both calls may have failed; each is repeated.
+    if (!m_loadFailure.isEmpty())
+        getResults();
+    if (!m_deleteFailure.isEmpty())
+        delKeyword(researchId());
+}
+
+void KeywordView::callFailed(Failed what, const CallFault &fault)
+{
+    if (!onItsStack())
+        return;
+    if (what == Failed::Load) {
+        keywordBusyIndicator->setVisible(false);
+        showFailure(what, tr("Could not load the results. %1").arg(fault.text()));
+    } else {
+        deleteBtn->setEnabled(true);
+        showFailure(what, tr("The research was not deleted. %1").arg(fault.text()));
+    }
+}
+
+// Sets or (with an empty text) clears what one call's failure says.
+void KeywordView::showFailure(Failed what, const QString &text)
+{
+    (what == Failed::Load ? m_loadFailure : m_deleteFailure) = text;
+    QStringList texts;
+    for (const QString &failure : {m_deleteFailure, m_loadFailure}) {
+        if (!failure.isEmpty())
+            texts << failure;
+    }
+    failureLabel->setText(texts.join(u'\n'));
+    failureLabel->setVisible(!texts.isEmpty());
 }

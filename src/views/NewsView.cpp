@@ -1,5 +1,114 @@
 #include "views/NewsView.h"
 
+#include "Main.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/datamodel/ObservableList.h"
+#include "platform/network/PendingCallHolder.h"
+#include "services/braskrss/BraskRSS.h"
+#include "services/orvanemobileapi/ApiAnswers.h"
+#include "valueObjects/Channel.h"
+#include "valueObjects/GetRssResponse.h"
+#include "valueObjects/RssFeedItem.h"
+#include "views/NewsItemRenderer.h"
+#include "views/news/ItemPage.h"
+
+#include <type_traits>
+
+using valueObjects::RssFeedItem;
+
+namespace {
+
+// A role worked out from a row that is an RssFeedItem; the empty value for any other row.
+template<typename Render>
+datamodel::EntityListModel::Computation itemRole(Render render)
+{
+    return [render](const datamodel::Entity &row) -> QVariant {
+        using Value = std::invoke_result_t<Render, const RssFeedItem &>;
+        const auto *item = dynamic_cast<const RssFeedItem *>(&row);
+        return QVariant::fromValue(item ? render(*item) : Value {});
+    };
+}
+
+} // namespace
+
 NewsView::NewsView(Main *app, QObject *parent)
     : View(app, parent)
-{ }
+    , m_braskRSS(new BraskRSS(app->network(), app->config().feedUrl, this))
+    , m_getDataResult(new PendingCallHolder(this))
+    , m_rows(new datamodel::EntityListModel(&RssFeedItem::staticEntityClass(), this))
+{
+    m_rows->addComputedRole("label", itemRole(&NewsItemRenderer::getLabel));
+    m_rows->addComputedRole("byline",
+        itemRole([](const RssFeedItem &item) { return NewsItemRenderer::getByline(item); }));
+    m_rows->addComputedRole("excerpt", itemRole(&NewsItemRenderer::getExcerpt));
+    m_rows->addComputedRole("pageNote", itemRole(&NewsItemRenderer::getPageNote));
+    m_rows->addComputedRole("rightToLeft", itemRole(&NewsItemRenderer::isRightToLeft));
+    newsBusyIndicator->setVisible(false);
+    noNewsLabel->setVisible(false);
+    failureLabel->setVisible(false);
+    newsList->setModel(m_rows);
+    // The rows change when a decoded answer reaches the list, and only then.
+    connect(m_rows, &QAbstractItemModel::modelReset, this, &NewsView::rowsChanged);
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, &NewsView::rowsChanged);
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &NewsView::rowsChanged);
+    connect(
+        newsList, &ListControl::selectionChangedByUser, this, &NewsView::newsList_changeHandler);
+    connect(
+        m_getDataResult, &PendingCallHolder::result, this, &NewsView::getDataResult_resultHandler);
+    connect(m_getDataResult, &PendingCallHolder::fault, this, &NewsView::loadFailed);
+}
+
+NewsView::~NewsView() = default;
+
+// newsList exists from construction on, so this is the moment it has been created.
+void NewsView::creationComplete()
+{
+    loadFeed();
+}
+
+void NewsView::loadFeed()
+{
+    failureLabel->setVisible(false);
+    failureLabel->setText(QString());
+    newsBusyIndicator->setVisible(true);
+    m_getDataResult->hold(m_braskRSS->getData());
+}
+
+void NewsView::getDataResult_resultHandler(const QVariant &answer)
+{
+    const auto response = answerAs<valueObjects::GetRssResponse>(answer);
+    const std::shared_ptr<valueObjects::Channel> channel = response ? response->channel() : nullptr;
+    datamodel::ListPtr items = channel ? channel->item() : nullptr;
+    // A channel without items is a change too: to a list with no rows.
+    m_rows->setList(items ? std::move(items) : datamodel::ObservableList::create());
+}
+
+void NewsView::rowsChanged()
+{
+    newsBusyIndicator->setVisible(false);
+    noNewsLabel->setVisible(m_rows->count() == 0);
+}
+
+void NewsView::newsList_changeHandler(int index)
+{
+    const auto item = std::dynamic_pointer_cast<RssFeedItem>(m_rows->entityAt(index));
+    if (!item)
+        return;
+    const QUrl page = ItemPage::of(*item);
+    if (!page.isEmpty())
+        openUrl(page);
+}
+
+void NewsView::retryBtn_clickHandler()
+{
+    if (!failureLabel->isVisible() || m_getDataResult->isPending())
+        return;
+    loadFeed();
+}
+
+void NewsView::loadFailed(const CallFault &fault)
+{
+    newsBusyIndicator->setVisible(false);
+    failureLabel->setText(tr("Could not load the news. %1").arg(fault.text()));
+    failureLabel->setVisible(true);
+}

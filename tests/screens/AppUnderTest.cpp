@@ -32,7 +32,8 @@ AppConfig AppUnderTest::config() const
 {
     AppConfig config = AppConfig::buildDefaults();
     config.apiOrigin = m_service.apiOrigin();
-    config.feedUrl = m_service.feedUrl();
+    config.feedUrl = m_feedPath.isEmpty() ? m_service.feedUrl()
+                                          : m_service.feedUrl().resolved(QUrl(m_feedPath));
     config.caCertificatesFile = m_service.caCertificateFile();
     config.settingsFolder = m_settings.path();
     config.credentialService = m_credentialService;

@@ -19,6 +19,9 @@ public:
 
     bool startService();
     standin::StandInService &service() { return m_service; }
+    // Points the app at another of the stand-in's feeds, e.g. FeedService::variedFeedPath
+    // (before start()).
+    void setFeedPath(const QString &path) { m_feedPath = path; }
     // Stores credentials as an earlier run would have (before start()).
     void storeCredentials(const QString &user, const QString &pass);
     // Creates the application object and shows the keywords tab.
@@ -51,5 +54,6 @@ private:
     QTemporaryDir m_settings;
     QString m_credentialService;
     int m_refreshMs;
+    QString m_feedPath;
     Main *m_app = nullptr;
 };

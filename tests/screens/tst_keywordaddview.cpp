@@ -89,17 +89,17 @@ private:
         store.flush(); // as the app does when it quits
     }
 
-    // Starts the research and waits for its answer. An accepted research closes the form,
-    // which is then deleted: the wait looks at it only while it is there.
+    // Starts the research and waits for its answer.
     static void start(AppUnderTest &app, KeywordAddView *view)
     {
         const int before = app.requestCount("addKeyword");
         view->startSearchBtn_clickHandler();
         QVERIFY(!view->startSearchBtn->isEnabled());
-        const QPointer<KeywordAddView> openForm(view);
+        // An accepted research pops the screen, which then goes: it had its answer.
+        const QPointer<KeywordAddView> screen = view;
         QVERIFY(app.waitFor([&] {
             return app.requestCount("addKeyword") == before + 1
-                && (!openForm || !openForm->addKeywordResult()->isPending());
+                && (!screen || !screen->addKeywordResult()->isPending());
         }));
     }
 

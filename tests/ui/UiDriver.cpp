@@ -101,6 +101,12 @@ QString UiDriver::text(const QString &objectName) const
     return item ? item->property("text").toString() : QString();
 }
 
+QString UiDriver::label(const QString &objectName) const
+{
+    QQuickItem *item = find(objectName);
+    return item ? item->property("label").toString() : QString();
+}
+
 void UiDriver::settle(int milliseconds)
 {
     QTest::qWait(milliseconds);

@@ -37,6 +37,8 @@ public:
     // The text property of the visible item with this object name.
     QString text(const QString &objectName) const;
     QString title() const { return text(QStringLiteral("screenTitle")); }
+    // The label a list row draws (rows keep their control text empty: it would be a shortcut).
+    QString label(const QString &objectName) const;
     // Waits until the visible item with this object name exists.
     bool waitFor(const QString &objectName, int timeoutMs = 8000);
     // Lets the scene settle: pending events, bindings and deferred deletions.

@@ -100,6 +100,20 @@ private slots:
         expectEveryControlNamed(ui, "Login");
     }
 
+    void upgradePage()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().storeCredentials(limitedUser, limitedPassword);
+        QVERIFY(ui.start());
+        QVERIFY(ui.waitFor("addKeywordBtn"));
+        QVERIFY(ui.tap("addKeywordBtn"));
+        QVERIFY(ui.type("phraseInput", "garden tools"));
+        QVERIFY(ui.tap("startSearchBtn"));
+        QVERIFY(ui.waitFor("upgradeBtn"));
+        expectEveryControlNamed(ui, "UpgradeView");
+    }
+
     void everyScreenOfTheTabs()
     {
         UiDriver ui;
@@ -112,7 +126,24 @@ private slots:
         QVERIFY(ui.waitFor("keywordRow_1"));
         expectEveryControlNamed(ui, "KeywordsView in a group");
 
+        QVERIFY(ui.tap("keywordRow_0")); // back up at the root
+        QVERIFY(ui.waitFor("keywordRow_3"));
+        QVERIFY(ui.tap("keywordRow_3"));
+        QVERIFY(ui.waitFor("resultRow_0"));
+        expectEveryControlNamed(ui, "KeywordView");
+        QVERIFY(ui.tap("backBtn"));
+
+        QVERIFY(ui.tap("addKeywordBtn"));
+        QVERIFY(ui.waitFor("phraseInput"));
+        expectEveryControlNamed(ui, "KeywordAddView");
+        QVERIFY(ui.tap("languageInput"));
+        QVERIFY(ui.waitFor("listPopUpRow_0"));
+        expectEveryControlNamed(ui, "ListPopUp");
+        QVERIFY(ui.tap("closeLabel"));
+        QVERIFY(ui.tap("backBtn"));
+
         QVERIFY(ui.tap("tab_news"));
+        QVERIFY(ui.waitFor("newsRow_0"));
         expectEveryControlNamed(ui, "NewsView");
 
         QVERIFY(ui.tap("tab_settings"));

@@ -85,7 +85,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 for (int row = 0; row < 12; ++row) {
-                    if (ui.text(QString("keywordRow_%1").arg(row)) == "garden hose")
+                    if (ui.label(QString("keywordRow_%1").arg(row)) == "garden hose")
                         return true;
                 }
                 return false;

@@ -2,6 +2,7 @@
 #include "UiDriver.h"
 
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -18,7 +19,7 @@ private:
     static bool rowReads(UiDriver &ui, int row, const QString &label)
     {
         return QTest::qWaitFor(
-            [&] { return ui.text(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
+            [&] { return ui.label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
     }
 
 private slots:

@@ -67,4 +67,16 @@ QPainterPath plus()
         .simplified();
 }
 
+QPainterPath trash()
+{
+    // A lid with its handle over a bin that narrows to the bottom, three slots cut in it.
+    QPainterPath lid
+        = roundedRect({6.5, 7.5, 19, 3}, 1.0).united(roundedRect({12.5, 5, 7, 3.5}, 1.2));
+    lid = lid.subtracted(roundedRect({14.5, 6.5, 3, 1.2}, 0.4));
+    QPainterPath bin = polygon({{8.5, 12}, {23.5, 12}, {22.2, 26.5}, {9.8, 26.5}});
+    for (qreal x : {12.5, 16.0, 19.5})
+        bin = bin.subtracted(line({x, 15}, {x, 23.5}, 1.6));
+    return lid.united(bin).simplified();
+}
+
 } // namespace GlyphPaths

@@ -10,5 +10,6 @@ QPainterPath keywords(); // a magnifier over lines of text
 QPainterPath news(); // a folded newspaper
 QPainterPath settings(); // a gear
 QPainterPath plus();
+QPainterPath trash(); // a waste bin with its lid
 
 } // namespace GlyphPaths

@@ -25,6 +25,7 @@ QList<IconDesign> designs()
         {"news", solid(GlyphPaths::news, glyph)},
         {"settings", solid(GlyphPaths::settings, glyph)},
         {"add", solid(GlyphPaths::plus, onPrimary)},
+        {"delete", solid(GlyphPaths::trash, onPrimary)},
         {"folder", RowArtwork::folder},
         {"folderup", RowArtwork::folderUp},
         {"key", RowArtwork::key},

@@ -8,21 +8,25 @@ namespace RatingImage {
 
 namespace {
 
+// Everything lies on whole units of the 48 x 24 grid, so the picture stays crisp when a
+// 160 dpi screen shows it at half its size.
 constexpr int barsPerGauge = 4;
-constexpr qreal barWidth = 4.0;
-constexpr qreal barGap = 5.0 / 3.0;
-constexpr qreal gaugeWidth = barsPerGauge * barWidth + (barsPerGauge - 1) * barGap; // 21
-constexpr qreal margin = 1.0;
-constexpr qreal base = 22.5;
+constexpr int barWidth = 4;
+constexpr int barGap = 1;
+constexpr int gaugeWidth = barsPerGauge * barWidth + (barsPerGauge - 1) * barGap; // 19
+constexpr int margin = 1;
+constexpr int base = 23; // the bars stand on this line
+constexpr int lowestBar = 8;
+constexpr int barRise = 5; // each bar is this much taller than the one before
 
-void paintGauge(QPainter &painter, qreal left, int level, const QColor &lit)
+void paintGauge(QPainter &painter, int left, int level, const QColor &lit)
 {
     const int litBars = level / 25;
     for (int bar = 0; bar < barsPerGauge; ++bar) {
-        const qreal barHeight = 6.0 + bar * 5.0;
+        const int barHeight = lowestBar + bar * barRise;
         const QRectF rect(left + bar * (barWidth + barGap), base - barHeight, barWidth, barHeight);
         painter.setBrush(bar < litBars ? lit : ArtworkStyle::emptyBar());
-        painter.drawRoundedRect(rect, 1.0, 1.0);
+        painter.drawRoundedRect(rect, 0.75, 0.75);
     }
 }
 
@@ -47,8 +51,8 @@ QImage render(int nicheLevel, int competitionLevel)
     painter.scale(2.0, 2.0);
     painter.setPen(Qt::NoPen);
     paintGauge(painter, margin, nicheLevel, ArtworkStyle::nicheBar());
-    paintGauge(painter, width / 2.0 - margin - gaugeWidth, competitionLevel,
-        ArtworkStyle::competitionBar());
+    paintGauge(
+        painter, width / 2 - margin - gaugeWidth, competitionLevel, ArtworkStyle::competitionBar());
     return image;
 }
 

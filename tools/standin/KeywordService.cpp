@@ -123,7 +123,7 @@ HttpResponse KeywordService::answer(const HttpRequest &request)
     if (route.operation == "getKeywords")
         return HttpResponse::json(getKeywords(fields));
     if (route.operation == "getResults")
-        return HttpResponse::json(getResults(route.keywordId, fields));
+        return resultsAnswer(route.keywordId, fields);
     if (route.operation == "addKeyword")
         return HttpResponse::json(addKeyword(fields));
     if (route.operation == "delKeyword")
@@ -182,6 +182,20 @@ QJsonObject KeywordService::getResults(const QString &keywordId, const FormField
     for (const ResultRow &row : std::as_const(research->results))
         data.append(toJson(row));
     return {{"success", true}, {"data", data}};
+}
+
+// Like a real service with a cache, a long list is served without being built anew each time.
+HttpResponse KeywordService::resultsAnswer(const QString &keywordId, const FormFields &fields)
+{
+    Account *account = signIn(fields);
+    const KeywordEntry *research = account ? findResearch(*account, keywordId) : nullptr;
+    if (!research || !research->complete)
+        return HttpResponse::json(getResults(keywordId, fields));
+    auto cached = m_completeResults.constFind(research->uid);
+    if (cached == m_completeResults.cend())
+        cached = m_completeResults.insert(
+            research->uid, HttpResponse::json(getResults(keywordId, fields)));
+    return *cached;
 }
 
 QJsonObject KeywordService::addKeyword(const FormFields &fields)

@@ -5,6 +5,7 @@
 #include "HttpResponse.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <chrono>
 
 namespace standin {
@@ -29,6 +30,7 @@ private:
     QJsonObject getAccount(const FormFields &fields);
     QJsonObject getKeywords(const FormFields &fields);
     QJsonObject getResults(const QString &keywordId, const FormFields &fields);
+    HttpResponse resultsAnswer(const QString &keywordId, const FormFields &fields);
     QJsonObject addKeyword(const FormFields &fields);
     QJsonObject delKeyword(const QString &keywordId, const FormFields &fields);
 
@@ -40,6 +42,8 @@ private:
     qint64 nowMs() const { return m_clock.elapsed(); }
 
     QList<Account> m_accounts;
+    // The answers of completed researches by uid: they never change, so they are made once.
+    QHash<int, HttpResponse> m_completeResults;
     QElapsedTimer m_clock;
     std::chrono::milliseconds m_researchDuration {20000};
     int m_nextKeywordUid = 1000;

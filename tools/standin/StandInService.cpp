@@ -112,6 +112,14 @@ bool StandInService::setFault(const QString &operation, Fault fault)
     return true;
 }
 
+void StandInService::setCannedAnswer(const QString &operation, const QByteArray &jsonBody)
+{
+    if (jsonBody.isEmpty())
+        m_cannedAnswers.remove(operation);
+    else
+        m_cannedAnswers.insert(operation, jsonBody);
+}
+
 void StandInService::clearFaults()
 {
     m_faults.clear();
@@ -142,6 +150,12 @@ void StandInService::handleApiRequest(HttpConnection *connection, const HttpRequ
 {
     const QString operation = KeywordService::operationFor(request);
     record(operation, request);
+    if (const QByteArray canned = m_cannedAnswers.value(operation); !canned.isEmpty()) {
+        deliver(connection, operation, [canned] {
+            return HttpResponse {200, "application/json; charset=utf-8", canned};
+        });
+        return;
+    }
     deliver(connection, operation, [this, request] { return m_keywords->answer(request); });
 }
 

@@ -51,6 +51,9 @@ public:
     // False for an unknown operation.
     bool setFault(const QString &operation, Fault fault);
     void clearFaults();
+    // Answers an operation with this JSON body instead of carrying it out (an empty body
+    // ends that); faults still apply to it.
+    void setCannedAnswer(const QString &operation, const QByteArray &jsonBody);
     void setSlowAnswerDelay(std::chrono::milliseconds delay) { m_slowAnswerDelay = delay; }
     void setHugeBodySize(qsizetype bytes) { m_hugeBodySize = bytes; }
     void setDripPause(std::chrono::milliseconds pause) { m_dripPause = pause; }
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<HttpServer> m_apiServer;
     std::unique_ptr<HttpServer> m_feedServer;
     QHash<QString, Fault> m_faults;
+    QHash<QString, QByteArray> m_cannedAnswers;
     std::chrono::milliseconds m_slowAnswerDelay {3000};
     std::chrono::milliseconds m_dripPause {1000};
     qsizetype m_hugeBodySize = 20 * 1024 * 1024;

@@ -41,25 +41,40 @@ bool NetworkAccess::addCaCertificates(const QString &pemFile)
         return false;
     // Naming authorities of our own turns off Qt's lookup of the system's, so those are
     // listed too.
-    if (!m_tls) {
-        m_tls = QSslConfiguration::defaultConfiguration();
-        m_tls->setCaCertificates(QSslConfiguration::systemCaCertificates());
+    if (!m_systemAuthorities.valid() && !m_tls) {
+        m_systemAuthorities = std::async(std::launch::async, [] {
+            return QSslConfiguration::systemCaCertificates();
+        }).share();
     }
-    m_tls->addCaCertificates(certificates);
+    m_addedAuthorities += certificates;
+    if (m_tls)
+        m_tls->addCaCertificates(certificates);
     return true;
+}
+
+const QSslConfiguration *NetworkAccess::addedTrust() const
+{
+    if (m_systemAuthorities.valid()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(m_systemAuthorities.get() + m_addedAuthorities);
+        m_tls = tls;
+        m_systemAuthorities = {};
+    }
+    return m_tls ? &*m_tls : nullptr;
 }
 
 QSslConfiguration NetworkAccess::tlsConfiguration() const
 {
-    return m_tls ? *m_tls : QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration *added = addedTrust();
+    return added ? *added : QSslConfiguration::defaultConfiguration();
 }
 
 QNetworkRequest NetworkAccess::request(const QUrl &url) const
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
-    if (m_tls)
-        request.setSslConfiguration(*m_tls);
+    if (const QSslConfiguration *added = addedTrust())
+        request.setSslConfiguration(*added);
     return request;
 }
 

@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <future>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -52,11 +54,17 @@ public:
 
 private:
     QNetworkRequest request(const QUrl &url) const;
+    // The configuration with the added authorities, once the system's have been read.
+    const QSslConfiguration *addedTrust() const;
 
     QNetworkAccessManager *m_manager;
     // Set up when authorities are added to the system's. Left empty otherwise: making a TLS
-    // configuration loads the TLS library, which the first frame should not wait for.
-    std::optional<QSslConfiguration> m_tls;
+    // configuration loads the TLS library, which the first frame should not wait for. The
+    // system's authorities take a tenth of a second to read, so they are read on a thread of
+    // their own from the moment authorities are added, and joined by the first request.
+    QList<QSslCertificate> m_addedAuthorities;
+    mutable std::shared_future<QList<QSslCertificate>> m_systemAuthorities;
+    mutable std::optional<QSslConfiguration> m_tls;
     int m_timeoutMs = defaultTimeoutMs;
     int m_deadlineMs = defaultDeadlineMs;
     qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;

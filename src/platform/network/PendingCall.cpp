@@ -133,7 +133,8 @@ CallFault PendingCall::transferFault(int httpStatus) const
 
 void PendingCall::fail(CallFault fault)
 {
-    qCWarning(lcNetwork) << "call failed, fault kind" << int(fault.kind) << "status" << fault.httpStatus;
+    qCWarning(lcNetwork) << "call failed, fault kind" << int(fault.kind) << "status"
+                         << fault.httpStatus;
     settle();
     emit failed(fault);
 }

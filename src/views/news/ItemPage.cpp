@@ -1,0 +1,31 @@
+#include "views/news/ItemPage.h"
+
+#include "valueObjects/Guid.h"
+#include "valueObjects/RssFeedItem.h"
+
+namespace ItemPage {
+
+QUrl webAddress(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+QUrl of(const valueObjects::RssFeedItem &item)
+{
+    const QString link = item.link();
+    if (!link.isNull())
+        return webAddress(link);
+    const std::shared_ptr<valueObjects::Guid> guid = item.guid();
+    if (!guid || guid->isPermaLink().trimmed().compare(u"false", Qt::CaseInsensitive) == 0)
+        return {};
+    return webAddress(guid->guid());
+}
+
+} // namespace ItemPage

@@ -1,0 +1,612 @@
+#include "AppUnderTest.h"
+#include "StandInData.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/network/PendingCallHolder.h"
+#include "valueObjects/Keyword.h"
+#include "valueObjects/Result.h"
+#include "views/KeywordItemRenderer.h"
+#include "views/KeywordView.h"
+#include "views/KeywordsView.h"
+#include "views/ResultItemRenderer.h"
+
+#include <QFile>
+#include <QTest>
+#include <climits>
+
+using namespace standin::seed;
+using valueObjects::Result;
+
+namespace {
+
+std::shared_ptr<Result> makeResult(
+    const QString &icon, int searches, const QString &cpc, int niche = 0, int competition = 0)
+{
+    auto result = std::dynamic_pointer_cast<Result>(Result::staticEntityClass().create());
+    result->setIcon(icon);
+    result->setMonthlysearches(searches);
+    if (!cpc.isNull())
+        result->setCpc(cpc);
+    result->setNiche(niche);
+    result->setCompetition(competition);
+    return result;
+}
+
+QString resourceOf(const QString &url)
+{
+    return url.startsWith(u"qrc:") ? url.mid(3) : QString();
+}
+
+QStringList keywordLabels(const KeywordsView *view)
+{
+    QStringList labels;
+    for (int i = 0; i < view->rows()->count(); ++i)
+        labels << KeywordItemRenderer::getLabel(
+            *std::static_pointer_cast<valueObjects::Keyword>(view->rows()->entityAt(i)));
+    return labels;
+}
+
+bool listLoaded(const KeywordsView *view)
+{
+    return view->keywordsList->isEnabled() && !view->keywordsBusyIndicator->isVisible();
+}
+
+// A computed or property role of a result row, by name.
+QVariant roleOf(const KeywordView *view, int row, const QByteArray &name)
+{
+    datamodel::EntityListModel *rows = view->rows();
+    return rows->data(rows->index(row), rows->roleNames().key(name, -1));
+}
+
+// A research answer of the given rows, as the service would send it.
+QByteArray answerWith(const QList<QByteArray> &rows)
+{
+    QByteArray list;
+    for (const QByteArray &row : rows)
+        list += (list.isEmpty() ? "" : ",") + row;
+    return "{\"success\":true,\"data\":[" + list + "]}";
+}
+
+QByteArray resultRow(const QByteArray &keyword)
+{
+    return R"({"uid":7,"icon":"icon_key","monthlysearches":1500,"cpc":"0.10","niche":40,)"
+           R"("keyword":")"
+        + keyword + R"(","competition":60})";
+}
+
+} // namespace
+
+// The rows of a research's results as the renderer draws them, and the results screen against
+// the stand-in service: loading, the no-results rule, deleting, leaving early, failures.
+class TestKeywordView : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppUnderTest> m_app;
+
+    KeywordsView *list() const { return m_app->screenOnTab<KeywordsView>(0, 0); }
+    KeywordView *results() const { return m_app->screenOnTab<KeywordView>(0, 1); }
+
+    // Signs in as the demo user and waits for the root level.
+    bool signIn()
+    {
+        m_app = std::make_unique<AppUnderTest>();
+        if (!m_app->startService())
+            return false;
+        m_app->storeCredentials(demoUser, demoPassword);
+        m_app->start();
+        return AppUnderTest::waitFor(
+            [&] { return list() && listLoaded(list()) && list()->rows()->count() > 0; });
+    }
+
+    // Taps a row of the keyword list; a group's level is waited for.
+    void tapRow(const QString &label)
+    {
+        const int row = int(keywordLabels(list()).indexOf(label));
+        QVERIFY2(row >= 0, qPrintable(label + " is not listed"));
+        list()->keywordsList->select(row);
+        QVERIFY(AppUnderTest::waitFor([&] { return listLoaded(list()); }));
+    }
+
+    // Opens a research of the open level and waits until its rows or a failure are shown.
+    KeywordView *openResearch(const QString &label)
+    {
+        tapRow(label);
+        KeywordView *view = results();
+        if (!view || !AppUnderTest::waitFor([&] {
+                return !view->keywordBusyIndicator->isVisible()
+                    && !view->getResultsResult()->isPending();
+            }))
+            return nullptr;
+        return view;
+    }
+
+    int stackDepth() const { return int(m_app->navigator()->stack(0)->depth()); }
+
+private slots:
+    void cleanup() { m_app.reset(); }
+
+    // The renderer alone.
+
+    void ratingLevels_data()
+    {
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<int>("level");
+        const QList<std::pair<int, int>> cases = {{-12, 0}, {0, 0}, {12, 0}, {13, 25}, {37, 25},
+            {38, 50}, {62, 50}, {63, 75}, {87, 75}, {88, 100}, {100, 100}, {112, 100},
+            // Past the drawn bands: the nearest image.
+            {113, 100}, {-13, 0}, {250, 100}, {INT_MAX, 100}, {INT_MIN, 0}};
+        for (const auto &[rating, level] : cases)
+            QTest::addRow("%d", rating) << rating << level;
+    }
+
+    void ratingLevels()
+    {
+        QFETCH(int, rating);
+        QFETCH(int, level);
+        QCOMPARE(ResultItemRenderer::ratingLevel(rating), level);
+    }
+
+    void decoratorImages_data()
+    {
+        QTest::addColumn<int>("niche");
+        QTest::addColumn<int>("competition");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("12, 13") << 12 << 13 << "bars_0_25";
+        QTest::newRow("50, 88") << 50 << 88 << "bars_50_100";
+        QTest::newRow("37, 63") << 37 << 63 << "bars_25_75";
+        QTest::newRow("-5, 100: zero written 0") << -5 << 100 << "bars_0_100";
+        QTest::newRow("112, 0") << 112 << 0 << "bars_100_0";
+        QTest::newRow("-12, -12") << -12 << -12 << "bars_0_0";
+        QTest::newRow("out of range both ways") << 150 << -40 << "bars_100_0";
+    }
+
+    void decoratorImages()
+    {
+        QFETCH(int, niche);
+        QFETCH(int, competition);
+        QFETCH(QString, image);
+        ResultItemRenderer renderer;
+        // The icon is asked for whenever a row gets its data; it sets the decorator first.
+        QCOMPARE(renderer.getIcon(*makeResult("icon_ruby", 0, "1", niche, competition)),
+            QString("ruby"));
+        const MultiDensityImage decorator = renderer.decoratorIcon();
+        QCOMPARE(decorator.at160, "qrc:/assets/" + image + ".png");
+        QCOMPARE(decorator.at240, decorator.at160);
+        QCOMPARE(decorator.at320, decorator.at160);
+        QVERIFY2(QFile::exists(resourceOf(decorator.at160)), qPrintable(decorator.at160));
+    }
+
+    // Whatever the ratings, the decorator names an image the app carries.
+    void everyRatingHasAnImage()
+    {
+        ResultItemRenderer renderer;
+        for (int niche = -140; niche <= 240; niche += 7) {
+            for (int competition = -140; competition <= 240; competition += 11) {
+                renderer.setDecoratorIcon(*makeResult({}, 0, {}, niche, competition));
+                const QString file = resourceOf(renderer.decoratorIcon().at160);
+                QVERIFY2(QFile::exists(file), qPrintable(file));
+            }
+        }
+    }
+
+    void icons_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ruby") << "icon_ruby"
+                              << "ruby";
+        QTest::newRow("key") << "icon_key"
+                             << "key";
+        QTest::newRow("key in other letter case") << "Icon_Key"
+                                                  << "blank";
+        QTest::newRow("blank") << "icon_blank"
+                               << "blank";
+        QTest::newRow("empty") << ""
+                               << "blank";
+        QTest::newRow("missing") << QString() << "blank";
+        QTest::newRow("ruby with a space") << "icon_ruby "
+                                           << "blank";
+    }
+
+    void icons()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, shown);
+        auto result = makeResult({}, 0, "1");
+        if (!icon.isNull())
+            result->setIcon(icon);
+        ResultItemRenderer renderer;
+        QCOMPARE(renderer.getIcon(*result), shown);
+        // Drawn in the three densities, each one a picture of its own.
+        const MultiDensityImage images = ResultItemRenderer::getMultiDPIIcon(shown, true);
+        const QStringList sources = {images.at160, images.at240, images.at320};
+        QCOMPARE(sources,
+            (QStringList {"qrc:/assets/" + shown + "160.png", "qrc:/assets/" + shown + "240.png",
+                "qrc:/assets/" + shown + "320.png"}));
+        for (const QString &source : sources)
+            QVERIFY2(QFile::exists(resourceOf(source)), qPrintable(source));
+        QCOMPARE(images.forDensity(240), images.at240);
+    }
+
+    void messageLine_data()
+    {
+        QTest::addColumn<int>("searches");
+        QTest::addColumn<QString>("cpc");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("12345") << 12345 << "0.85"
+                               << "Searches 12,345   CPC $0.85";
+        QTest::newRow("999") << 999 << "1.25"
+                             << "Searches 999   CPC $1.25";
+        QTest::newRow("1000") << 1000 << "1.25"
+                              << "Searches 1,000   CPC $1.25";
+        QTest::newRow("1000000") << 1000000 << "3.40"
+                                 << "Searches 1,000,000   CPC $3.40";
+        QTest::newRow("0") << 0 << "0.00"
+                           << "Searches 0   CPC $0.00";
+        QTest::newRow("negative, never grouped") << -1500 << "0.05"
+                                                 << "Searches -1500   CPC $0.05";
+        QTest::newRow("largest int") << INT_MAX << "12.00"
+                                     << "Searches 2,147,483,647   CPC $12.00";
+        QTest::newRow("cost as sent") << 10 << "1,5 EUR"
+                                      << "Searches 10   CPC $1,5 EUR";
+        QTest::newRow("empty cost") << 10 << ""
+                                    << "Searches 10   CPC $";
+        QTest::newRow("no cost") << 10 << QString() << "Searches 10   CPC $";
+    }
+
+    void messageLine()
+    {
+        QFETCH(int, searches);
+        QFETCH(QString, cpc);
+        QFETCH(QString, message);
+        QCOMPARE(ResultItemRenderer::getMessage(*makeResult("icon_key", searches, cpc)), message);
+    }
+
+    void commaCoder_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1000") << 1000 << "1,000";
+        QTest::newRow("12345") << 12345 << "12,345";
+        QTest::newRow("123456") << 123456 << "123,456";
+        QTest::newRow("1234567") << 1234567 << "1,234,567";
+        QTest::newRow("largest int") << INT_MAX << "2,147,483,647";
+        QTest::newRow("three digits") << 999 << "999";
+        QTest::newRow("zero") << 0 << "0";
+    }
+
+    void commaCoder()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QCOMPARE(ResultItemRenderer::commaCoder(value), text);
+    }
+
+    // The screen against the stand-in.
+
+    void showcaseResearch()
+    {
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("keyword research tool");
+        QVERIFY(view);
+        QCOMPARE(m_app->activeScreenName(), QString("KeywordView"));
+        QCOMPARE(view->title(), QString("keyword research tool"));
+        QVERIFY(!m_app->navigator()->tabBarVisible());
+        QCOMPARE(view->rows()->count(), 29);
+        QVERIFY(!view->noResultsLabel->isVisible());
+        QVERIFY(!view->failureLabel->isVisible());
+        QVERIFY(view->deleteBtn->isEnabled());
+
+        // The call names the research and carries the stored credentials.
+        const auto requests = m_app->service().requests();
+        const auto call = std::find_if(requests.cbegin(), requests.cend(),
+            [](const auto &request) { return request.operation == "getResults"; });
+        QVERIFY(call != requests.cend());
+        QCOMPARE(
+            call->path, QString("/api.json/orvane/2/keywords/%1/results").arg(showcaseResearchId));
+        QCOMPARE(call->queryValue(u"user"), QString(demoUser));
+        QCOMPARE(call->queryValue(u"pass"), QString(demoPassword));
+
+        // Rows in the service's order, each drawn from its own result.
+        QCOMPARE(roleOf(view, 0, "label").toString(), QString("keyword research tool"));
+        QCOMPARE(roleOf(view, 0, "iconName").toString(), QString("ruby"));
+        QCOMPARE(roleOf(view, 0, "message").toString(), QString("Searches 0   CPC $1.25"));
+        QCOMPARE(
+            roleOf(view, 0, "decoratorSource").toString(), QString("qrc:/assets/bars_0_0.png"));
+        QCOMPARE(roleOf(view, 1, "iconName").toString(), QString("key"));
+        QCOMPARE(roleOf(view, 4, "iconName").toString(), QString("blank")); // "Icon_Key"
+        QCOMPARE(
+            roleOf(view, 9, "message").toString(), QString("Searches 2,147,483,647   CPC $12.00"));
+        QSet<QString> ratingImages;
+        for (int row = 0; row < view->rows()->count(); ++row) {
+            const auto result = std::static_pointer_cast<Result>(view->rows()->entityAt(row));
+            const QString source = roleOf(view, row, "decoratorSource").toString();
+            QCOMPARE(source,
+                "qrc:/assets/"
+                    + ResultItemRenderer::ratingImageName(result->niche(), result->competition())
+                    + ".png");
+            ratingImages.insert(source);
+        }
+        QCOMPARE(ratingImages.size(), 25); // the ratings out of range reuse the nearest ones
+    }
+
+    void noResultsRule_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("noResults");
+        QTest::newRow("empty collection") << answerWith({}) << 0 << true;
+        QTest::newRow("the marker row first is still listed")
+            << answerWith({resultRow("no result")}) << 1 << true;
+        QTest::newRow("the marker row second")
+            << answerWith({resultRow("tea"), resultRow("no result")}) << 2 << false;
+        QTest::newRow("the marker in other letter case")
+            << answerWith({resultRow("No Result")}) << 1 << false;
+        QTest::newRow("the marker with a space")
+            << answerWith({resultRow("no result ")}) << 1 << false;
+    }
+
+    void noResultsRule()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, rows);
+        QFETCH(bool, noResults);
+        QVERIFY(signIn());
+        m_app->service().setCannedAnswer("getResults", answer);
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        QCOMPARE(view->rows()->count(), rows);
+        QCOMPARE(view->noResultsLabel->isVisible(), noResults);
+        QVERIFY(!view->keywordBusyIndicator->isVisible());
+        QVERIFY(!view->failureLabel->isVisible());
+        if (rows > 0)
+            QCOMPARE(roleOf(view, 0, "message").toString(), QString("Searches 1,500   CPC $0.10"));
+    }
+
+    void researchesOfTheService_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("noResults");
+        QTest::newRow("10,000 results")
+            << QStringList {"running shoes"} << largeResearchResultCount << false;
+        QTest::newRow("the service's no-result marker")
+            << QStringList {"zxqv purple teapot"} << 1 << true;
+        QTest::newRow("no results at all")
+            << QStringList {"Travel", "qwertyuiop asdfgh"} << 0 << true;
+    }
+
+    void researchesOfTheService()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(int, rows);
+        QFETCH(bool, noResults);
+        QVERIFY(signIn());
+        for (const QString &group : path.mid(0, path.size() - 1))
+            tapRow(group);
+        KeywordView *view = openResearch(path.last());
+        QVERIFY(view);
+        QCOMPARE(view->title(), path.last());
+        QCOMPARE(view->rows()->count(), rows);
+        QCOMPARE(view->noResultsLabel->isVisible(), noResults);
+    }
+
+    void resultWithoutCost()
+    {
+        QVERIFY(signIn());
+        m_app->service().setCannedAnswer("getResults",
+            answerWith({R"({"uid":1,"icon":"icon_key","monthlysearches":5,"niche":1,)"
+                        R"("keyword":"tea","competition":2})"}));
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        QCOMPARE(roleOf(view, 0, "message").toString(), QString("Searches 5   CPC $"));
+    }
+
+    void failedLoads_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("HTTP 500") << int(standin::Fault::Http500) << QByteArray();
+        QTest::newRow("garbage") << int(standin::Fault::GarbageBody) << QByteArray();
+        QTest::newRow("truncated") << int(standin::Fault::TruncatedBody) << QByteArray();
+        QTest::newRow("no data collection")
+            << int(standin::Fault::None) << QByteArray(R"({"success":true})");
+        QTest::newRow("data that is no collection")
+            << int(standin::Fault::None) << QByteArray(R"({"success":true,"data":7})");
+    }
+
+    void failedLoads()
+    {
+        QFETCH(int, fault);
+        QFETCH(QByteArray, answer);
+        QVERIFY(signIn());
+        m_app->service().setFault("getResults", standin::Fault(fault));
+        m_app->service().setCannedAnswer("getResults", answer);
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        QVERIFY(view->failureLabel->isVisible());
+        const QString message = view->failureLabel->text();
+        QVERIFY(message.startsWith("Could not load the results."));
+        QVERIFY(!message.contains(demoUser) && !message.contains(demoPassword)
+            && !message.contains("127.0.0.1"));
+        QVERIFY(!view->keywordBusyIndicator->isVisible());
+        QVERIFY(!view->noResultsLabel->isVisible());
+        QCOMPARE(view->rows()->count(), 0);
+        QVERIFY(view->deleteBtn->isEnabled());
+
+        m_app->service().clearFaults();
+        m_app->service().setCannedAnswer("getResults", {});
+        view->retryBtn_clickHandler();
+        QVERIFY(view->keywordBusyIndicator->isVisible());
+        QVERIFY(!view->failureLabel->isVisible());
+        QVERIFY(m_app->waitFor([&] { return view->rows()->count() == largeResearchResultCount; }));
+        QVERIFY(!view->keywordBusyIndicator->isVisible());
+        QVERIFY(!view->failureLabel->isVisible());
+    }
+
+    // The list reloads the group it showed, in which the research is gone.
+    void deleteReturnsToTheReloadedGroup_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("deleted") << QByteArray() << true;
+        QTest::newRow("refused by the service")
+            << QByteArray(R"({"success":false,"errorMessage":"No.","errorCode":404})") << false;
+        QTest::newRow("an answer of another shape") << QByteArray("[1,2]") << false;
+    }
+
+    void deleteReturnsToTheReloadedGroup()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, gone);
+        QVERIFY(signIn());
+        tapRow("Gardening");
+        m_app->service().setCannedAnswer("delKeyword", answer);
+        KeywordView *view = openResearch("organic fertilizer");
+        QVERIFY(view);
+        const int reloads = m_app->requestCount("getKeywords");
+        view->barButtonClicked("deleteBtn");
+        QVERIFY(!view->deleteBtn->isEnabled());
+        QVERIFY(m_app->waitFor([&] { return m_app->activeScreenName() == "KeywordsView"; }));
+        QVERIFY(m_app->waitFor([&] { return listLoaded(list()); }));
+        QCOMPARE(m_app->requestCount("getKeywords"), reloads + 1);
+        QCOMPARE(m_app->app()->refreshKeywords(), false); // taken by the reload
+        QCOMPARE(list()->groupId(), int(gardeningGroupId));
+        QCOMPARE(keywordLabels(list()).contains("organic fertilizer"), !gone);
+        QVERIFY(keywordLabels(list()).contains("compost bin"));
+
+        const auto requests = m_app->service().requests();
+        const auto call = std::find_if(requests.cbegin(), requests.cend(),
+            [](const auto &request) { return request.operation == "delKeyword"; });
+        QVERIFY(call != requests.cend());
+        QCOMPARE(call->path, QString("/api.json/orvane/2/keywords/111"));
+        QCOMPARE(call->queryValue(u"REQUEST_METHOD"), QString("DELETE"));
+        QCOMPARE(call->queryValue(u"user"), QString(demoUser));
+        QCOMPARE(m_app->requestCount("delKeyword"), 1);
+    }
+
+    void backReloadsNothing()
+    {
+        QVERIFY(signIn());
+        QVERIFY(openResearch("keyword research tool"));
+        const int reloads = m_app->requestCount("getKeywords");
+        results()->barButtonClicked("backBtn");
+        m_app->settle(200);
+        QCOMPARE(m_app->activeScreenName(), QString("KeywordsView"));
+        QCOMPARE(m_app->requestCount("getKeywords"), reloads);
+        QCOMPARE(m_app->app()->refreshKeywords(), false);
+    }
+
+    void deleteIsSentOnceWhilePending()
+    {
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("keyword research tool");
+        QVERIFY(view);
+        m_app->service().setSlowAnswerDelay(std::chrono::milliseconds(300));
+        m_app->service().setFault("delKeyword", standin::Fault::SlowAnswer);
+        view->deleteBtn_clickHandler();
+        view->deleteBtn_clickHandler();
+        view->barButtonClicked("deleteBtn");
+        QVERIFY(!view->deleteBtn->isEnabled());
+        QVERIFY(m_app->waitFor([&] { return m_app->activeScreenName() == "KeywordsView"; }));
+        m_app->settle(400);
+        QCOMPARE(m_app->requestCount("delKeyword"), 1);
+        QCOMPARE(stackDepth(), 1);
+    }
+
+    void failedDeleteKeepsTheScreen()
+    {
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("keyword research tool");
+        QVERIFY(view);
+        m_app->service().setFault("delKeyword", standin::Fault::Http500);
+        view->deleteBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return view->failureLabel->isVisible(); }));
+        QCOMPARE(m_app->activeScreenName(), QString("KeywordView"));
+        QVERIFY(view->failureLabel->text().startsWith("The research was not deleted."));
+        QVERIFY(view->deleteBtn->isEnabled());
+        QCOMPARE(view->rows()->count(), 29); // the rows stay
+        QCOMPARE(m_app->app()->refreshKeywords(), false);
+
+        m_app->service().clearFaults();
+        view->retryBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return m_app->activeScreenName() == "KeywordsView"; }));
+        QVERIFY(m_app->waitFor([&] { return listLoaded(list()); }));
+        QVERIFY(!keywordLabels(list()).contains("keyword research tool"));
+    }
+
+    // Both calls fail: Retry repeats both, and each failure is told.
+    void bothCallsFail()
+    {
+        QVERIFY(signIn());
+        m_app->service().setFault("getResults", standin::Fault::Http500);
+        KeywordView *view = openResearch("keyword research tool");
+        QVERIFY(view);
+        m_app->service().setFault("delKeyword", standin::Fault::Http500);
+        view->deleteBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return view->deleteBtn->isEnabled(); }));
+        QVERIFY(view->failureLabel->text().contains("not deleted"));
+        QVERIFY(view->failureLabel->text().contains("Could not load"));
+        m_app->service().clearFaults();
+        view->retryBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return m_app->activeScreenName() == "KeywordsView"; }));
+        QCOMPARE(m_app->requestCount("getResults"), 2);
+        QCOMPARE(m_app->requestCount("delKeyword"), 2);
+    }
+
+    // Leaving by back while a deletion is on its way: its late answer pops nothing and still
+    // makes the list reload when it is next shown.
+    void lateDeleteAnswerAfterBack()
+    {
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("keyword research tool");
+        QVERIFY(view);
+        m_app->service().setSlowAnswerDelay(std::chrono::milliseconds(400));
+        m_app->service().setFault("delKeyword", standin::Fault::SlowAnswer);
+        view->deleteBtn_clickHandler();
+        view->barButtonClicked("backBtn");
+        m_app->settle();
+        QCOMPARE(m_app->activeScreenName(), QString("KeywordsView"));
+        QVERIFY(!results()); // discarded
+        QVERIFY(m_app->waitFor([&] { return m_app->app()->refreshKeywords(); }));
+        QCOMPARE(stackDepth(), 1);
+        QCOMPARE(m_app->activeScreenName(), QString("KeywordsView"));
+
+        const int reloads = m_app->requestCount("getKeywords");
+        m_app->navigator()->setCurrentTab(1);
+        m_app->navigator()->setCurrentTab(0);
+        QVERIFY(m_app->waitFor([&] { return listLoaded(list()); }));
+        QCOMPARE(m_app->requestCount("getKeywords"), reloads + 1);
+        QVERIFY(!keywordLabels(list()).contains("keyword research tool"));
+    }
+
+    // The deletion answers first; the results that come after change nothing, and a research
+    // opened meanwhile is not popped by anything of the first one.
+    void lateResultsAfterTheScreenLeft()
+    {
+        QVERIFY(signIn());
+        m_app->service().setSlowAnswerDelay(std::chrono::milliseconds(400));
+        m_app->service().setFault("getResults", standin::Fault::SlowAnswer);
+        tapRow("keyword research tool");
+        KeywordView *first = results();
+        QVERIFY(first);
+        QVERIFY(first->keywordBusyIndicator->isVisible());
+        first->deleteBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return m_app->activeScreenName() == "KeywordsView"; }));
+        QVERIFY(m_app->waitFor([&] { return listLoaded(list()); }));
+
+        m_app->service().clearFaults();
+        tapRow("running shoes");
+        KeywordView *second = results();
+        QVERIFY(second && second != first);
+        m_app->settle(600); // the first screen's results would have come by now
+        QCOMPARE(m_app->activeScreenName(), QString("KeywordView"));
+        QCOMPARE(second->title(), QString("running shoes"));
+        QCOMPARE(second->rows()->count(), largeResearchResultCount);
+        QCOMPARE(stackDepth(), 2);
+    }
+};
+
+QTEST_MAIN(TestKeywordView)
+#include "tst_keywordview.moc"

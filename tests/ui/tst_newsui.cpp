@@ -1,0 +1,139 @@
+#include "FeedService.h"
+#include "StandInData.h"
+#include "UiDriver.h"
+#include "platform/navigation/BrowserOpener.h"
+
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+using standin::FeedService;
+
+// The news tab in the real scene: rows as the user sees them, taps, an empty feed, a failure.
+class TestNewsUi : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Signed in, so that the keyword list shows the tab bar, then on the news tab.
+    static bool openNews(UiDriver &ui)
+    {
+        ui.fixture().storeCredentials(standin::seed::demoUser, standin::seed::demoPassword);
+        return ui.start() && ui.waitFor("tab_news") && ui.tap("tab_news") && ui.title() == "News";
+    }
+
+    static const QList<QUrl> &opened(UiDriver &ui)
+    {
+        return ui.app()->navigator()->browser()->openedUrls();
+    }
+
+    // Scrolls the list so that the row is at its top.
+    static bool showRow(UiDriver &ui, int row)
+    {
+        QQuickItem *list = ui.find("newsList");
+        if (!list
+            || !QMetaObject::invokeMethod(
+                list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1)))
+            return false;
+        ui.settle();
+        return ui.waitFor(QStringLiteral("newsRow_%1").arg(row));
+    }
+
+private slots:
+    void initTestCase() { QQuickStyle::setStyle("Material"); }
+
+    void rowsShowTheFeedAndATapOpensThePage()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().setFeedPath(FeedService::variedFeedPath);
+        QVERIFY(openNews(ui));
+        QVERIFY(ui.waitFor("newsRow_0"));
+        QVERIFY(!ui.find("newsBusyIndicator"));
+        QVERIFY(ui.find("tabBar"));
+        QVERIFY(ui.text("newsRowTitle_0").startsWith("Everything you always wanted to know"));
+        QCOMPARE(ui.text("newsRowTitle_3"),
+            QString(
+                u"أدوات البحث عن الكلمات المفتاحية للمبتدئين: دليل كامل من البداية حتى أول صفحة ناجحة"_qs));
+        // Two lines at most, however long the title.
+        QQuickItem *longTitle = ui.find("newsRowTitle_0");
+        QCOMPARE(longTitle->property("lineCount").toInt(), 2);
+        QVERIFY(longTitle->property("truncated").toBool());
+
+        QVERIFY(ui.tap("newsRow_1"));
+        QCOMPARE(opened(ui),
+            QList<QUrl> {QUrl("https://www.brask.example/2026/03/gruppen-ordner-und-ordnung/")});
+        QVERIFY(ui.tap("newsRow_1"));
+        QCOMPARE(opened(ui).size(), 1);
+        QCOMPARE(ui.title(), QString("News"));
+    }
+
+    void titlesAreNeitherShortcutsNorMarkup()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().setFeedPath(FeedService::variedFeedPath);
+        QVERIFY(openNews(ui));
+        QVERIFY(ui.waitFor("newsRow_0"));
+        QVERIFY(showRow(ui, 7));
+        QCOMPARE(ui.text("newsRowTitle_7"),
+            QString("Tips & tricks: <b>not bold</b> &amp; &Alt shortcuts"));
+        // As the control's text, the title's first "&" would make Alt+Space tap the row.
+        ui.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(ui.window()));
+        QTest::keyClick(ui.window(), Qt::Key_Space, Qt::AltModifier);
+        QTest::keyClick(ui.window(), Qt::Key_A, Qt::AltModifier);
+        ui.settle();
+        QVERIFY(opened(ui).isEmpty());
+    }
+
+    void aRowWithoutAPageSaysSo()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().setFeedPath(FeedService::variedFeedPath);
+        QVERIFY(openNews(ui));
+        QVERIFY(ui.waitFor("newsRow_0"));
+        QVERIFY(!ui.find("newsRowPageNote_0"));
+        QVERIFY(showRow(ui, 8)); // a javascript: link
+        QCOMPARE(ui.text("newsRowPageNote_8"), QString("No web page to open"));
+        QVERIFY(ui.tap("newsRow_8"));
+        QVERIFY(opened(ui).isEmpty());
+    }
+
+    void emptyFeed()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().setFeedPath(FeedService::emptyFeedPath);
+        QVERIFY(openNews(ui));
+        QTRY_COMPARE(ui.text("noNewsLabel"), QString("No news yet."));
+        QVERIFY(!ui.find("newsBusyIndicator"));
+        QVERIFY(!ui.find("failureBar"));
+    }
+
+    void failureAndRetry()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().service().setFault("getData", standin::Fault::Http500);
+        QVERIFY(openNews(ui));
+        QVERIFY(ui.waitFor("failureBar"));
+        QVERIFY(ui.text("failureLabel").startsWith("Could not load the news."));
+        QVERIFY(!ui.find("newsBusyIndicator"));
+        QVERIFY(!ui.find("noNewsLabel"));
+
+        ui.fixture().service().clearFaults();
+        QVERIFY(ui.tap("retryBtn"));
+        QVERIFY(ui.waitFor("newsRow_0"));
+        QCOMPARE(ui.text("newsRowTitle_0"), QString("Orvane Mobile 1.0 is out"));
+        QVERIFY(!ui.find("failureBar"));
+    }
+};
+
+QTEST_MAIN(TestNewsUi)
+#include "tst_newsui.moc"
