@@ -77,7 +77,7 @@ struct OneScreen
 {
     OneScreen()
     {
-        navigator.registerScreen({"Screen", "Opener"}, [] { return new Screen; });
+        navigator.registerScreen({"Screen", "Opener", false, false, {}}, [] { return new Screen; });
         navigator.addTab({"tab", "Tab", {}, "Screen"});
         navigator.start(0);
     }
