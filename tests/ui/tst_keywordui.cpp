@@ -102,10 +102,12 @@ private slots:
                 Q_ARG(int, 1 /* ListView.Beginning */));
             m_ui->settle();
             for (int row = top; row < qMin(top + 8, 29); ++row) {
-                QQuickItem *item = m_ui->find(QStringLiteral("resultRow_%1").arg(row));
-                QVERIFY2(item, qPrintable(QString::number(row)));
-                QVERIFY2(
-                    unloadedImages(item).isEmpty(), qPrintable(unloadedImages(item).join(' ')));
+                // The list makes the rows it scrolled to with its next frame, later when slow.
+                const QString name = QStringLiteral("resultRow_%1").arg(row);
+                QVERIFY2(m_ui->waitFor(name), qPrintable(name));
+                QQuickItem *item = m_ui->find(name);
+                QVERIFY2(QTest::qWaitFor([&] { return unloadedImages(item).isEmpty(); }, 3000),
+                    qPrintable(unloadedImages(item).join(' ')));
             }
             keepScreenshot(QStringLiteral("results-101-%1").arg(++shot));
         }
