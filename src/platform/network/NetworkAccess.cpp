@@ -6,6 +6,16 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 
+namespace {
+
+bool isLoopback(const QUrl &url)
+{
+    const QHostAddress host(url.host());
+    return url.host() == u"localhost" || (!host.isNull() && host.isLoopback());
+}
+
+} // namespace
+
 NetworkAccess::NetworkAccess(QObject *parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
@@ -20,9 +30,7 @@ QString NetworkAccess::checkApiOrigin(const QUrl &origin)
         return QStringLiteral("the API origin is not a valid address");
     if (origin.scheme() == u"https")
         return {};
-    const QHostAddress host(origin.host());
-    const bool loopback = origin.host() == u"localhost" || (!host.isNull() && host.isLoopback());
-    if (origin.scheme() == u"http" && loopback)
+    if (origin.scheme() == u"http" && isLoopback(origin))
         return {};
     return QStringLiteral("the API origin must use https (plain http only on a loopback address)");
 }
@@ -49,6 +57,7 @@ bool NetworkAccess::addCaCertificates(const QString &pemFile)
     m_addedAuthorities += certificates;
     if (m_tls)
         m_tls->addCaCertificates(certificates);
+    m_loopbackTls.reset();
     return true;
 }
 
@@ -73,8 +82,19 @@ QNetworkRequest NetworkAccess::request(const QUrl &url) const
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
-    if (const QSslConfiguration *added = addedTrust())
+    if (m_addedAuthorities.isEmpty())
+        return request;
+    if (isLoopback(url)) {
+        // No public authority vouches for a loopback address, so only the added ones can: the
+        // system's need not be waited for.
+        if (!m_loopbackTls) {
+            m_loopbackTls = QSslConfiguration::defaultConfiguration();
+            m_loopbackTls->setCaCertificates(m_addedAuthorities);
+        }
+        request.setSslConfiguration(*m_loopbackTls);
+    } else if (const QSslConfiguration *added = addedTrust()) {
         request.setSslConfiguration(*added);
+    }
     return request;
 }
 

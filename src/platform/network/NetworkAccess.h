@@ -65,6 +65,8 @@ private:
     QList<QSslCertificate> m_addedAuthorities;
     mutable std::shared_future<QList<QSslCertificate>> m_systemAuthorities;
     mutable std::optional<QSslConfiguration> m_tls;
+    // For loopback hosts: the added authorities alone.
+    mutable std::optional<QSslConfiguration> m_loopbackTls;
     int m_timeoutMs = defaultTimeoutMs;
     int m_deadlineMs = defaultDeadlineMs;
     qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;
