@@ -40,8 +40,12 @@ void exitOnFirstRows(Main *app, QQuickWindow *window)
     }
     // Rows on the list change the scene, so a frame follows them.
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [rows] {
-        if (rows->rowCount() > 0)
-            QCoreApplication::exit(0);
+        if (rows->rowCount() == 0)
+            return;
+        // A timing run reads this line the moment the rows are on screen.
+        std::fputs("content\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
     });
 }
 

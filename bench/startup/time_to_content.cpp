@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QTemporaryDir config;
-    std::vector<double> times;
+    std::vector<double> toRows; // until the app says the rows are on screen
+    std::vector<double> toExit; // until the process has ended
     for (int i = 0; i <= runs; ++i) {
         // An earlier version's plain password: the app moves it into the credential store if
         // one is there, and signs in with it either way.
@@ -48,20 +49,31 @@ int main(int argc, char *argv[])
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         QElapsedTimer clock;
+        double rowsMs = -1;
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&] {
+            if (rowsMs < 0 && process.readAllStandardOutput().contains("content\n"))
+                rowsMs = double(clock.nsecsElapsed()) / 1e6;
+        });
         clock.start();
         process.start(app,
             {"--until-content", "--api-origin", service.apiOrigin().toString(), "--ca-certificates",
                 service.caCertificateFile()});
         loop.exec();
-        if (process.exitCode() != 0) {
+        if (process.exitCode() != 0 || rowsMs < 0) {
             std::fprintf(stderr, "run %d failed\n", i);
             return 1;
         }
-        if (i > 0) // the first run warms the caches
-            times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (i > 0) { // the first run warms the caches
+            toRows.push_back(rowsMs);
+            toExit.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
     }
-    std::sort(times.begin(), times.end());
-    std::printf("time to content: median %.1f ms over %d runs (min %.1f, max %.1f)\n",
-        times[times.size() / 2], runs, times.front(), times.back());
+    const auto report = [runs](const char *what, std::vector<double> &times) {
+        std::sort(times.begin(), times.end());
+        std::printf("%s: median %.1f ms over %d runs (min %.1f, max %.1f)\n", what,
+            times[times.size() / 2], runs, times.front(), times.back());
+    };
+    report("time to content (process start to the first frame with rows)", toRows);
+    report("process start to its exit after that frame", toExit);
     return 0;
 }
