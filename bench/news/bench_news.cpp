@@ -9,6 +9,7 @@
 // The list figures come from a child process (this program with --measure-list URL), so that
 // the stand-in's own memory is not counted; the medians of a few such runs are reported.
 // The figures are printed last, as one JSON object on one line.
+#include "ContentRun.h"
 #include "FeedService.h"
 #include "ListMeasurement.h"
 #include "StandInService.h"
@@ -116,19 +117,16 @@ int main(int argc, char *argv[])
 
     std::vector<double> startTimes;
     for (int i = 0; i <= startRuns; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        const auto output = run(app,
-            {"--start-tab", "news", "--until-content", "--api-origin",
-                service.apiOrigin().toString(), "--feed-url", service.feedUrl().toString(),
-                "--ca-certificates", service.caCertificateFile()},
-            config);
-        if (!output) {
+        const std::optional<ContentTimes> times = runUntilContent(app,
+            {"--start-tab", "news", "--api-origin", service.apiOrigin().toString(), "--feed-url",
+                service.feedUrl().toString(), "--ca-certificates", service.caCertificateFile()},
+            offscreenEnvironment(config));
+        if (!times) {
             std::fprintf(stderr, "bench_news: start run %d failed\n", i);
             return 1;
         }
         if (i > 0) // the first run warms the caches
-            startTimes.push_back(double(clock.nsecsElapsed()) / 1e6);
+            startTimes.push_back(times->toRowsMs);
     }
     std::printf("start to news rows: median %.1f ms over %d runs (min %.1f, max %.1f)\n",
         median(startTimes), startRuns, *std::min_element(startTimes.begin(), startTimes.end()),

@@ -1,12 +1,10 @@
 // Time from process start to the first rows of the keyword list on screen, with the app
 // signed in against the stand-in service on 127.0.0.1. Prints the median of several runs.
+#include "ContentRun.h"
 #include "StandInData.h"
 #include "StandInService.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -40,32 +38,20 @@ int main(int argc, char *argv[])
         ini.setValue("password", standin::seed::demoPassword);
         ini.sync();
 
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", config.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QEventLoop loop;
-        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-        QElapsedTimer clock;
-        double rowsMs = -1;
-        QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&] {
-            if (rowsMs < 0 && process.readAllStandardOutput().contains("content\n"))
-                rowsMs = double(clock.nsecsElapsed()) / 1e6;
-        });
-        clock.start();
-        process.start(app,
-            {"--until-content", "--api-origin", service.apiOrigin().toString(), "--ca-certificates",
-                service.caCertificateFile()});
-        loop.exec();
-        if (process.exitCode() != 0 || rowsMs < 0) {
+        const std::optional<ContentTimes> times = runUntilContent(app,
+            {"--api-origin", service.apiOrigin().toString(), "--ca-certificates",
+                service.caCertificateFile()},
+            environment);
+        if (!times) {
             std::fprintf(stderr, "run %d failed\n", i);
             return 1;
         }
         if (i > 0) { // the first run warms the caches
-            toRows.push_back(rowsMs);
-            toExit.push_back(double(clock.nsecsElapsed()) / 1e6);
+            toRows.push_back(times->toRowsMs);
+            toExit.push_back(times->toExitMs);
         }
     }
     const auto report = [runs](const char *what, std::vector<double> &times) {
