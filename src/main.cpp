@@ -3,13 +3,11 @@
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
 #include "app/TabScreenshots.h"
-#include "platform/datamodel/EntityListModel.h"
+#include "platform/controls/ListControl.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
-#include "views/KeywordsView.h"
-#include "views/NewsView.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -27,12 +25,9 @@ namespace {
 void exitOnFirstRows(Main *app, QQuickWindow *window)
 {
     const int tab = app->navigator()->currentTab();
-    QObject *screen = app->navigator()->stack(tab)->at(0)->screen();
-    const QAbstractItemModel *rows = nullptr;
-    if (auto *keywords = qobject_cast<KeywordsView *>(screen))
-        rows = keywords->rows();
-    else if (auto *news = qobject_cast<NewsView *>(screen))
-        rows = news->rows();
+    const Screen *screen = app->navigator()->stack(tab)->at(0)->screen();
+    const ListControl *list = screen ? screen->findChild<ListControl *>() : nullptr;
+    const QAbstractItemModel *rows = list ? list->model() : nullptr;
     if (!rows) {
         std::fprintf(stderr, "orvane-mobile: the first screen of the shown tab lists nothing\n");
         QCoreApplication::exit(1);

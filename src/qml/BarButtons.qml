@@ -17,12 +17,7 @@ Row {
         ToolButton {
             required property BarButtonEntry modelData
             objectName: modelData.name
-            // A screen that holds the button's state as a control of the same name
-            // (deleteBtn) can disable it.
-            readonly property var control: modelData !== null && area.entry !== null
-                && area.entry.screen !== null ? area.entry.screen[modelData.name] : undefined
-            enabled: area.entry !== null && area.entry.screen !== null
-                && (control === undefined || control.enabled !== false)
+            enabled: modelData.enabled
             icon.source: modelData.icon !== "" ? Density.icons[modelData.icon] : ""
             icon.color: "transparent"
             icon.width: Theme.iconSize

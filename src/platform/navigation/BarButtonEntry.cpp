@@ -1,6 +1,27 @@
 #include "platform/navigation/BarButtonEntry.h"
 
+#include "platform/controls/Control.h"
+#include "platform/navigation/Screen.h"
+
 BarButtonEntry::BarButtonEntry(const BarButton &button, QObject *parent)
     : QObject(parent)
     , m_button(button)
 { }
+
+bool BarButtonEntry::isEnabled() const
+{
+    return m_screen && (!m_control || m_control->isEnabled());
+}
+
+void BarButtonEntry::follow(Screen *screen)
+{
+    disconnect(m_controlConnection);
+    m_screen = screen;
+    m_control = screen ? qobject_cast<Control *>(
+                    screen->property(m_button.name.toLatin1().constData()).value<QObject *>())
+                       : nullptr;
+    if (m_control)
+        m_controlConnection
+            = connect(m_control, &Control::enabledChanged, this, &BarButtonEntry::enabledChanged);
+    emit enabledChanged();
+}

@@ -3,6 +3,10 @@
 #include "platform/navigation/ScreenInfo.h"
 
 #include <QObject>
+#include <QPointer>
+
+class Control;
+class Screen;
 
 // One bar button of a stack entry, as the shell draws it.
 class BarButtonEntry : public QObject
@@ -12,6 +16,7 @@ class BarButtonEntry : public QObject
     Q_PROPERTY(QString icon READ icon CONSTANT)
     Q_PROPERTY(QString text READ text CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+    Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
 
 public:
     BarButtonEntry(const BarButton &button, QObject *parent);
@@ -20,7 +25,18 @@ public:
     QString icon() const { return m_button.icon; }
     QString text() const { return m_button.text; }
     QString accessibleName() const { return m_button.accessibleName; }
+    // Usable while its screen is alive and, when the screen holds a control of the button's
+    // name (deleteBtn), while that control is enabled.
+    bool isEnabled() const;
+    // Follows the screen now standing at the entry (null while it is discarded).
+    void follow(Screen *screen);
+
+signals:
+    void enabledChanged();
 
 private:
     BarButton m_button;
+    QPointer<Screen> m_screen;
+    QPointer<Control> m_control;
+    QMetaObject::Connection m_controlConnection;
 };

@@ -22,6 +22,8 @@ void StackEntry::setScreen(Screen *screen)
     m_screen = screen;
     if (screen)
         m_titleConnection = connect(screen, &Screen::titleChanged, this, &StackEntry::titleChanged);
+    for (BarButtonEntry *button : m_navigationButtons + m_actionButtons)
+        button->follow(screen);
     emit screenChanged();
     emit titleChanged();
 }
