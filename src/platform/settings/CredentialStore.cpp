@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
 
+#include <utility>
+
 // Off unless asked for ("orvane.credentials.warning=true" in QT_LOGGING_RULES). It says that
 // the store could not be used and how, never what was read or written.
 Q_LOGGING_CATEGORY(lcCredentials, "orvane.credentials", QtCriticalMsg)

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <optional>
-#include <utility>
 
 namespace QKeychain {
 class Job;
