@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
 
+#include <utility>
+
 // Off unless asked for ("orvane.credentials.warning=true" in QT_LOGGING_RULES). It says that
 // the store could not be used and how, never what was read or written.
 Q_LOGGING_CATEGORY(lcCredentials, "orvane.credentials", QtCriticalMsg)
@@ -30,8 +32,7 @@ CredentialStore::CredentialStore(const QString &service, QObject *parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         // The job may still end, well or not; from now on nobody listens to it.
-        disconnect(m_runningConnection);
-        const PendingJob job = *std::exchange(m_running, std::nullopt);
+        const PendingJob job = takeRunning();
         qCWarning(lcCredentials) << "credential store job timed out";
         setAvailable(false);
         report(job, ReadResult {});
@@ -82,9 +83,7 @@ void CredentialStore::startNext()
 
 void CredentialStore::jobEnded(const QKeychain::Job *job)
 {
-    m_timer.stop();
-    disconnect(m_runningConnection);
-    const PendingJob ended = *std::exchange(m_running, std::nullopt);
+    const PendingJob ended = takeRunning();
     ReadResult result;
     switch (job->error()) {
     case QKeychain::NoError:
@@ -101,6 +100,13 @@ void CredentialStore::jobEnded(const QKeychain::Job *job)
     }
     setAvailable(result.status != ReadStatus::Unavailable);
     report(ended, result);
+}
+
+CredentialStore::PendingJob CredentialStore::takeRunning()
+{
+    m_timer.stop();
+    disconnect(m_runningConnection);
+    return *std::exchange(m_running, std::nullopt);
 }
 
 void CredentialStore::report(const PendingJob &job, const ReadResult &result)
@@ -122,9 +128,7 @@ bool CredentialStore::flush()
     // Nobody waits for an answer any more: reads are dropped, only writes run to their end.
     m_queue.removeIf([](const PendingJob &job) { return job.kind == Kind::Read; });
     if (m_running && m_running->kind == Kind::Read) {
-        m_timer.stop();
-        disconnect(m_runningConnection);
-        m_running.reset();
+        takeRunning();
         startNext();
     }
     // A local loop needs the application object; without it there is nothing to wait with.

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <optional>
-#include <utility>
 
 namespace QKeychain {
 class Job;
@@ -37,6 +36,7 @@ public:
 
     QString service() const { return m_service; }
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    std::chrono::milliseconds timeout() const { return m_timeout; }
 
     // False once a job failed or ran out of time; true again after any job succeeds.
     bool available() const { return m_available; }
@@ -71,6 +71,8 @@ private:
 
     void startNext();
     void jobEnded(const QKeychain::Job *job);
+    // Stops listening to the job under way and hands it over.
+    PendingJob takeRunning();
     void report(const PendingJob &job, const ReadResult &result);
     void setAvailable(bool available);
 

@@ -26,7 +26,6 @@ struct SettingsFileWrite
     // How long a lock held by a live writer is waited for before the write gives up.
     std::chrono::milliseconds lockPatience {3000};
 
-    bool isEmpty() const { return changes.isEmpty() && !replaceDamagedWith; }
     // True when the file holds the changes.
     bool run() const;
 };

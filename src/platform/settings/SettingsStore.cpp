@@ -39,7 +39,6 @@ bool SettingsStore::registerClassAlias(const QString &tag, QMetaType type)
 
 void SettingsStore::setCredentialTimeout(std::chrono::milliseconds timeout)
 {
-    m_timeout = timeout;
     m_credentials.setTimeout(timeout);
 }
 
@@ -148,7 +147,7 @@ void SettingsStore::startFileWrite()
     if (m_writer.isBusy() || !m_saveRequested)
         return;
     m_saveRequested = false;
-    SettingsFileWrite write {m_file.path(), {}, std::nullopt, m_timeout};
+    SettingsFileWrite write {m_file.path(), {}, std::nullopt, m_credentials.timeout()};
     for (const QString &key : std::as_const(m_changedKeys))
         write.changes.insert(key, m_values.value(key));
     if (m_fileHoldsPassword)

@@ -122,7 +122,6 @@ private:
     CredentialStore m_credentials;
     SettingsFileWriter m_writer;
     RecordTypes m_recordTypes;
-    std::chrono::milliseconds m_timeout {3000};
 
     bool m_loadStarted = false;
     bool m_credentialStepStarted = false;

@@ -17,17 +17,13 @@ const datamodel::EntityClass *answerClass(const char *typeName)
     return entityClass;
 }
 
-// An answer becomes a new entity of that class; without a class, the JSON value as it is.
-PendingCall::Decoder decoderFor(const datamodel::EntityClass *entityClass)
+// An answer becomes a new entity of the named class; without a name, the JSON value as it is.
+PendingCall::Decoder decoderFor(const char *typeName)
 {
+    const datamodel::EntityClass *entityClass = typeName ? answerClass(typeName) : nullptr;
     return [entityClass](const QByteArray &body) {
         return JsonEntityDecoder::shared().decodeAnswer(body, entityClass);
     };
-}
-
-PendingCall::Decoder decoderFor(const char *typeName)
-{
-    return decoderFor(answerClass(typeName));
 }
 
 } // namespace
@@ -58,7 +54,7 @@ _Super_OrvaneMobileAPI::_Super_OrvaneMobileAPI(
     // an entity.
     m_operations.insert(QStringLiteral("delKeyword"),
         {Method::Get, keywords + "/{keywordid}", {"keywordid", "user", "pass", "REQUEST_METHOD"},
-            decoderFor(static_cast<const datamodel::EntityClass *>(nullptr))});
+            decoderFor(nullptr)});
 }
 
 void _Super_OrvaneMobileAPI::preInitializeService() { }
