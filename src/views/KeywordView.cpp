@@ -215,6 +215,5 @@ void KeywordView::showFailure(Failed what, const QString &text)
         if (!failure.isEmpty())
             texts << failure;
     }
-    failureLabel->setText(texts.join(u'\n'));
-    failureLabel->setVisible(!texts.isEmpty());
+    showMessage(failureLabel, texts.join(u'\n'));
 }

@@ -237,10 +237,9 @@ void KeywordsView::retryBtn_clickHandler()
 void KeywordsView::callFailed(Failed what, const CallFault &fault)
 {
     m_failed = what;
-    failureLabel->setText(what == Failed::SignIn
-            ? tr("Could not sign in. %1").arg(fault.text())
-            : tr("Could not load the list. %1").arg(fault.text()));
-    failureLabel->setVisible(true);
+    showMessage(failureLabel,
+        what == Failed::SignIn ? tr("Could not sign in. %1").arg(fault.text())
+                               : tr("Could not load the list. %1").arg(fault.text()));
     keywordsBusyIndicator->setVisible(false);
     if (what == Failed::Reload) {
         // The rows on display stay usable, and a running research is still looked after.
@@ -253,6 +252,5 @@ void KeywordsView::callFailed(Failed what, const CallFault &fault)
 void KeywordsView::clearFailure()
 {
     m_failed = Failed::Nothing;
-    failureLabel->setVisible(false);
-    failureLabel->setText(QString());
+    showMessage(failureLabel, QString());
 }

@@ -68,8 +68,7 @@ void NewsView::creationComplete()
 
 void NewsView::loadFeed()
 {
-    failureLabel->setVisible(false);
-    failureLabel->setText(QString());
+    showMessage(failureLabel, QString());
     newsBusyIndicator->setVisible(true);
     m_getDataResult->hold(m_braskRSS->getData());
 }
@@ -109,6 +108,5 @@ void NewsView::retryBtn_clickHandler()
 void NewsView::loadFailed(const CallFault &fault)
 {
     newsBusyIndicator->setVisible(false);
-    failureLabel->setText(tr("Could not load the news. %1").arg(fault.text()));
-    failureLabel->setVisible(true);
+    showMessage(failureLabel, tr("Could not load the news. %1").arg(fault.text()));
 }

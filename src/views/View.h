@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class Control;
 class Main;
 
 // The user name and password kept in the settings store.
@@ -29,6 +30,10 @@ public:
     Main *app() const { return m_app; }
     // Read at the moment of each call, so that a sign-in elsewhere is used at once.
     StoredCredentials storedCredentials() const;
+
+protected:
+    // Shows a message label with this text; an empty text hides it.
+    static void showMessage(Control *label, const QString &text);
 
 private:
     Main *m_app;
