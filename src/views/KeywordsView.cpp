@@ -20,11 +20,6 @@ namespace {
 
 const QString upRowGroup = QStringLiteral("..");
 
-const Keyword *asKeyword(const datamodel::Entity &row)
-{
-    return dynamic_cast<const Keyword *>(&row);
-}
-
 } // namespace
 
 KeywordsView::KeywordsView(Main *app, QObject *parent)
@@ -34,18 +29,9 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
     , m_getKeywordsResult(new PendingCallHolder(this))
     , m_rows(new datamodel::EntityListModel(&Keyword::staticEntityClass(), this))
 {
-    m_rows->addComputedRole("label", [](const datamodel::Entity &row) -> QVariant {
-        const Keyword *keyword = asKeyword(row);
-        return keyword ? KeywordItemRenderer::getLabel(*keyword) : QString();
-    });
-    m_rows->addComputedRole("iconName", [](const datamodel::Entity &row) -> QVariant {
-        const Keyword *keyword = asKeyword(row);
-        return keyword ? KeywordItemRenderer::getIcon(*keyword) : QString();
-    });
-    m_rows->addComputedRole("spokenName", [](const datamodel::Entity &row) -> QVariant {
-        const Keyword *keyword = asKeyword(row);
-        return keyword ? KeywordItemRenderer::getSpokenName(*keyword) : QString();
-    });
+    m_rows->addComputedRole("label", rowRole<Keyword>(&KeywordItemRenderer::getLabel));
+    m_rows->addComputedRole("iconName", rowRole<Keyword>(&KeywordItemRenderer::getIcon));
+    m_rows->addComputedRole("spokenName", rowRole<Keyword>(&KeywordItemRenderer::getSpokenName));
     keywordsBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
