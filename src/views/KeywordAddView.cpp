@@ -177,7 +177,7 @@ void KeywordAddView::startSearchBtn_clickHandler()
     if (!startSearchBtn->isEnabled())
         return;
     startSearchBtn->setEnabled(false);
-    clearFailure();
+    showMessage(failureLabel, QString());
     const QString phrase = phraseInput->text();
     if (!phrase.isEmpty())
         addKeyword(phrase, false, m_selectedLanguage.code, m_selectedCountry.code);
@@ -208,32 +208,19 @@ void KeywordAddView::addKeywordResult_resultHandler(const QVariant &answer)
             pushScreen<UpgradeView>();
         return;
     }
-    showError(response ? response->errorMessage() : QString());
+    showMessage(errorLabel, response ? response->errorMessage() : QString());
     startSearchBtn->setEnabled(true);
 }
 
 void KeywordAddView::addKeywordResult_faultHandler(const CallFault &fault)
 {
-    failureLabel->setText(tr("Could not start the research. %1").arg(fault.text()));
-    failureLabel->setVisible(true);
+    showMessage(failureLabel, tr("Could not start the research. %1").arg(fault.text()));
     startSearchBtn->setEnabled(true);
 }
 
 void KeywordAddView::retryBtn_clickHandler()
 {
-    clearFailure();
+    showMessage(failureLabel, QString());
     updateStartButton();
     startSearchBtn_clickHandler();
-}
-
-void KeywordAddView::showError(const QString &text)
-{
-    errorLabel->setText(text);
-    errorLabel->setVisible(!text.isEmpty());
-}
-
-void KeywordAddView::clearFailure()
-{
-    failureLabel->setVisible(false);
-    failureLabel->setText(QString());
 }

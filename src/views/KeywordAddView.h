@@ -84,8 +84,6 @@ private:
     // The committed choice of a picker, stored at once; false when there is none.
     bool takeChoice(bool commit, const QVariantList &data, const QString &key,
         valueObjects::ListItem &choice, Control *input);
-    void showError(const QString &text);
-    void clearFailure();
 
     OrvaneMobileAPI *m_orvaneMobileAPI;
     PendingCallHolder *m_addKeywordResult;

@@ -24,16 +24,6 @@ const Result *asResult(const datamodel::Entity &row)
     return dynamic_cast<const Result *>(&row);
 }
 
-// A computed role of a row that is a Result (null for anything else).
-template<typename Compute>
-datamodel::EntityListModel::Computation forResult(Compute compute)
-{
-    return [compute](const datamodel::Entity &row) -> QVariant {
-        const Result *result = asResult(row);
-        return result ? QVariant(compute(*result)) : QVariant(QString());
-    };
-}
-
 } // namespace
 
 KeywordView::KeywordView(Main *app, QObject *parent)
@@ -45,16 +35,16 @@ KeywordView::KeywordView(Main *app, QObject *parent)
 {
     // Worked out when a row is drawn, so a long list costs nothing up front.
     m_rows->addComputedRole(
-        "label", forResult([](const Result &result) { return result.keyword(); }));
+        "label", rowRole<Result>([](const Result &result) { return result.keyword(); }));
     m_rows->addComputedRole("iconName",
-        forResult([](const Result &result) { return ResultItemRenderer().getIcon(result); }));
-    m_rows->addComputedRole("decoratorSource", forResult([](const Result &result) {
+        rowRole<Result>([](const Result &result) { return ResultItemRenderer().getIcon(result); }));
+    m_rows->addComputedRole("decoratorSource", rowRole<Result>([](const Result &result) {
         ResultItemRenderer renderer;
         renderer.setDecoratorIcon(result);
         // One picture serves every density.
         return renderer.decoratorIcon().at160;
     }));
-    m_rows->addComputedRole("message", forResult(&ResultItemRenderer::getMessage));
+    m_rows->addComputedRole("message", rowRole<Result>(&ResultItemRenderer::getMessage));
     resultsList->setModel(m_rows);
     keywordBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
@@ -215,6 +205,5 @@ void KeywordView::showFailure(Failed what, const QString &text)
         if (!failure.isEmpty())
             texts << failure;
     }
-    failureLabel->setText(texts.join(u'\n'));
-    failureLabel->setVisible(!texts.isEmpty());
+    showMessage(failureLabel, texts.join(u'\n'));
 }

@@ -20,11 +20,6 @@ namespace {
 
 const QString upRowGroup = QStringLiteral("..");
 
-const Keyword *asKeyword(const datamodel::Entity &row)
-{
-    return dynamic_cast<const Keyword *>(&row);
-}
-
 } // namespace
 
 KeywordsView::KeywordsView(Main *app, QObject *parent)
@@ -34,18 +29,9 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
     , m_getKeywordsResult(new PendingCallHolder(this))
     , m_rows(new datamodel::EntityListModel(&Keyword::staticEntityClass(), this))
 {
-    m_rows->addComputedRole("label", [](const datamodel::Entity &row) -> QVariant {
-        const Keyword *keyword = asKeyword(row);
-        return keyword ? KeywordItemRenderer::getLabel(*keyword) : QString();
-    });
-    m_rows->addComputedRole("iconName", [](const datamodel::Entity &row) -> QVariant {
-        const Keyword *keyword = asKeyword(row);
-        return keyword ? KeywordItemRenderer::getIcon(*keyword) : QString();
-    });
-    m_rows->addComputedRole("spokenName", [](const datamodel::Entity &row) -> QVariant {
-        const Keyword *keyword = asKeyword(row);
-        return keyword ? KeywordItemRenderer::getSpokenName(*keyword) : QString();
-    });
+    m_rows->addComputedRole("label", rowRole<Keyword>(&KeywordItemRenderer::getLabel));
+    m_rows->addComputedRole("iconName", rowRole<Keyword>(&KeywordItemRenderer::getIcon));
+    m_rows->addComputedRole("spokenName", rowRole<Keyword>(&KeywordItemRenderer::getSpokenName));
     keywordsBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
@@ -237,10 +223,9 @@ void KeywordsView::retryBtn_clickHandler()
 void KeywordsView::callFailed(Failed what, const CallFault &fault)
 {
     m_failed = what;
-    failureLabel->setText(what == Failed::SignIn
-            ? tr("Could not sign in. %1").arg(fault.text())
-            : tr("Could not load the list. %1").arg(fault.text()));
-    failureLabel->setVisible(true);
+    showMessage(failureLabel,
+        what == Failed::SignIn ? tr("Could not sign in. %1").arg(fault.text())
+                               : tr("Could not load the list. %1").arg(fault.text()));
     keywordsBusyIndicator->setVisible(false);
     if (what == Failed::Reload) {
         // The rows on display stay usable, and a running research is still looked after.
@@ -253,6 +238,5 @@ void KeywordsView::callFailed(Failed what, const CallFault &fault)
 void KeywordsView::clearFailure()
 {
     m_failed = Failed::Nothing;
-    failureLabel->setVisible(false);
-    failureLabel->setText(QString());
+    showMessage(failureLabel, QString());
 }

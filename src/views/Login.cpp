@@ -22,7 +22,7 @@ Login::Login(Main *app, QObject *parent)
 void Login::creationComplete()
 {
     // The keyword list hands over why the stored credentials were refused.
-    showError(data().toString());
+    showMessage(errLabel, data().toString());
     SettingsStore *pm = app()->pm();
     pm->whenLoaded(this, [this, pm] {
         if (!pm->loadSucceeded())
@@ -52,12 +52,6 @@ void Login::showCredentialNotice()
     credentialNotice->setVisible(!available);
 }
 
-void Login::showError(const QString &text)
-{
-    errLabel->setText(text);
-    errLabel->setVisible(!text.isEmpty());
-}
-
 void Login::setSigningIn(bool signingIn)
 {
     loginBtn->setEnabled(!signingIn);
@@ -84,7 +78,7 @@ void Login::loginResult_resultHandler(const QVariant &answer)
     setSigningIn(false);
     const auto response = answerAs<valueObjects::GetAccountResponse>(answer);
     if (response && response->success()) {
-        showError(QString());
+        showMessage(errLabel, QString());
         SettingsStore *pm = app()->pm();
         pm->setValue(QStringLiteral("username"), m_username);
         pm->setValue(SettingsStore::passwordKey, m_password);
@@ -94,7 +88,7 @@ void Login::loginResult_resultHandler(const QVariant &answer)
         popScreen();
         return;
     }
-    showError(refusalText(response.get()));
+    showMessage(errLabel, refusalText(response.get()));
 }
 
 QString Login::refusalText(const valueObjects::GetAccountResponse *refusal)
@@ -106,7 +100,7 @@ QString Login::refusalText(const valueObjects::GetAccountResponse *refusal)
 void Login::loginResult_faultHandler(const CallFault &fault)
 {
     setSigningIn(false);
-    showError(fault.text());
+    showMessage(errLabel, fault.text());
 }
 
 void Login::createNewAccountLabel_clickHandler()

@@ -61,7 +61,6 @@ protected:
 
 private:
     void showCredentialNotice();
-    void showError(const QString &text);
     void setSigningIn(bool signingIn);
 
     OrvaneMobileAPI *m_orvaneMobileAPI;

@@ -12,24 +12,7 @@
 #include "views/NewsItemRenderer.h"
 #include "views/news/ItemPage.h"
 
-#include <type_traits>
-
 using valueObjects::RssFeedItem;
-
-namespace {
-
-// A role worked out from a row that is an RssFeedItem; the empty value for any other row.
-template<typename Render>
-datamodel::EntityListModel::Computation itemRole(Render render)
-{
-    return [render](const datamodel::Entity &row) -> QVariant {
-        using Value = std::invoke_result_t<Render, const RssFeedItem &>;
-        const auto *item = dynamic_cast<const RssFeedItem *>(&row);
-        return QVariant::fromValue(item ? render(*item) : Value {});
-    };
-}
-
-} // namespace
 
 NewsView::NewsView(Main *app, QObject *parent)
     : View(app, parent)
@@ -37,12 +20,13 @@ NewsView::NewsView(Main *app, QObject *parent)
     , m_getDataResult(new PendingCallHolder(this))
     , m_rows(new datamodel::EntityListModel(&RssFeedItem::staticEntityClass(), this))
 {
-    m_rows->addComputedRole("label", itemRole(&NewsItemRenderer::getLabel));
-    m_rows->addComputedRole("byline",
-        itemRole([](const RssFeedItem &item) { return NewsItemRenderer::getByline(item); }));
-    m_rows->addComputedRole("excerpt", itemRole(&NewsItemRenderer::getExcerpt));
-    m_rows->addComputedRole("pageNote", itemRole(&NewsItemRenderer::getPageNote));
-    m_rows->addComputedRole("rightToLeft", itemRole(&NewsItemRenderer::isRightToLeft));
+    m_rows->addComputedRole("label", rowRole<RssFeedItem>(&NewsItemRenderer::getLabel));
+    m_rows->addComputedRole("byline", rowRole<RssFeedItem>([](const RssFeedItem &item) {
+        return NewsItemRenderer::getByline(item);
+    }));
+    m_rows->addComputedRole("excerpt", rowRole<RssFeedItem>(&NewsItemRenderer::getExcerpt));
+    m_rows->addComputedRole("pageNote", rowRole<RssFeedItem>(&NewsItemRenderer::getPageNote));
+    m_rows->addComputedRole("rightToLeft", rowRole<RssFeedItem>(&NewsItemRenderer::isRightToLeft));
     newsBusyIndicator->setVisible(false);
     noNewsLabel->setVisible(false);
     failureLabel->setVisible(false);
@@ -68,8 +52,7 @@ void NewsView::creationComplete()
 
 void NewsView::loadFeed()
 {
-    failureLabel->setVisible(false);
-    failureLabel->setText(QString());
+    showMessage(failureLabel, QString());
     newsBusyIndicator->setVisible(true);
     m_getDataResult->hold(m_braskRSS->getData());
 }
@@ -109,6 +92,5 @@ void NewsView::retryBtn_clickHandler()
 void NewsView::loadFailed(const CallFault &fault)
 {
     newsBusyIndicator->setVisible(false);
-    failureLabel->setText(tr("Could not load the news. %1").arg(fault.text()));
-    failureLabel->setVisible(true);
+    showMessage(failureLabel, tr("Could not load the news. %1").arg(fault.text()));
 }

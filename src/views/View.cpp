@@ -1,6 +1,7 @@
 #include "views/View.h"
 
 #include "Main.h"
+#include "platform/controls/Control.h"
 #include "platform/settings/SettingsStore.h"
 
 View::View(Main *app, QObject *parent)
@@ -13,4 +14,10 @@ StoredCredentials View::storedCredentials() const
     SettingsStore *pm = m_app->pm();
     return {pm->value(QStringLiteral("username")).toString(),
         pm->value(SettingsStore::passwordKey).toString()};
+}
+
+void View::showMessage(Control *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
 }

@@ -3,9 +3,18 @@
 #include "platform/navigation/Screen.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <type_traits>
+
+class Control;
 class Main;
+
+namespace datamodel {
+class Entity;
+}
 
 // The user name and password kept in the settings store.
 struct StoredCredentials
@@ -29,6 +38,22 @@ public:
     Main *app() const { return m_app; }
     // Read at the moment of each call, so that a sign-in elsewhere is used at once.
     StoredCredentials storedCredentials() const;
+
+protected:
+    // Shows a message label with this text; an empty text hides it.
+    static void showMessage(Control *label, const QString &text);
+
+    // A computed role of a list of Row entities (see EntityListModel::addComputedRole): worked
+    // out from the row when a delegate reads it; a row of another kind reads as the empty value.
+    template<typename Row, typename Compute>
+    static std::function<QVariant(const datamodel::Entity &)> rowRole(Compute compute)
+    {
+        return [compute](const datamodel::Entity &entity) -> QVariant {
+            using Value = std::decay_t<std::invoke_result_t<Compute, const Row &>>;
+            const auto *row = dynamic_cast<const Row *>(&entity);
+            return QVariant::fromValue(row ? Value(compute(*row)) : Value {});
+        };
+    }
 
 private:
     Main *m_app;
