@@ -26,6 +26,15 @@ private:
         return ui.start() && ui.waitFor("tab_news") && ui.tap("tab_news") && ui.title() == "News";
     }
 
+    // The same over one of the stand-in's feeds.
+    static bool openFeed(UiDriver &ui, const char *feedPath)
+    {
+        if (!ui.fixture().startService())
+            return false;
+        ui.fixture().setFeedPath(QString::fromLatin1(feedPath));
+        return openNews(ui);
+    }
+
     static const QList<QUrl> &opened(UiDriver &ui)
     {
         return ui.app()->navigator()->browser()->openedUrls();
@@ -49,9 +58,7 @@ private slots:
     void rowsShowTheFeedAndATapOpensThePage()
     {
         UiDriver ui;
-        QVERIFY(ui.fixture().startService());
-        ui.fixture().setFeedPath(FeedService::variedFeedPath);
-        QVERIFY(openNews(ui));
+        QVERIFY(openFeed(ui, FeedService::variedFeedPath));
         QVERIFY(ui.waitFor("newsRow_0"));
         QVERIFY(!ui.find("newsBusyIndicator"));
         QVERIFY(ui.find("tabBar"));
@@ -75,9 +82,7 @@ private slots:
     void titlesAreNeitherShortcutsNorMarkup()
     {
         UiDriver ui;
-        QVERIFY(ui.fixture().startService());
-        ui.fixture().setFeedPath(FeedService::variedFeedPath);
-        QVERIFY(openNews(ui));
+        QVERIFY(openFeed(ui, FeedService::variedFeedPath));
         QVERIFY(ui.waitFor("newsRow_0"));
         QVERIFY(showRow(ui, 7));
         QCOMPARE(ui.text("newsRowTitle_7"),
@@ -94,9 +99,7 @@ private slots:
     void aRowWithoutAPageSaysSo()
     {
         UiDriver ui;
-        QVERIFY(ui.fixture().startService());
-        ui.fixture().setFeedPath(FeedService::variedFeedPath);
-        QVERIFY(openNews(ui));
+        QVERIFY(openFeed(ui, FeedService::variedFeedPath));
         QVERIFY(ui.waitFor("newsRow_0"));
         QVERIFY(!ui.find("newsRowPageNote_0"));
         QVERIFY(showRow(ui, 8)); // a javascript: link
@@ -108,9 +111,7 @@ private slots:
     void emptyFeed()
     {
         UiDriver ui;
-        QVERIFY(ui.fixture().startService());
-        ui.fixture().setFeedPath(FeedService::emptyFeedPath);
-        QVERIFY(openNews(ui));
+        QVERIFY(openFeed(ui, FeedService::emptyFeedPath));
         QTRY_COMPARE(ui.text("noNewsLabel"), QString("No news yet."));
         QVERIFY(!ui.find("newsBusyIndicator"));
         QVERIFY(!ui.find("failureBar"));
