@@ -72,6 +72,9 @@ bool UiDriver::tap(const QString &objectName)
     if (!item)
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // A tap outside the window reaches nothing; a finger could not make it either.
+    if (!QRectF(QPointF(), window()->size()).contains(centre))
+        return false;
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
     settle();
     return true;

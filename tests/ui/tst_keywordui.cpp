@@ -99,7 +99,7 @@ private slots:
         int shot = 0;
         for (int top = 0; top < 29; top += 8) {
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, top),
-                Q_ARG(int, 1 /* ListView.Beginning */));
+                Q_ARG(int, 0 /* ListView.Beginning */));
             m_ui->settle();
             for (int row = top; row < qMin(top + 8, 29); ++row) {
                 // The list makes the rows it scrolled to with its next frame, later when slow.

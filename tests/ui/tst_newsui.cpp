@@ -41,14 +41,18 @@ private:
     }
 
     // Scrolls the list so that the row is at its top.
+    // Scrolls the row into the middle of the list. Rows differ in height, so the list knows
+    // where a row stands only once the rows before it have been made: it is asked twice.
     static bool showRow(UiDriver &ui, int row)
     {
         QQuickItem *list = ui.find("newsList");
-        if (!list
-            || !QMetaObject::invokeMethod(
-                list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1)))
-            return false;
-        ui.settle();
+        for (int pass = 0; pass < 2; ++pass) {
+            if (!list
+                || !QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
+                    Q_ARG(int, 1 /* ListView.Center */)))
+                return false;
+            ui.settle();
+        }
         return ui.waitFor(QStringLiteral("newsRow_%1").arg(row));
     }
 
