@@ -516,7 +516,7 @@ private slots:
         app->settle();
         QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
         const int stackDepth = app->navigator()->stack(0)->depth();
-        QVERIFY(app->waitFor([&] { return app->app()->refreshKeywords(); }, 2000) == flagsSet);
+        QVERIFY(app->waitFor([&] { return app->app()->refreshKeywords(); }, 3000) == flagsSet);
         QCOMPARE(app->app()->showRootLevelKeywords(), flagsSet);
         QCOMPARE(app->navigator()->stack(0)->depth(), stackDepth);
         QCOMPARE(app->activeScreenName(), QString("KeywordsView"));

@@ -601,9 +601,11 @@ private slots:
         KeywordView *second = results();
         QVERIFY(second && second != first);
         m_app->settle(600); // the first screen's results would have come by now
+        // Ten thousand rows take a while to decode in a sanitizer build.
+        QVERIFY(m_app->waitFor(
+            [&] { return second->rows()->count() == largeResearchResultCount; }, 15000));
         QCOMPARE(m_app->activeScreenName(), QString("KeywordView"));
         QCOMPARE(second->title(), QString("running shoes"));
-        QCOMPARE(second->rows()->count(), largeResearchResultCount);
         QCOMPARE(stackDepth(), 2);
     }
 };

@@ -109,7 +109,7 @@ private slots:
     void busyUntilTheDecodedItemsReachTheList()
     {
         auto app = onNewsTab({}, [](standin::StandInService &service) {
-            service.setSlowAnswerDelay(std::chrono::milliseconds(600));
+            service.setSlowAnswerDelay(std::chrono::milliseconds(1500));
             service.setFault("getData", Fault::SlowAnswer);
         });
         QVERIFY(app);
