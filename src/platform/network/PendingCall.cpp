@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
+
 // Off unless asked for ("orvane.network.warning=true" in QT_LOGGING_RULES). It names the kind of
 // fault only: the address of a call holds the user's password.
 Q_LOGGING_CATEGORY(lcNetwork, "orvane.network", QtCriticalMsg)
@@ -96,16 +98,37 @@ void PendingCall::finish()
     if (status >= 300) // a redirect that was not followed, or an odd status without an error
         return fail(statusFault(status));
 
-    const QByteArray body = m_reply->readAll();
-    if (body.size() > m_maxAnswerBytes)
-        return fail({CallFault::Kind::AnswerTooLarge});
-    std::optional<QVariant> answer = m_decoder(body);
+    std::optional<QVariant> answer;
+    {
+        const std::optional<QByteArray> body = readBody();
+        if (!body)
+            return fail({CallFault::Kind::AnswerTooLarge});
+        answer = m_decoder(*body);
+    } // the body is gone before anyone sees the answer
     if (!answer)
         return fail({CallFault::Kind::UnreadableAnswer});
     if (answer->metaType() == QMetaType::fromType<CallFault>())
         return fail(answer->value<CallFault>());
     settle();
     emit answered(*answer);
+}
+
+// The whole answer in one array of its exact size; nothing when it passes the size limit. The
+// reply's buffer is freed piece by piece as it is read.
+std::optional<QByteArray> PendingCall::readBody() const
+{
+    const qint64 size = m_reply->bytesAvailable();
+    if (size > m_maxAnswerBytes)
+        return std::nullopt;
+    // Allocated at its size: read(size) and readAll() allocate with room to grow.
+    QByteArray body(size, Qt::Uninitialized);
+    body.truncate(std::max<qint64>(m_reply->read(body.data(), size), 0));
+    // A reply never holds more than it says it has; should one, the rest is read the usual way.
+    if (m_reply->bytesAvailable() > 0)
+        body += m_reply->readAll();
+    if (body.size() > m_maxAnswerBytes)
+        return std::nullopt;
+    return body;
 }
 
 // The reply's own error text names the address with its query (and so the password): only

@@ -40,6 +40,7 @@ signals:
 
 private:
     void checkSize(qint64 bytes);
+    std::optional<QByteArray> readBody() const;
     void passDeadline();
     void finish();
     void fail(CallFault fault);
