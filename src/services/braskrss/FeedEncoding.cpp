@@ -76,6 +76,15 @@ std::optional<FeedEncoding::Text> fromUtf16(QByteArrayView bytes, QStringDecoder
     return FeedEncoding::Text {utf8.sliced(declaration.start), true};
 }
 
+// The end of body from tail on: body itself (shared, not copied) when that is all of it, else
+// an array over body's bytes, which must outlive it. QByteArray::sliced() would copy.
+QByteArray sharedTail(const QByteArray &body, QByteArrayView tail)
+{
+    if (tail.size() == body.size())
+        return body;
+    return QByteArray::fromRawData(tail.data(), tail.size());
+}
+
 } // namespace
 
 std::optional<FeedEncoding::Text> FeedEncoding::toUtf8(const QByteArray &body)
@@ -93,18 +102,18 @@ std::optional<FeedEncoding::Text> FeedEncoding::toUtf8(const QByteArray &body)
     const bool byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
     const qsizetype markLength = byteOrderMark ? 3 : 0;
     const Declaration declaration = findDeclaration(bytes.sliced(markLength));
-    const QByteArray rest = body.sliced(markLength + declaration.start);
+    const QByteArrayView rest = bytes.sliced(markLength + declaration.start);
     const QByteArray &encoding = declaration.encoding;
-    // UTF-8 goes to the reader as it is; the reader refuses what is not UTF-8.
+    // UTF-8 goes to the reader as it is, without a copy; the reader refuses what is not UTF-8.
     if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8")
-        return Text {rest, false};
+        return Text {sharedTail(body, rest), false};
     if (byteOrderMark || encoding.startsWith("utf-16") || encoding.startsWith("utf-32")
         || encoding.startsWith("ucs"))
         return std::nullopt;
     if (encoding == "us-ascii" || encoding == "ascii") {
         if (!isAscii(rest))
             return std::nullopt;
-        return Text {rest, false};
+        return Text {sharedTail(body, rest), false};
     }
     const std::optional<QString> text = decodeStrictly(
         QStringDecoder(encoding.constData(), QStringDecoder::Flag::Stateless), rest);
