@@ -5,6 +5,7 @@
 #include "services/EntityBudget.h"
 #include "services/braskrss/FeedEncoding.h"
 #include "services/braskrss/FeedMapping.h"
+#include "services/braskrss/SharedTexts.h"
 #include "services/braskrss/TagScan.h"
 #include "valueObjects/Entities.h"
 
@@ -40,8 +41,11 @@ QString trimmed(QString text)
         --end;
     if (begin == end)
         return QString(""_L1);
-    if (begin == 0 && end == text.size())
+    if (begin == 0 && end == text.size()) {
+        // Pieces appended one to another leave room to grow, which the entity would keep.
+        text.squeeze();
         return text;
+    }
     return text.sliced(begin, end - begin);
 }
 
@@ -103,6 +107,11 @@ private:
     };
 
     bool readEntity(Entity &entity, const FeedMapping &mapping, int ownTextIndex);
+    // The text to store in the property at index: an equal one met before, if any.
+    QString shared(const Entity &entity, int index, const QString &text)
+    {
+        return m_texts.share(&entity.entityClass().property(index), text);
+    }
     void readAttributes(Entity &entity, const FeedMapping &mapping, Progress &progress);
     bool readChild(Entity &entity, const FeedMapping &mapping, Progress &progress);
     bool readChildEntity(const Target &target, datamodel::EntityPtr &child);
@@ -121,6 +130,7 @@ private:
     qsizetype m_given = 0; // how much of the text the reader has had
     QXmlStreamReader m_xml;
     EntityBudget &m_budget;
+    SharedTexts m_texts;
     int m_depth = 0;
 };
 
@@ -208,7 +218,8 @@ bool Decoding::readEntity(Entity &entity, const FeedMapping &mapping, int ownTex
             break;
         case Token::EndElement:
             if (ownTextIndex >= 0 && !progress.written[ownTextIndex])
-                entity.setTextAt(ownTextIndex, trimmed(std::move(ownText)));
+                entity.setTextAt(
+                    ownTextIndex, shared(entity, ownTextIndex, trimmed(std::move(ownText))));
             for (const auto &[index, items] : progress.collections)
                 entity.setListAt(index, items);
             return true;
@@ -229,7 +240,8 @@ void Decoding::readAttributes(Entity &entity, const FeedMapping &mapping, Progre
         if (!target || !isScalar(target->kind) || progress.written[target->index])
             continue;
         progress.written[target->index] = true;
-        writeScalar(entity, *target, trimmed(attribute.value().toString()));
+        writeScalar(
+            entity, *target, shared(entity, target->index, trimmed(attribute.value().toString())));
     }
 }
 
@@ -250,7 +262,7 @@ bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &p
             QString text;
             if (!spend() || !readText(text))
                 return false;
-            items.append(text);
+            items.append(shared(entity, target->index, text));
         }
         return true;
     }
@@ -268,7 +280,7 @@ bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &p
     QString text;
     if (!readText(text))
         return false;
-    writeScalar(entity, *target, text);
+    writeScalar(entity, *target, shared(entity, target->index, text));
     return true;
 }
 
