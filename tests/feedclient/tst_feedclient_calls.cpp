@@ -2,13 +2,16 @@
 // it sends, the decoded answer in the pending-call holder, and every way a call can fail
 // arriving as a fault with no answer.
 
+#include "EntityDump.h"
 #include "FeedFixtures.h"
+#include "FeedService.h"
 #include "StandInService.h"
 #include "platform/datamodel/Entity.h"
 #include "platform/datamodel/ObservableList.h"
 #include "platform/network/NetworkAccess.h"
 #include "platform/network/PendingCallHolder.h"
 #include "services/braskrss/BraskRSS.h"
+#include "services/braskrss/FeedDecoder.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -31,6 +34,8 @@ private slots:
     void failuresArriveAsFaults_data();
     void failuresArriveAsFaults();
     void feedPastTheEntityBudgetArrivesAsTooLarge();
+    void largeFeedArrivesAsItsBytesDecode();
+    void flawLateInALargeFeedArrivesAsUnreadable();
 
 private:
     standin::StandInService m_service;
@@ -138,6 +143,54 @@ void FeedCallsTest::feedPastTheEntityBudgetArrivesAsTooLarge()
     getDataResult.hold(client.getData());
     QVERIFY(faults.wait(10000));
     QCOMPARE(faults.at(0).at(0).value<CallFault>().kind, CallFault::Kind::AnswerTooLarge);
+    QVERIFY(!getDataResult.lastResult().isValid());
+}
+
+// The answer's body is read from the reply at its size and dropped before the answer goes
+// out: the thousand items that arrive are those of the bytes that were sent, every text whole.
+void FeedCallsTest::largeFeedArrivesAsItsBytesDecode()
+{
+    const QString path = QString::fromLatin1(standin::FeedService::largeFeedPath);
+    const datamodel::EntityPtr expected = FeedDecoder::decode(standin::FeedService::document(path));
+    QVERIFY(expected);
+
+    NetworkAccess network;
+    BraskRSS client(&network, m_service.feedUrl().resolved(QUrl(path)));
+    PendingCallHolder getDataResult;
+    QSignalSpy results(&getDataResult, &PendingCallHolder::result);
+    getDataResult.hold(client.getData());
+    QVERIFY(results.wait(10000));
+
+    const datamodel::Entity *feed = datamodel::entityFromVariant(getDataResult.lastResult());
+    QVERIFY(feed);
+    const datamodel::Entity *channel
+        = datamodel::entityFromVariant(feed->value(QStringLiteral("channel")));
+    QVERIFY(channel);
+    QCOMPARE(datamodel::listFromVariant(channel->value(QStringLiteral("item")))->size(),
+        standin::FeedService::largeFeedItems);
+    QCOMPARE(dumpEntity(*feed), dumpEntity(*expected));
+}
+
+// A large feed that arrives whole but breaks its markup near its end fails as unreadable, after
+// the decoder has made most of its entities.
+void FeedCallsTest::flawLateInALargeFeedArrivesAsUnreadable()
+{
+    QByteArray xml = FeedFixtures::generatedFeed(1000);
+    const qsizetype lastTitle = xml.lastIndexOf("</title>");
+    QVERIFY(lastTitle > xml.size() * 9 / 10);
+    xml.replace(lastTitle, 8, "</titel>");
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(xml);
+    file.close();
+
+    NetworkAccess network;
+    BraskRSS client(&network, QUrl::fromLocalFile(file.fileName()));
+    PendingCallHolder getDataResult;
+    QSignalSpy faults(&getDataResult, &PendingCallHolder::fault);
+    getDataResult.hold(client.getData());
+    QVERIFY(faults.wait(10000));
+    QCOMPARE(faults.at(0).at(0).value<CallFault>().kind, CallFault::Kind::UnreadableAnswer);
     QVERIFY(!getDataResult.lastResult().isValid());
 }
 

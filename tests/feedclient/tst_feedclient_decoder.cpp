@@ -7,11 +7,14 @@
 #include "EntityDump.h"
 #include "FeedFixtures.h"
 #include "services/braskrss/FeedDecoder.h"
+#include "services/braskrss/SharedTexts.h"
+#include "services/braskrss/TagScan.h"
 
 #include "platform/datamodel/Entity.h"
 #include "platform/datamodel/ObservableList.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
 using datamodel::EntityPtr;
@@ -98,6 +101,32 @@ datamodel::ObservableList *listIn(const datamodel::Entity &entity, const char *n
     return datamodel::listFromVariant(entity.value(QString::fromLatin1(name)));
 }
 
+// A feed long enough for many of the reader's slices (see FeedDecoder::readSliceBytes), in
+// that encoding: its items are of different lengths, so that characters of several bytes,
+// references, CDATA sections and tags fall across the ends of slices.
+QString longFeed(const QString &encoding, const QString &characters)
+{
+    QString xml = u"<?xml version=\"1.0\" encoding=\""_s + encoding
+        + u"\"?>\n<rss version=\"2.0\"><channel>\n"_s;
+    for (int i = 0; xml.size() < 5 * FeedDecoder::readSliceBytes; ++i) {
+        const QString title
+            = characters + QString(i % 23, u'x') + characters + u' ' + QString::number(i);
+        xml += u"<item><title>"_s + title + u"</title><description><![CDATA[<p>"_s + title
+            + u" &amp; more</p>]]></description><guid isPermaLink=\"false\">g&amp;"_s
+            + QString::number(i) + u"</guid></item>\n"_s;
+    }
+    return xml + u"</channel></rss>\n"_s;
+}
+
+QByteArray encoded(const QString &text, const char *encoding)
+{
+    QStringEncoder encoder(encoding);
+    QByteArray bytes = encoder(text);
+    if (!encoder.isValid() || encoder.hasError())
+        qFatal("the text cannot be written in %s", encoding);
+    return bytes;
+}
+
 } // namespace
 
 class FeedDecoderTest : public QObject
@@ -115,6 +144,11 @@ private slots:
     void entityBudget();
     void standInFeed();
     void answerIsTheDocumentEntity();
+    void longFeedsReadInSlices_data();
+    void longFeedsReadInSlices();
+    void flawsLateInLongFeedsAreRefused_data();
+    void flawsLateInLongFeedsAreRefused();
+    void repeatedTextsShareOneString();
 };
 
 void FeedDecoderTest::decodes_data()
@@ -474,6 +508,139 @@ void FeedDecoderTest::answerIsTheDocumentEntity()
     QCOMPARE(answer->metaType(), QMetaType::fromType<EntityPtr>());
     const EntityPtr feedEntity = answer->value<EntityPtr>();
     QCOMPARE(feedEntity->entityClass().typeName(), "valueObjects.GetRssResponse");
+}
+
+// The reader gets the text a slice at a time; whatever a slice ends in, the texts come out
+// whole, in every encoding (recoded ones take another path to the reader).
+void FeedDecoderTest::longFeedsReadInSlices_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<int>("items");
+
+    const auto row = [](const char *name, const QString &encoding, const QString &characters,
+                         const std::function<QByteArray(const QString &)> &write) {
+        const QString text = longFeed(encoding, characters);
+        QTest::newRow(name) << write(text) << characters << int(text.count(u"<item>"_s));
+    };
+    const QString utf = u"\u00e9\u20ac\U0001D11E"_s; // two, three and four bytes in UTF-8
+    row("UTF-8", u"UTF-8"_s, utf, [](const QString &text) { return text.toUtf8(); });
+    row("UTF-8 behind a byte order mark and white space", u"UTF-8"_s, utf,
+        [](const QString &text) { return "\xEF\xBB\xBF \n" + text.toUtf8(); });
+    row("UTF-16 little-endian", u"UTF-16"_s, utf,
+        [](const QString &text) { return utf16(text, QSysInfo::LittleEndian, true); });
+    row("windows-1252", u"windows-1252"_s, u"\u00e9\u20ac"_s,
+        [](const QString &text) { return encoded(text, "windows-1252"); });
+    row("ISO-8859-1", u"ISO-8859-1"_s, u"\u00e9\u00fc"_s,
+        [](const QString &text) { return encoded(text, "ISO-8859-1"); });
+}
+
+void FeedDecoderTest::longFeedsReadInSlices()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, characters);
+    QFETCH(int, items);
+    QVERIFY(xml.size() > 4 * FeedDecoder::readSliceBytes);
+
+    const EntityPtr decoded = FeedDecoder::decode(xml);
+    QVERIFY(decoded);
+    const datamodel::ObservableList *list = listIn(*entityIn(*decoded, "channel"), "item");
+    QVERIFY(list);
+    QCOMPARE(list->size(), items);
+    for (qsizetype i = 0; i < list->size(); ++i) {
+        const datamodel::Entity &item = *list->entityAt(i);
+        const QString title
+            = characters + QString(i % 23, u'x') + characters + u' ' + QString::number(i);
+        QCOMPARE(text(item, "title"), title);
+        QCOMPARE(text(item, "description"), u"<p>"_s + title + u" &amp; more</p>"_s);
+        QCOMPARE(dumpValue(item.value(u"guid"_s)),
+            u"Guid{isPermaLink=\"false\", guid=\"g&%1\"}"_s.arg(i));
+    }
+}
+
+// A flaw far into a long feed, in a slice the reader gets late, still makes it unreadable.
+void FeedDecoderTest::flawsLateInLongFeedsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+
+    const QByteArray whole = longFeed(u"UTF-8"_s, u"\u00e9\u20ac"_s).toUtf8();
+    const qsizetype lastItem = whole.lastIndexOf("<item>");
+    const auto changedInLastItem = [&](const QByteArray &from, const QByteArray &to) {
+        QByteArray xml = whole;
+        return xml.replace(xml.indexOf(from, lastItem), from.size(), to);
+    };
+    QVERIFY(whole.isValidUtf8());
+    QTest::newRow("cut off just past the first slice")
+        << whole.left(FeedDecoder::readSliceBytes + 1);
+    QTest::newRow("cut off half way") << whole.left(whole.size() / 2);
+    QTest::newRow("cut off inside the last character of several bytes")
+        << whole.left(whole.lastIndexOf("\xE2\x82\xAC") + 2);
+    QTest::newRow("mismatched tag in the last item") << changedInLastItem("</title>", "</titel>");
+    QTest::newRow("undeclared entity in the last item")
+        << changedInLastItem("<title>", "<title>&nope;");
+    QTest::newRow("byte that is not UTF-8 in the last item")
+        << changedInLastItem("<title>", "<title>\xFF");
+    QTest::newRow("attributes past the limit on the last item") << changedInLastItem("<title>",
+        "<title" + QByteArray(" a=\"1\"").repeated(TagScan::maxAttributesPerTag) + " b=\"2\">");
+    QTest::newRow("markup after the root")
+        << whole + QByteArray("<!-- x -->").repeated(2000) + "<rss/>";
+}
+
+void FeedDecoderTest::flawsLateInLongFeedsAreRefused()
+{
+    QFETCH(QByteArray, xml);
+    QVERIFY(!FeedDecoder::decode(xml));
+    QVERIFY(!FeedDecoder::decodeAnswer(xml).has_value());
+}
+
+// Texts that repeat from item to item are held once, and stay values of their own: the first
+// distinct texts of a property are shared, later ones are stored as they come, and a write to
+// one entity changes no other.
+void FeedDecoderTest::repeatedTextsShareOneString()
+{
+    const int distinct = int(SharedTexts::maxPerProperty) + 36;
+    QByteArray items;
+    for (int i = 0; i < 2 * distinct; ++i) {
+        const QByteArray n = QByteArray::number(i % distinct);
+        items += "<item><title>Post " + QByteArray::number(i)
+            + "</title><dc:creator>Mira Holt</dc:creator><category>Orvane</category>"
+              "<category> c"
+            + n + " </category><description><![CDATA[<p>Same words</p>]]></description></item>";
+    }
+    const EntityPtr decoded = FeedDecoder::decode(feed(items));
+    QVERIFY(decoded);
+    const datamodel::ObservableList *list = listIn(*entityIn(*decoded, "channel"), "item");
+    QCOMPARE(list->size(), 2 * distinct);
+
+    const auto categories
+        = [&](qsizetype row) { return listIn(*list->entityAt(row), "category")->items(); };
+    const datamodel::Entity &first = *list->entityAt(0);
+    for (qsizetype i = 0; i < list->size(); ++i) {
+        const datamodel::Entity &item = *list->entityAt(i);
+        const QVariantList itemCategories = categories(i);
+        QCOMPARE(text(item, "title"), u"Post %1"_s.arg(i));
+        QCOMPARE(text(item, "dc_creator"), u"Mira Holt"_s);
+        QCOMPARE(itemCategories.size(), 2);
+        QCOMPARE(itemCategories.at(0).toString(), u"Orvane"_s);
+        QCOMPARE(itemCategories.at(1).toString(), u"c%1"_s.arg(i % distinct));
+        QCOMPARE(text(item, "description"), u"<p>Same words</p>"_s);
+        QCOMPARE(text(item, "dc_creator").constData(), text(first, "dc_creator").constData());
+        QCOMPARE(text(item, "description").constData(), text(first, "description").constData());
+        QCOMPARE(itemCategories.at(0).toString().constData(),
+            categories(0).at(0).toString().constData());
+        // The same category a round later: shared while the property had room for it, which
+        // "Orvane" took first.
+        if (i >= distinct) {
+            const bool shared = itemCategories.at(1).toString().constData()
+                == categories(i - distinct).at(1).toString().constData();
+            QCOMPARE(shared, i - distinct < SharedTexts::maxPerProperty - 1);
+        }
+    }
+
+    list->entityAt(1)->setValue(u"dc_creator"_s, u"Jonas Brask"_s);
+    QCOMPARE(text(first, "dc_creator"), u"Mira Holt"_s);
+    QCOMPARE(text(*list->entityAt(2), "dc_creator"), u"Mira Holt"_s);
+    QCOMPARE(text(*list->entityAt(1), "dc_creator"), u"Jonas Brask"_s);
 }
 
 QTEST_GUILESS_MAIN(FeedDecoderTest)

@@ -47,7 +47,7 @@ public:
     static constexpr int maxEntities = 20000;
     static constexpr int maxDepth = 256;
     // The XML reader reads the text in slices of this many bytes.
-    static constexpr qsizetype readSliceBytes = 64 * 1024;
+    static constexpr qsizetype readSliceBytes = 16 * 1024;
 
     // The feed's `GetRssResponse`, or null when the body is no readable feed; tooLarge tells
     // whether it was refused for passing maxEntities.
