@@ -37,6 +37,7 @@ PendingCall::PendingCall(
     connect(reply, &QNetworkReply::metaDataChanged, this,
         [this] { checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     connect(reply, &QNetworkReply::downloadProgress, this, &PendingCall::checkSize);
+    connect(reply, &QNetworkReply::readyRead, this, &PendingCall::takeArrivedBytes);
     connect(reply, &QNetworkReply::finished, this, &PendingCall::finish);
     // The transfer time-out only measures silence: an answer sent a byte at a time would
     // keep the call alive for as long as it trickles.
@@ -71,6 +72,20 @@ void PendingCall::checkSize(qint64 bytes)
     }
 }
 
+void PendingCall::takeArrivedBytes()
+{
+    if (m_tooLarge || m_finished)
+        return;
+    if (m_body.isEmpty()) {
+        // Room for the whole answer at once, rather than copies of it as it grows.
+        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > 0 && announced <= m_maxAnswerBytes)
+            m_body.reserve(announced);
+    }
+    m_body += m_reply->readAll();
+    checkSize(m_body.size());
+}
+
 void PendingCall::passDeadline()
 {
     if (m_finished)
@@ -96,10 +111,12 @@ void PendingCall::finish()
     if (status >= 300) // a redirect that was not followed, or an odd status without an error
         return fail(statusFault(status));
 
-    const QByteArray body = m_reply->readAll();
-    if (body.size() > m_maxAnswerBytes)
+    takeArrivedBytes();
+    if (m_tooLarge)
         return fail({CallFault::Kind::AnswerTooLarge});
-    std::optional<QVariant> answer = m_decoder(body);
+    // The body goes before the answer is announced: the screens that take it build their
+    // rows next.
+    std::optional<QVariant> answer = m_decoder(std::exchange(m_body, QByteArray()));
     if (!answer)
         return fail({CallFault::Kind::UnreadableAnswer});
     if (answer->metaType() == QMetaType::fromType<CallFault>())
