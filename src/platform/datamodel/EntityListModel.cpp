@@ -54,7 +54,7 @@ void EntityListModel::shownEntityChanged(const Entity *entity, const QString &pr
     // A model may go while another one's views hear of the change.
     const QList<EntityListModel *> models = liveModels();
     for (EntityListModel *model : models) {
-        if (model->count() > 0 && liveModels().contains(model))
+        if (liveModels().contains(model) && model->count() > 0)
             model->elementChanged(entity, property);
     }
 }
