@@ -37,6 +37,7 @@ private slots:
     void readableJson();
     void damagedAnswersAgreeWithQt();
     void collectionsKeepArrayOrder();
+    void repeatedTextsKeepTheirValues();
     void everyAnswerIsNewAndUnvalidated();
     void jsonValueAsItIs_data();
     void jsonValueAsItIs();
@@ -402,6 +403,31 @@ void ApiClientDecodeTest::collectionsKeepArrayOrder()
     QVERIFY(!valueAt(absent, "data").isValid());
     const EntityPtr wrongKind = decode("valueObjects.GetResultsResponse", R"({"data":{"uid":1}})");
     QVERIFY(!valueAt(wrongKind, "data").isValid());
+}
+
+// Short texts that come again are held once; each row still reads exactly what it was sent.
+void ApiClientDecodeTest::repeatedTextsKeepTheirValues()
+{
+    const EntityPtr answer = decode("valueObjects.GetKeywordsResponse",
+        R"({"data":[{"keyword":"a","group":""},{"keyword":"ab","group":"a"},)"
+        R"({"keyword":"a","group":"\u0061"},{"keyword":"A"},{"keyword":""},)"
+        R"({"keyword":"a seventeen chars","group":"a seventeen chars"}]})");
+    QVERIFY(answer);
+    const QStringList keywords = {"a", "ab", "a", "A", "", "a seventeen chars"};
+    const QStringList groups = {"", "a", "a", QString(), QString(), "a seventeen chars"};
+    for (qsizetype row = 0; row < keywords.size(); ++row) {
+        const QString at = QStringLiteral("data.%1.").arg(row);
+        const QVariant keyword = valueAt(answer, at + "keyword");
+        const QVariant group = valueAt(answer, at + "group");
+        QCOMPARE(keyword.toString(), keywords[row]);
+        QCOMPARE(group.isValid(), !groups[row].isNull());
+        QCOMPARE(group.toString(), groups[row]);
+    }
+    // A row changed later leaves the rows that shared its text as they were.
+    const auto *list = datamodel::listFromVariant(valueAt(answer, "data"));
+    list->entityAt(0)->setValue(QStringLiteral("keyword"), QStringLiteral("changed"));
+    QCOMPARE(valueAt(answer, "data.2.keyword").toString(), QStringLiteral("a"));
+    QCOMPARE(valueAt(answer, "data.1.group").toString(), QStringLiteral("a"));
 }
 
 void ApiClientDecodeTest::everyAnswerIsNewAndUnvalidated()

@@ -56,6 +56,7 @@ private slots:
     void followsThePropertiesOfItsRows();
     void stopsFollowingWhatItNoLongerShows();
     void swappingTheListResets();
+    void modelsHearOnlyTheirOwnRows();
     void listOfTexts();
     void qmlDelegatesReadRolesByName();
 };
@@ -178,6 +179,54 @@ void ListModelTest::stopsFollowingWhatItNoLongerShows()
     std::static_pointer_cast<Keyword>(old->entityPtrAt(0))->setKeyword(QStringLiteral("z"));
     QCOMPARE(changed.size(), 0);
     QCOMPARE(column(model, "keyword"), QStringList({"b"}));
+}
+
+// Several models at once, as the screens on the stacks have them: a change reaches the models
+// that show the entity, and no model that is gone.
+void ListModelTest::modelsHearOnlyTheirOwnRows()
+{
+    const auto shared = keyword(QStringLiteral("shared"));
+    const auto onlyFirst = keyword(QStringLiteral("first"));
+    const ListPtr firstList = keywords({});
+    firstList->append(shared);
+    firstList->append(onlyFirst);
+    const ListPtr secondList = keywords({"other"});
+    secondList->append(shared);
+
+    EntityListModel first(&Keyword::staticEntityClass());
+    auto second = std::make_unique<EntityListModel>(&Keyword::staticEntityClass());
+    first.setList(firstList);
+    second->setList(secondList);
+    QSignalSpy firstChanged(&first, &QAbstractItemModel::dataChanged);
+    QSignalSpy secondChanged(second.get(), &QAbstractItemModel::dataChanged);
+
+    onlyFirst->setKeyword(QStringLiteral("first, renamed"));
+    QCOMPARE(firstChanged.size(), 1);
+    QCOMPARE(firstChanged[0][0].value<QModelIndex>().row(), 1);
+    QCOMPARE(secondChanged.size(), 0);
+
+    shared->setComplete(false);
+    QCOMPARE(firstChanged.size(), 2);
+    QCOMPARE(firstChanged[1][0].value<QModelIndex>().row(), 0);
+    QCOMPARE(secondChanged.size(), 1);
+    QCOMPARE(secondChanged[0][0].value<QModelIndex>().row(), 1);
+
+    // The first model's views drop the second model while they hear of a change.
+    QObject::connect(&first, &QAbstractItemModel::dataChanged, &first, [&] { second.reset(); });
+    shared->setKeyword(QStringLiteral("shared, renamed"));
+    QVERIFY(!second);
+    QCOMPARE(firstChanged.size(), 3);
+    shared->setKeyword(QStringLiteral("again"));
+    QCOMPARE(firstChanged.size(), 4);
+
+    // New content in place of the old: only the new rows are heard.
+    const auto fresh = keyword(QStringLiteral("fresh"));
+    firstList->reset({entityVariant(fresh)});
+    onlyFirst->setKeyword(QStringLiteral("gone"));
+    QCOMPARE(firstChanged.size(), 4);
+    fresh->setKeyword(QStringLiteral("fresh, renamed"));
+    QCOMPARE(firstChanged.size(), 5);
+    QCOMPARE(column(first, "keyword"), QStringList({"fresh, renamed"}));
 }
 
 void ListModelTest::swappingTheListResets()

@@ -163,16 +163,12 @@ std::string superHeader(const EntityDecl &entity)
             break;
         }
     }
-    out << "\n    static void initRemoteClassAliasAllRelated();\n";
-    bool internalsWritten = false;
+    out << "\n    static void initRemoteClassAliasAllRelated();\n\nprotected:\n"
+        << "    std::unique_ptr<datamodel::EntityMetadata> createMetadata() override;\n";
     for (size_t i = 0; i < entity.properties.size(); ++i) {
         const Property &property = entity.properties[i];
         if (!property.validated())
             continue;
-        if (!internalsWritten) {
-            out << "\nprotected:\n";
-            internalsWritten = true;
-        }
         const std::string P = upperFirst(property.name);
         out << "    void setterListener" << P
             << "(const datamodel::PropertyChangeEvent &event) { setterListener(" << i
@@ -255,8 +251,9 @@ std::string entitySource(const EntityDecl &entity)
         << "void " << X << "::initRemoteClassAliasSingleChild()\n{\n"
         << "    initRemoteClassAliasSingle(staticEntityClass());\n}\n\n"
         << super << "::" << super << "()\n    : EntityWithSlots(" << X
-        << "::staticEntityClass())\n{\n    setModel(std::make_unique<" << metadata
-        << ">(this));\n}\n\n"
+        << "::staticEntityClass())\n{\n}\n\n"
+        << "std::unique_ptr<datamodel::EntityMetadata> " << super << "::createMetadata()\n{\n"
+        << "    return std::make_unique<" << metadata << ">(this);\n}\n\n"
         << "void " << super << "::initRemoteClassAliasAllRelated()\n{\n";
     for (const std::string &related : entity.related)
         out << "    " << related << "::initRemoteClassAliasSingleChild();\n";

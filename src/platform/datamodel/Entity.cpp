@@ -2,6 +2,7 @@
 
 #include "platform/datamodel/AliasHookProbe.h"
 #include "platform/datamodel/EntityError.h"
+#include "platform/datamodel/EntityListModel.h"
 #include "platform/datamodel/EntityMetadata.h"
 #include "platform/datamodel/ObservableList.h"
 #include "platform/datamodel/ValueConversion.h"
@@ -104,10 +105,18 @@ Entity::Entity(const EntityClass &entityClass)
 
 Entity::~Entity() = default;
 
+EntityMetadata *Entity::metadata() const
+{
+    if (!m_model)
+        m_model = const_cast<Entity *>(this)->createMetadata();
+    return m_model.get();
+}
+
 void Entity::setModel(std::unique_ptr<EntityMetadata> model)
 {
     if (!model || model == m_model)
         return;
+    metadata(); // the object replaced is named in the notification
     // The old object lives until the notification that names it has been delivered.
     const std::unique_ptr<EntityMetadata> old = std::exchange(m_model, std::move(model));
     if (hasSubscribers()) {
@@ -171,12 +180,25 @@ void Entity::setValue(int index, const QVariant &value)
 
 QVariant Entity::value(const QString &name) const
 {
-    return m_model->getValue(name);
+    return metadata()->getValue(name);
 }
 
 void Entity::setValue(const QString &name, const QVariant &value)
 {
-    m_model->setValue(name, value);
+    metadata()->setValue(name, value);
+}
+
+template<class Values>
+void Entity::announce(const QString &property, const Values &values)
+{
+    // A subscriber may drop the last reference to the entity: nothing of it is read after.
+    const bool shown = m_listRows > 0;
+    if (hasSubscribers()) {
+        const auto [oldValue, newValue] = values();
+        notifyPropertyChange(property, oldValue, newValue);
+    }
+    if (shown)
+        EntityListModel::shownEntityChanged(this, property);
 }
 
 void Entity::setIntAt(int index, int value)
@@ -187,8 +209,7 @@ void Entity::setIntAt(int index, int value)
     if (slot == value)
         return;
     const int old = std::exchange(slot, value);
-    if (hasSubscribers())
-        notifyPropertyChange(property.name, old, value);
+    announce(property.name, [&] { return std::pair<QVariant, QVariant>(old, value); });
 }
 
 void Entity::setBoolAt(int index, bool value)
@@ -199,8 +220,7 @@ void Entity::setBoolAt(int index, bool value)
     if (slot == value)
         return;
     const bool old = std::exchange(slot, value);
-    if (hasSubscribers())
-        notifyPropertyChange(property.name, old, value);
+    announce(property.name, [&] { return std::pair<QVariant, QVariant>(old, value); });
 }
 
 void Entity::setTextAt(int index, const QString &value)
@@ -213,8 +233,7 @@ void Entity::setTextAt(int index, const QString &value)
     const QString old = std::exchange(slot, value);
     if (property.isValidated())
         watched(property, nullptr);
-    if (hasSubscribers())
-        notifyPropertyChange(property.name, textVariant(old), textVariant(value));
+    announce(property.name, [&] { return std::pair(textVariant(old), textVariant(value)); });
 }
 
 void Entity::setEntityAt(int index, EntityPtr value)
@@ -230,8 +249,7 @@ void Entity::setEntityAt(int index, EntityPtr value)
     const EntityPtr old = std::exchange(slot, std::move(value));
     if (property.isValidated())
         watched(property, nullptr);
-    if (hasSubscribers())
-        notifyPropertyChange(property.name, entityVariant(old), entityVariant(slot));
+    announce(property.name, [&] { return std::pair(entityVariant(old), entityVariant(slot)); });
 }
 
 void Entity::setListAt(int index, ListPtr value)
@@ -245,8 +263,7 @@ void Entity::setListAt(int index, ListPtr value)
     const ListPtr stored = slot;
     if (property.isValidated())
         watched(property, &stored);
-    if (hasSubscribers())
-        notifyPropertyChange(property.name, listVariant(old), listVariant(stored));
+    announce(property.name, [&] { return std::pair(listVariant(old), listVariant(stored)); });
 }
 
 void Entity::setListAt(int index, const QVariantList &items)
@@ -401,8 +418,7 @@ ValidationFailures Entity::doValidationFor(int index, const QVariant &value)
         = validationState().caches[size_t(property.validatedIndex)];
     if (cache.failures && sameValidatedValue(property, typed, cache.lastValue))
         return cache.failures;
-    if (m_model)
-        m_model->routineRan(property.validatedIndex);
+    metadata()->routineRan(property.validatedIndex);
     auto failures = std::make_shared<QList<ValidationFailure>>();
     // The stored value decides, not the one handed in.
     if (storedIsNull(property))
@@ -418,9 +434,9 @@ bool Entity::calculateIsValid()
     QStringList messages;
     bool valid = true;
     for (int i = 0; i < m_class->validatedCount(); ++i) {
-        if (!m_model->propertyIsValid(i)) {
+        if (!metadata()->propertyIsValid(i)) {
             valid = false;
-            messages += m_model->storedFailureMessages(i);
+            messages += metadata()->storedFailureMessages(i);
         }
     }
     validationState().cacheInitialized_isValid = true;
@@ -435,7 +451,7 @@ void Entity::isValid_der(bool value)
     if (state.isValid == value)
         return;
     const bool old = std::exchange(state.isValid, value);
-    m_model->fireChangeEvent(QStringLiteral("isValid"), old, value);
+    metadata()->fireChangeEvent(QStringLiteral("isValid"), old, value);
 }
 
 namespace {
@@ -456,14 +472,14 @@ void Entity::invalidConstraints_der(const QStringList &constraints)
 {
     QStringList old;
     if (replaceList(validationState().invalidConstraints, constraints, old))
-        m_model->fireChangeEvent(QStringLiteral("invalidConstraints"), old, constraints);
+        metadata()->fireChangeEvent(QStringLiteral("invalidConstraints"), old, constraints);
 }
 
 void Entity::validationFailureMessages_der(const QStringList &messages)
 {
     QStringList old;
     if (replaceList(validationState().validationFailureMessages, messages, old))
-        m_model->fireChangeEvent(QStringLiteral("validationFailureMessages"), old, messages);
+        metadata()->fireChangeEvent(QStringLiteral("validationFailureMessages"), old, messages);
 }
 
 void Entity::initRemoteClassAliasSingle(const EntityClass &entityClass)

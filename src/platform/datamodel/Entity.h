@@ -43,8 +43,10 @@ public:
     Entity &operator=(const Entity &) = delete;
 
     const EntityClass &entityClass() const { return *m_class; }
-    // `_model`: the metadata object, owned by the entity.
-    EntityMetadata *metadata() const { return m_model.get(); }
+    // `_model`: the metadata object, owned by the entity. It is made on first use: nothing can
+    // have heard of it before, and a list of ten thousand rows that nobody validates saves a
+    // hundred bytes a row.
+    EntityMetadata *metadata() const;
 
     // Generic access by position in declaration order (see EntityClass::indexOf); no string
     // is compared. setValue converts as ValueConversion.h says.
@@ -120,9 +122,12 @@ protected:
         ListPtr *lists;
     };
     virtual Storage storage() const = 0;
+    // The metadata object of the derived class, for this entity.
+    virtual std::unique_ptr<EntityMetadata> createMetadata() = 0;
 
 private:
     friend class EntityMetadata;
+    friend class EntityListModel;
     struct Extras;
     struct ValidationState;
 
@@ -138,11 +143,16 @@ private:
     const QStringList &invalidConstraintsState();
     const QStringList &failureMessagesState();
     void clearRoutineCache(int validatedIndex);
+    // Sends the change of a property to the subscribers, then to the list models that show
+    // the entity; values() makes the pair of old and new value, only when somebody listens.
+    template<class Values>
+    void announce(const QString &property, const Values &values);
 
     const EntityClass *m_class;
-    std::unique_ptr<EntityMetadata> m_model;
+    mutable std::unique_ptr<EntityMetadata> m_model; // made by metadata()
     std::unique_ptr<Extras> m_extras; // made on first use
     std::unique_ptr<ValidationState> m_validation; // made when validation first runs
+    quint32 m_listRows = 0; // how many rows of list models show the entity
 };
 
 } // namespace datamodel

@@ -5,10 +5,22 @@
 
 namespace datamodel {
 
+namespace {
+
+// Every list model of the UI thread, which is the only one that shows entities.
+QList<EntityListModel *> &liveModels()
+{
+    static QList<EntityListModel *> models;
+    return models;
+}
+
+} // namespace
+
 EntityListModel::EntityListModel(const EntityClass *elementClass, QObject *parent)
     : QAbstractListModel(parent)
     , m_class(elementClass)
 {
+    liveModels().append(this);
     if (!m_class) {
         m_roleNames.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
         return;
@@ -34,13 +46,25 @@ int EntityListModel::addComputedRole(const QByteArray &name, Computation compute
 EntityListModel::~EntityListModel()
 {
     unsubscribe();
+    liveModels().removeOne(this);
+}
+
+void EntityListModel::shownEntityChanged(const Entity *entity, const QString &property)
+{
+    // A model may go while another one's views hear of the change.
+    const QList<EntityListModel *> models = liveModels();
+    for (EntityListModel *model : models) {
+        if (liveModels().contains(model) && model->count() > 0)
+            model->elementChanged(entity, property);
+    }
 }
 
 void EntityListModel::unsubscribe()
 {
     m_aboutToChange.cancel();
     m_changed.cancel();
-    m_elementWatches.clear();
+    if (m_list)
+        unwatchRows(0, m_list->size());
     m_rowsOfEntityStale = true;
 }
 
@@ -119,7 +143,7 @@ void EntityListModel::listAboutToChange(const ListChange &change)
         break;
     case ListChange::Kind::Reset:
         beginResetModel();
-        m_elementWatches.clear();
+        unwatchRows(0, m_list->size());
         break;
     }
 }
@@ -151,25 +175,18 @@ void EntityListModel::listChanged(const ListChange &change)
 void EntityListModel::watchRows(qsizetype first, qsizetype count)
 {
     for (qsizetype row = first; row < first + count; ++row) {
-        Entity *entity = m_list->entityAt(row);
-        if (!entity)
-            continue;
-        ElementWatch &watch = m_elementWatches[entity];
-        if (watch.rows++ == 0) {
-            watch.subscription
-                = entity->subscribe([this, entity](const PropertyChangeEvent &event) {
-                      elementChanged(entity, event.property);
-                  });
-        }
+        if (Entity *entity = m_list->entityAt(row))
+            ++entity->m_listRows;
     }
 }
 
 void EntityListModel::unwatchRows(qsizetype first, qsizetype count)
 {
     for (qsizetype row = first; row < first + count; ++row) {
-        const auto watch = m_elementWatches.find(m_list->entityAt(row));
-        if (watch != m_elementWatches.end() && --watch->second.rows == 0)
-            m_elementWatches.erase(watch);
+        if (Entity *entity = m_list->entityAt(row)) {
+            Q_ASSERT(entity->m_listRows > 0);
+            --entity->m_listRows;
+        }
     }
 }
 

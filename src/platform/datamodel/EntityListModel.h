@@ -10,7 +10,6 @@
 #include <QMultiHash>
 
 #include <functional>
-#include <unordered_map>
 
 namespace datamodel {
 
@@ -60,16 +59,15 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override { return m_roleNames; }
 
+    // Told by an entity that rows of list models show: a property of it changed. Rows are
+    // counted on the entity rather than subscribed to one by one, which would cost a few
+    // hundred bytes a row in a list of ten thousand.
+    static void shownEntityChanged(const Entity *entity, const QString &property);
+
 signals:
     void countChanged();
 
 private:
-    struct ElementWatch
-    {
-        int rows = 0; // how many rows show this entity
-        Subscription subscription;
-    };
-
     void listAboutToChange(const ListChange &change);
     void listChanged(const ListChange &change);
     void watchRows(qsizetype first, qsizetype count);
@@ -85,7 +83,6 @@ private:
     ListPtr m_list;
     Subscription m_aboutToChange;
     Subscription m_changed;
-    std::unordered_map<const Entity *, ElementWatch> m_elementWatches;
     // Rows of each entity, rebuilt when first needed after the content changed.
     mutable QMultiHash<const Entity *, int> m_rowsOfEntity;
     mutable bool m_rowsOfEntityStale = true;

@@ -4,8 +4,6 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-#include <algorithm>
-
 // Off unless asked for ("orvane.network.warning=true" in QT_LOGGING_RULES). It names the kind of
 // fault only: the address of a call holds the user's password.
 Q_LOGGING_CATEGORY(lcNetwork, "orvane.network", QtCriticalMsg)
@@ -39,6 +37,7 @@ PendingCall::PendingCall(
     connect(reply, &QNetworkReply::metaDataChanged, this,
         [this] { checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     connect(reply, &QNetworkReply::downloadProgress, this, &PendingCall::checkSize);
+    connect(reply, &QNetworkReply::readyRead, this, &PendingCall::takeArrivedBytes);
     connect(reply, &QNetworkReply::finished, this, &PendingCall::finish);
     // The transfer time-out only measures silence: an answer sent a byte at a time would
     // keep the call alive for as long as it trickles.
@@ -73,6 +72,20 @@ void PendingCall::checkSize(qint64 bytes)
     }
 }
 
+void PendingCall::takeArrivedBytes()
+{
+    if (m_tooLarge || m_finished)
+        return;
+    if (m_body.isEmpty()) {
+        // Room for the whole answer at once, rather than copies of it as it grows.
+        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > 0 && announced <= m_maxAnswerBytes)
+            m_body.reserve(announced);
+    }
+    m_body += m_reply->readAll();
+    checkSize(m_body.size());
+}
+
 void PendingCall::passDeadline()
 {
     if (m_finished)
@@ -98,37 +111,18 @@ void PendingCall::finish()
     if (status >= 300) // a redirect that was not followed, or an odd status without an error
         return fail(statusFault(status));
 
-    std::optional<QVariant> answer;
-    {
-        const std::optional<QByteArray> body = readBody();
-        if (!body)
-            return fail({CallFault::Kind::AnswerTooLarge});
-        answer = m_decoder(*body);
-    } // the body is gone before anyone sees the answer
+    takeArrivedBytes();
+    if (m_tooLarge)
+        return fail({CallFault::Kind::AnswerTooLarge});
+    // The body goes before the answer is announced: the screens that take it build their
+    // rows next.
+    std::optional<QVariant> answer = m_decoder(std::exchange(m_body, QByteArray()));
     if (!answer)
         return fail({CallFault::Kind::UnreadableAnswer});
     if (answer->metaType() == QMetaType::fromType<CallFault>())
         return fail(answer->value<CallFault>());
     settle();
     emit answered(*answer);
-}
-
-// The whole answer in one array of its exact size; nothing when it passes the size limit. The
-// reply's buffer is freed piece by piece as it is read.
-std::optional<QByteArray> PendingCall::readBody() const
-{
-    const qint64 size = m_reply->bytesAvailable();
-    if (size > m_maxAnswerBytes)
-        return std::nullopt;
-    // Allocated at its size: read(size) and readAll() allocate with room to grow.
-    QByteArray body(size, Qt::Uninitialized);
-    body.truncate(std::max<qint64>(m_reply->read(body.data(), size), 0));
-    // A reply never holds more than it says it has; should one, the rest is read the usual way.
-    if (m_reply->bytesAvailable() > 0)
-        body += m_reply->readAll();
-    if (body.size() > m_maxAnswerBytes)
-        return std::nullopt;
-    return body;
 }
 
 // The reply's own error text names the address with its query (and so the password): only

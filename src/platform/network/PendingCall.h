@@ -40,7 +40,7 @@ signals:
 
 private:
     void checkSize(qint64 bytes);
-    std::optional<QByteArray> readBody() const;
+    void takeArrivedBytes();
     void passDeadline();
     void finish();
     void fail(CallFault fault);
@@ -50,6 +50,7 @@ private:
     QNetworkReply *m_reply = nullptr;
     QTimer *m_deadline = nullptr;
     Decoder m_decoder;
+    QByteArray m_body; // taken from the reply as it arrives, so it is held once
     qint64 m_maxAnswerBytes = 0;
     bool m_tooLarge = false;
     bool m_pastDeadline = false;

@@ -178,10 +178,25 @@ bool JsonScanner::readString(QString *text)
     if (!scanString(&begin, &end, &plain))
         return false;
     if (plain)
-        *text = QString::fromLatin1(begin, end - begin);
+        *text = sharedText(QByteArrayView(begin, end - begin));
     else
         decodeString(begin, end, text);
     return true;
+}
+
+QString JsonScanner::sharedText(QByteArrayView latin1)
+{
+    // Longer texts rarely come twice, and the table stays small.
+    constexpr qsizetype longestShared = 16;
+    constexpr qsizetype mostShared = 4096;
+    if (latin1.size() > longestShared)
+        return QString::fromLatin1(latin1);
+    if (const auto known = m_sharedTexts.constFind(latin1); known != m_sharedTexts.cend())
+        return *known;
+    QString text = QString::fromLatin1(latin1);
+    if (m_sharedTexts.size() < mostShared)
+        m_sharedTexts.insert(latin1, text);
+    return text;
 }
 
 bool JsonScanner::scanString(const char **begin, const char **end, bool *plain)

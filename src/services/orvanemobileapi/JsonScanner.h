@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
 // Reads JSON text (RFC 8259, UTF-8) piece by piece, straight from the bytes and without
@@ -41,6 +42,8 @@ public:
     // until the next call.
     bool readKey(QByteArrayView *key);
 
+    // Short texts that come again (a rating's icon, a price) share one copy: a long list
+    // holds each of them once.
     bool readString(QString *text);
     // A number as a 32-bit integer: fits is false when it is not a whole number in that range.
     bool readInt(int *value, bool *fits);
@@ -60,10 +63,12 @@ private:
     void decodeString(const char *begin, const char *end, QString *text) const;
     bool scanNumber(const char **begin, bool *integral);
     bool expectWord(QByteArrayView word);
+    QString sharedText(QByteArrayView latin1);
 
     const char *m_pos;
     const char *m_end;
     int m_depth = 0;
     bool m_failed = false;
     QByteArray m_keyBuffer; // a name that had escapes, decoded
+    QHash<QByteArrayView, QString> m_sharedTexts; // the views point into the input
 };
