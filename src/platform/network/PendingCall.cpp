@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
+
 // Off unless asked for ("orvane.network.warning=true" in QT_LOGGING_RULES). It names the kind of
 // fault only: the address of a call holds the user's password.
 Q_LOGGING_CATEGORY(lcNetwork, "orvane.network", QtCriticalMsg)
@@ -82,7 +84,12 @@ void PendingCall::takeArrivedBytes()
         if (announced > 0 && announced <= m_maxAnswerBytes)
             m_body.reserve(announced);
     }
-    m_body += m_reply->readAll();
+    // Read straight into the body: readAll() would make a copy of what arrived first, and
+    // when all of it arrived at once, the body would be held twice.
+    const qsizetype held = m_body.size();
+    m_body.resize(held + m_reply->bytesAvailable());
+    const qint64 read = m_reply->read(m_body.data() + held, m_body.size() - held);
+    m_body.truncate(held + std::max<qint64>(read, 0));
     checkSize(m_body.size());
 }
 
