@@ -69,11 +69,12 @@ std::optional<FeedEncoding::Text> fromUtf16(QByteArrayView bytes, QStringDecoder
         = decodeStrictly(QStringDecoder(encoding, QStringDecoder::Flag::Stateless), bytes);
     if (!text)
         return std::nullopt;
-    const QByteArray utf8 = text->toUtf8();
+    QByteArray utf8 = text->toUtf8();
     const Declaration declaration = findDeclaration(utf8);
     if (!declaration.encoding.isEmpty() && !declaration.encoding.startsWith("utf-16"))
         return std::nullopt;
-    return FeedEncoding::Text {utf8.sliced(declaration.start), true};
+    utf8.remove(0, declaration.start); // in place: sliced() would copy
+    return FeedEncoding::Text {std::move(utf8), true};
 }
 
 // The end of body from tail on: body itself (shared, not copied) when that is all of it, else
