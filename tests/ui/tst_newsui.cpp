@@ -3,6 +3,7 @@
 #include "UiDriver.h"
 #include "platform/navigation/BrowserOpener.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -81,6 +82,34 @@ private slots:
         QVERIFY(ui.tap("newsRow_1"));
         QCOMPARE(opened(ui).size(), 1);
         QCOMPARE(ui.title(), QString("News"));
+    }
+
+    // The rows draw the style's background themselves (see NewsItemRenderer.qml): a press
+    // still shows on the row's ripple, and the tapped row stays highlighted.
+    void aPressShowsAndTheTappedRowIsHighlighted()
+    {
+        UiDriver ui;
+        QVERIFY(openFeed(ui, FeedService::variedFeedPath));
+        QVERIFY(ui.waitFor("newsRow_1"));
+        QQuickItem *row = ui.find("newsRow_1");
+        auto *background = row->property("background").value<QQuickItem *>();
+        QVERIFY(background);
+        QCOMPARE(background->property("color").value<QColor>().alpha(), 0);
+        QQuickItem *ripple = background->childItems().value(0);
+        QVERIFY(ripple && ripple->isVisible());
+        QCOMPARE(ripple->size(), background->size());
+
+        const QPoint centre = row->mapToScene(row->boundingRect().center()).toPoint();
+        QTest::mousePress(ui.window(), Qt::LeftButton, {}, centre);
+        QVERIFY(ripple->property("pressed").toBool());
+        QTest::mouseRelease(ui.window(), Qt::LeftButton, {}, centre);
+        ui.settle();
+        QVERIFY(!ripple->property("pressed").toBool());
+        QCOMPARE(opened(ui).size(), 1);
+        QVERIFY(row->property("highlighted").toBool());
+        QVERIFY(background->property("color").value<QColor>().alpha() > 0);
+        auto *other = ui.find("newsRow_0")->property("background").value<QQuickItem *>();
+        QCOMPARE(other->property("color").value<QColor>().alpha(), 0);
     }
 
     void titlesAreNeitherShortcutsNorMarkup()
