@@ -39,6 +39,10 @@
 // Too large: more than maxEntities entities and collection items (a feed of a thousand
 // items has about 5,000); the decoder stops there, before the memory is spent.
 //
+// Memory: the text is not copied when it is UTF-8 already, the XML reader gets it a slice at a
+// time (it turns what it holds into UTF-16 at once), and equal texts of one property share one
+// string (see SharedTexts), so a decoded feed holds little more than its texts in UTF-16.
+//
 // Stateless: one decoder serves every client. The mapping tables are built once, during the
 // first call, and only read from then on.
 class FeedDecoder
