@@ -404,7 +404,8 @@ void StandInServiceTest::requestsAreRecorded()
 
 void StandInServiceTest::runningResearchesCompleteAfterTheSetTime()
 {
-    service_->setResearchDuration(300ms);
+    // Long enough for three calls on a loaded machine with sanitizers.
+    service_->setResearchDuration(1000ms);
     Client client(*service_);
     auto research = [&] {
         return entryWithUid(dataOf(client.call("getKeywords")), seed::runningRootResearchId);
@@ -415,7 +416,7 @@ void StandInServiceTest::runningResearchesCompleteAfterTheSetTime()
     QCOMPARE(research()["complete"].toBool(), false); // first listed: the clock starts
     QCOMPARE(client.getApi(resultsPath, demoCredentials).json()["success"].toBool(), false);
     QCOMPARE(research()["complete"].toBool(), false);
-    QTest::qWait(400);
+    QTest::qWait(1100);
     QCOMPARE(research()["complete"].toBool(), true);
     const Answer results = client.getApi(resultsPath, demoCredentials);
     QCOMPARE(results.json()["success"].toBool(), true);
