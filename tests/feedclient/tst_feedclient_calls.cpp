@@ -23,6 +23,28 @@ using standin::Fault;
 Q_DECLARE_METATYPE(standin::Fault)
 Q_DECLARE_METATYPE(CallFault::Kind)
 
+namespace {
+
+// The fault a feed read from a file ends in (the stand-in serves only its own feeds); nothing
+// when the call gave an answer or did not end.
+std::optional<CallFault> faultOfFeedFile(const QByteArray &xml)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(xml) != xml.size())
+        return std::nullopt;
+    file.close();
+    NetworkAccess network;
+    BraskRSS client(&network, QUrl::fromLocalFile(file.fileName()));
+    PendingCallHolder getDataResult;
+    QSignalSpy faults(&getDataResult, &PendingCallHolder::fault);
+    getDataResult.hold(client.getData());
+    if (!faults.wait(10000) || getDataResult.lastResult().isValid())
+        return std::nullopt;
+    return faults.at(0).at(0).value<CallFault>();
+}
+
+} // namespace
+
 class FeedCallsTest : public QObject
 {
     Q_OBJECT
@@ -131,19 +153,9 @@ void FeedCallsTest::failuresArriveAsFaults()
 // stand-in serves only its own feed.
 void FeedCallsTest::feedPastTheEntityBudgetArrivesAsTooLarge()
 {
-    QTemporaryFile file;
-    QVERIFY(file.open());
-    file.write(FeedFixtures::emptyItems(1000000));
-    file.close();
-
-    NetworkAccess network;
-    BraskRSS client(&network, QUrl::fromLocalFile(file.fileName()));
-    PendingCallHolder getDataResult;
-    QSignalSpy faults(&getDataResult, &PendingCallHolder::fault);
-    getDataResult.hold(client.getData());
-    QVERIFY(faults.wait(10000));
-    QCOMPARE(faults.at(0).at(0).value<CallFault>().kind, CallFault::Kind::AnswerTooLarge);
-    QVERIFY(!getDataResult.lastResult().isValid());
+    const std::optional<CallFault> fault = faultOfFeedFile(FeedFixtures::emptyItems(1000000));
+    QVERIFY(fault);
+    QCOMPARE(fault->kind, CallFault::Kind::AnswerTooLarge);
 }
 
 // The answer's body is read from the reply at its size and dropped before the answer goes
@@ -179,19 +191,9 @@ void FeedCallsTest::flawLateInALargeFeedArrivesAsUnreadable()
     const qsizetype lastTitle = xml.lastIndexOf("</title>");
     QVERIFY(lastTitle > xml.size() * 9 / 10);
     xml.replace(lastTitle, 8, "</titel>");
-    QTemporaryFile file;
-    QVERIFY(file.open());
-    file.write(xml);
-    file.close();
-
-    NetworkAccess network;
-    BraskRSS client(&network, QUrl::fromLocalFile(file.fileName()));
-    PendingCallHolder getDataResult;
-    QSignalSpy faults(&getDataResult, &PendingCallHolder::fault);
-    getDataResult.hold(client.getData());
-    QVERIFY(faults.wait(10000));
-    QCOMPARE(faults.at(0).at(0).value<CallFault>().kind, CallFault::Kind::UnreadableAnswer);
-    QVERIFY(!getDataResult.lastResult().isValid());
+    const std::optional<CallFault> fault = faultOfFeedFile(xml);
+    QVERIFY(fault);
+    QCOMPARE(fault->kind, CallFault::Kind::UnreadableAnswer);
 }
 
 QTEST_GUILESS_MAIN(FeedCallsTest)
