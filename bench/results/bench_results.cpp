@@ -204,7 +204,7 @@ QByteArray fetchLargeAnswer(Main *app)
     QByteArray body;
     PendingCall *call = app->network()->get(url, [&body](const QByteArray &bytes) {
         body = bytes;
-        return std::optional<QVariant>(QVariant());
+        return DecodedAnswer(QVariant());
     });
     QEventLoop loop;
     QObject::connect(call, &PendingCall::answered, &loop, &QEventLoop::quit);

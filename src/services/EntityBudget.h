@@ -2,10 +2,6 @@
 
 #include "platform/network/CallFault.h"
 
-#include <QVariant>
-
-#include <optional>
-
 // How many more entities, collection items or values one answer may make. Every decoder of
 // outside answers counts what it makes against one, so that an answer small on the wire
 // cannot grow huge in memory (a million empty objects): past the budget it stops at once and
@@ -29,13 +25,11 @@ public:
     }
     bool exceeded() const { return m_exceeded; }
 
-    // What a decoder hands its call when it made no answer: the too-large fault when the
-    // budget ran out, else nothing (the answer is unreadable).
-    std::optional<QVariant> refusal() const
+    // The fault of a body that made no answer: too large when the budget ran out, else
+    // unreadable.
+    CallFault refusal() const
     {
-        if (!m_exceeded)
-            return std::nullopt;
-        return QVariant::fromValue(CallFault {CallFault::Kind::AnswerTooLarge});
+        return {m_exceeded ? CallFault::Kind::AnswerTooLarge : CallFault::Kind::UnreadableAnswer};
     }
 
 private:

@@ -499,7 +499,9 @@ void ApiClientDecodeTest::jsonValueReadAsStrictlyAsEntities()
     QCOMPARE(error.error, QJsonParseError::NoError); // the case is one that Qt lets through
 
     QVERIFY(!JsonEntityDecoder::decodeValue(body));
-    QVERIFY(!JsonEntityDecoder::shared().decodeAnswer(body, nullptr));
+    const DecodedAnswer asAnswer = JsonEntityDecoder::shared().decodeAnswer(body, nullptr);
+    QVERIFY(refusalOf(asAnswer));
+    QCOMPARE(refusalOf(asAnswer)->kind, CallFault::Kind::UnreadableAnswer);
     const QByteArray inAnswer = R"({"success":true,"errorMessage":)" + body + "}";
     QVERIFY(!decode("valueObjects.GetAccountResponse", inAnswer));
 }
@@ -541,12 +543,10 @@ void ApiClientDecodeTest::entityBudget()
     const datamodel::EntityClass *answerClass
         = answerType.isEmpty() ? nullptr : valueObjects::entityRegistry().find(answerType);
     QCOMPARE(!answerClass, answerType.isEmpty());
-    const std::optional<QVariant> answer
-        = JsonEntityDecoder::shared().decodeAnswer(body, answerClass);
-    QVERIFY(answer.has_value());
-    QCOMPARE(answer->metaType() == QMetaType::fromType<CallFault>(), tooLarge);
+    const DecodedAnswer answer = JsonEntityDecoder::shared().decodeAnswer(body, answerClass);
+    QCOMPARE(refusalOf(answer) != nullptr, tooLarge);
     if (tooLarge) {
-        QCOMPARE(answer->value<CallFault>().kind, CallFault::Kind::AnswerTooLarge);
+        QCOMPARE(refusalOf(answer)->kind, CallFault::Kind::AnswerTooLarge);
         bool refusedAsTooLarge = false;
         if (answerClass)
             QVERIFY(

@@ -22,6 +22,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+bool isUnreadable(const DecodedAnswer &decoded)
+{
+    const CallFault *refusal = refusalOf(decoded);
+    return refusal && refusal->kind == CallFault::Kind::UnreadableAnswer;
+}
+
 const QByteArray xmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 QByteArray feed(const QByteArray &channelContent,
@@ -406,7 +412,7 @@ void FeedDecoderTest::refused()
 {
     QFETCH(QByteArray, xml);
     QVERIFY(!FeedDecoder::decode(xml));
-    QVERIFY(!FeedDecoder::decodeAnswer(xml).has_value());
+    QVERIFY(isUnreadable(FeedDecoder::decodeAnswer(xml)));
 }
 
 void FeedDecoderTest::equalSignsOutsideTagsAreNoAttributes()
@@ -453,11 +459,10 @@ void FeedDecoderTest::entityBudget()
     const EntityPtr decoded = FeedDecoder::decode(xml, &refusedAsTooLarge);
     QCOMPARE(refusedAsTooLarge, tooLarge);
     QCOMPARE(!decoded, tooLarge);
-    const std::optional<QVariant> answer = FeedDecoder::decodeAnswer(xml);
-    QVERIFY(answer.has_value());
-    QCOMPARE(answer->metaType() == QMetaType::fromType<CallFault>(), tooLarge);
+    const DecodedAnswer answer = FeedDecoder::decodeAnswer(xml);
+    QCOMPARE(refusalOf(answer) != nullptr, tooLarge);
     if (tooLarge)
-        QCOMPARE(answer->value<CallFault>().kind, CallFault::Kind::AnswerTooLarge);
+        QCOMPARE(refusalOf(answer)->kind, CallFault::Kind::AnswerTooLarge);
 }
 
 void FeedDecoderTest::standInFeed()
@@ -503,10 +508,11 @@ void FeedDecoderTest::standInFeed()
 
 void FeedDecoderTest::answerIsTheDocumentEntity()
 {
-    const std::optional<QVariant> answer = FeedDecoder::decodeAnswer(feed("<title>t</title>"));
-    QVERIFY(answer.has_value());
-    QCOMPARE(answer->metaType(), QMetaType::fromType<EntityPtr>());
-    const EntityPtr feedEntity = answer->value<EntityPtr>();
+    const DecodedAnswer decoded = FeedDecoder::decodeAnswer(feed("<title>t</title>"));
+    QVERIFY(!refusalOf(decoded));
+    const QVariant &answer = std::get<QVariant>(decoded);
+    QCOMPARE(answer.metaType(), QMetaType::fromType<EntityPtr>());
+    const EntityPtr feedEntity = answer.value<EntityPtr>();
     QCOMPARE(feedEntity->entityClass().typeName(), "valueObjects.GetRssResponse");
 }
 
@@ -590,7 +596,7 @@ void FeedDecoderTest::flawsLateInLongFeedsAreRefused()
 {
     QFETCH(QByteArray, xml);
     QVERIFY(!FeedDecoder::decode(xml));
-    QVERIFY(!FeedDecoder::decodeAnswer(xml).has_value());
+    QVERIFY(isUnreadable(FeedDecoder::decodeAnswer(xml)));
 }
 
 // Texts that repeat from item to item are held once, and stay values of their own: the first

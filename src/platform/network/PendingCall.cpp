@@ -123,13 +123,11 @@ void PendingCall::finish()
         return fail({CallFault::Kind::AnswerTooLarge});
     // The body goes before the answer is announced: the screens that take it build their
     // rows next.
-    std::optional<QVariant> answer = m_decoder(std::exchange(m_body, QByteArray()));
-    if (!answer)
-        return fail({CallFault::Kind::UnreadableAnswer});
-    if (answer->metaType() == QMetaType::fromType<CallFault>())
-        return fail(answer->value<CallFault>());
+    const DecodedAnswer decoded = m_decoder(std::exchange(m_body, QByteArray()));
+    if (const CallFault *refusal = refusalOf(decoded))
+        return fail(*refusal);
     settle();
-    emit answered(*answer);
+    emit answered(std::get<QVariant>(decoded));
 }
 
 // The reply's own error text names the address with its query (and so the password): only

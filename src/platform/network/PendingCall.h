@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/network/CallFault.h"
+#include "platform/network/DecodedAnswer.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QVariant>
 #include <functional>
-#include <optional>
 
 class QNetworkReply;
 class QTimer;
@@ -19,9 +19,8 @@ class PendingCall : public QObject
     Q_OBJECT
 
 public:
-    // Turns an answer body into the answer; nothing when the body cannot be read, a CallFault
-    // when the decoder refused it for that reason (an answer too large to hold, say).
-    using Decoder = std::function<std::optional<QVariant>(const QByteArray &body)>;
+    // Turns an answer body into the answer, or into the fault it refuses the body with.
+    using Decoder = std::function<DecodedAnswer(const QByteArray &body)>;
 
     // The call fails as timed out when its answer has not fully arrived deadlineMs after
     // this moment, however steadily its bytes trickle in.

@@ -358,7 +358,7 @@ datamodel::EntityPtr FeedDecoder::decode(const QByteArray &body, bool *tooLarge)
     return feed;
 }
 
-std::optional<QVariant> FeedDecoder::decodeAnswer(const QByteArray &body)
+DecodedAnswer FeedDecoder::decodeAnswer(const QByteArray &body)
 {
     EntityBudget budget(maxEntities);
     if (datamodel::EntityPtr feed = decodeWithin(body, budget))

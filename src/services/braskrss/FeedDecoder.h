@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/datamodel/DataModelTypes.h"
-#include "platform/network/CallFault.h"
+#include "platform/network/DecodedAnswer.h"
 
 #include <QByteArray>
 #include <QVariant>
-
-#include <optional>
 
 // Decodes the news feed, an RSS 2.0 document, from its root element `rss` into a tree of
 // entities with a `GetRssResponse` at its top. The entity classes fix the mapping (see
@@ -56,7 +54,7 @@ public:
     // The feed's `GetRssResponse`, or null when the body is no readable feed; tooLarge tells
     // whether it was refused for passing maxEntities.
     static datamodel::EntityPtr decode(const QByteArray &body, bool *tooLarge = nullptr);
-    // decode() as the answer of a call: a reference to the `GetRssResponse`, a CallFault of
-    // kind AnswerTooLarge, or nothing.
-    static std::optional<QVariant> decodeAnswer(const QByteArray &body);
+    // decode() as the answer of a call: a reference to the `GetRssResponse`, or the fault
+    // that refuses the body (unreadable, or too large).
+    static DecodedAnswer decodeAnswer(const QByteArray &body);
 };

@@ -172,7 +172,7 @@ std::optional<QJsonValue> JsonEntityDecoder::decodeValue(const QByteArray &body,
     return value;
 }
 
-std::optional<QVariant> JsonEntityDecoder::decodeAnswer(
+DecodedAnswer JsonEntityDecoder::decodeAnswer(
     const QByteArray &body, const EntityClass *answerClass) const
 {
     EntityBudget budget(maxEntities);

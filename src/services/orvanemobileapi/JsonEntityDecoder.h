@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/datamodel/DataModelTypes.h"
+#include "platform/network/DecodedAnswer.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -59,8 +60,8 @@ public:
     // nothing when the body is not JSON or passes maxEntities values.
     static std::optional<QJsonValue> decodeValue(const QByteArray &body, bool *tooLarge = nullptr);
     // As the answer of a call: a new entity of answerClass (the JSON value when it is null),
-    // a CallFault of kind AnswerTooLarge, or nothing when the body is unreadable.
-    std::optional<QVariant> decodeAnswer(
+    // or the fault that refuses the body (unreadable, or too large).
+    DecodedAnswer decodeAnswer(
         const QByteArray &body, const datamodel::EntityClass *answerClass) const;
 
 private:
