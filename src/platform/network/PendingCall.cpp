@@ -38,7 +38,6 @@ PendingCall::PendingCall(
     // Stop as soon as the answer is known to pass the limit, so a huge one never fills memory.
     connect(reply, &QNetworkReply::metaDataChanged, this,
         [this] { checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
-    connect(reply, &QNetworkReply::downloadProgress, this, &PendingCall::checkSize);
     connect(reply, &QNetworkReply::readyRead, this, &PendingCall::takeArrivedBytes);
     connect(reply, &QNetworkReply::finished, this, &PendingCall::finish);
     // The transfer time-out only measures silence: an answer sent a byte at a time would
@@ -84,13 +83,17 @@ void PendingCall::takeArrivedBytes()
         if (announced > 0 && announced <= m_maxAnswerBytes)
             m_body.reserve(announced);
     }
+    // The limit is checked before the bytes are taken, on what was decoded (a compressed
+    // answer grows here).
+    const qsizetype held = m_body.size();
+    checkSize(held + m_reply->bytesAvailable());
+    if (m_tooLarge)
+        return;
     // Read straight into the body: readAll() would make a copy of what arrived first, and
     // when all of it arrived at once, the body would be held twice.
-    const qsizetype held = m_body.size();
     m_body.resize(held + m_reply->bytesAvailable());
     const qint64 read = m_reply->read(m_body.data() + held, m_body.size() - held);
     m_body.truncate(held + std::max<qint64>(read, 0));
-    checkSize(m_body.size());
 }
 
 void PendingCall::passDeadline()
