@@ -111,6 +111,9 @@ Popup {
                     highlighted: picker.popUp.list.selectedIndex === index
                     Accessible.name: label
                     onClicked: picker.popUp.list.select(index)
+                    background: RowBackground {
+                        row: row
+                    }
 
                     contentItem: Item {
                         Label {

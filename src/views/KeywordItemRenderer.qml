@@ -19,6 +19,9 @@ ItemDelegate {
     leftPadding: Theme.margin
     Accessible.name: spokenName
     onClicked: tapped()
+    background: RowBackground {
+        row: row
+    }
 
     // The control's own text stays empty: it would take "&" in a keyword for a shortcut mark.
     // The label draws the text instead.

@@ -2,8 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Orvane
 
 // One row of the news list: the title, the date and author, a short excerpt and, for an item
@@ -82,24 +80,8 @@ ItemDelegate {
         }
     }
 
-    // The style's own background but for the ripple's clip radius, half a pixel, which rounds
-    // nothing that shows. Without one, the ripple's resting highlight is a circle round the
-    // whole row, clipped to it, and the software renderer keeps a picture of that circle for
-    // each row it has made: about half a megabyte a row.
-    background: Rectangle {
-        implicitHeight: row.Material.delegateHeight
-        color: row.highlighted ? row.Material.listHighlightColor : "transparent"
-
-        Ripple {
-            width: parent.width
-            height: parent.height
-            clip: visible
-            clipRadius: 0.5
-            pressed: row.pressed
-            anchor: row
-            active: enabled && (row.down || row.visualFocus || row.hovered)
-            color: row.Material.rippleColor
-        }
+    background: RowBackground {
+        row: row
     }
 
     Rectangle {
