@@ -37,6 +37,7 @@ configure_file(${packaging_dir}/app.metainfo.xml.in
 set(icon_theme ${packaging_out}/hicolor)
 add_custom_command(
     OUTPUT ${packaging_out}/hicolor.stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${icon_theme}
     COMMAND orvane-icongen --app-icon ${ORVANE_APP_ID} ${icon_theme}
     COMMAND ${CMAKE_COMMAND} -E touch ${packaging_out}/hicolor.stamp
     DEPENDS orvane-icongen
