@@ -51,6 +51,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
     QGuiApplication::setApplicationName(QStringLiteral("OrvaneMobile"));
+    // The shell matches the window to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     const CommandLine options = CommandLine::parse(application.arguments());

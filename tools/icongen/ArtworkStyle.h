@@ -15,6 +15,15 @@ inline QColor glyph()
 {
     return QColor(0, 0, 0, 153);
 }
+// The app's primary colour, as the gradient of the splash picture and the launcher icon.
+inline QColor primaryTop()
+{
+    return QColor(0x39, 0x49, 0xAB);
+}
+inline QColor primaryBottom()
+{
+    return QColor(0x28, 0x35, 0x93);
+}
 // The add button sits on the primary-coloured tool bar.
 inline QColor onPrimary()
 {

@@ -13,8 +13,8 @@ QImage SplashImage::render()
     painter.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient background(0, 0, 0, height);
-    background.setColorAt(0, QColor(0x39, 0x49, 0xAB));
-    background.setColorAt(1, QColor(0x28, 0x35, 0x93));
+    background.setColorAt(0, ArtworkStyle::primaryTop());
+    background.setColorAt(1, ArtworkStyle::primaryBottom());
     painter.fillRect(image.rect(), background);
 
     const qreal glyphSize = width * 0.4;
