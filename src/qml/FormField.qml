@@ -37,6 +37,7 @@ TextField {
 
     Label {
         id: caption
+        objectName: field.objectName + "Label"
         text: field.label
         color: !field.enabled ? Theme.disabledText
              : field.hasMessage ? Theme.error : Theme.secondaryText

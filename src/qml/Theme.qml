@@ -23,7 +23,7 @@ QtObject {
         disabledText: "#61000000"
         disabledOutline: "#42000000"
         disabledButton: "#1F000000"
-        disabledOnPrimary: "#80FFFFFF"
+        disabledOnPrimary: "#61FFFFFF"
         failureBar: "#323232"
         failureBarText: "white"
         failureBarAction: "#FF8F00"

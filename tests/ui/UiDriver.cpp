@@ -5,9 +5,13 @@
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -91,6 +95,28 @@ bool UiDriver::type(const QString &objectName, const QString &text)
         QTest::keyClick(window(), c.toLatin1());
     settle();
     return field->property("text").toString() == text;
+}
+
+QImage UiDriver::picture(const QString &objectName) const
+{
+    QQuickItem *item = find(objectName);
+    if (!item)
+        return {};
+    const QImage window = this->window()->grabWindow();
+    const qreal scale = window.devicePixelRatio();
+    const QRectF drawn = item->mapRectToScene({0, 0, item->width(), item->height()});
+    return window.copy(QRectF(drawn.topLeft() * scale, drawn.size() * scale).toRect());
+}
+
+QColor UiDriver::themeColour(const char *name) const
+{
+    QQmlComponent probe(m_shell->engine());
+    probe.setData("import QtQml\nimport Orvane\nQtObject { readonly property QtObject theme: "
+                  "Theme }",
+        QUrl());
+    std::unique_ptr<QObject> made(probe.create());
+    QObject *theme = made ? made->property("theme").value<QObject *>() : nullptr;
+    return theme ? theme->property(name).value<QColor>() : QColor();
 }
 
 bool UiDriver::waitFor(const QString &objectName, int timeoutMs)

@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "StandInData.h"
 #include "UiDriver.h"
 #include "platform/navigation/BrowserOpener.h"
@@ -39,6 +40,12 @@ private:
         ui.settle(300);
         QDir().mkpath(folder);
         QVERIFY(ui.window()->grabWindow().save(QDir(folder).filePath(name + ".png")));
+    }
+
+    static QRectF drawn(UiDriver &ui, const QString &objectName)
+    {
+        QQuickItem *item = ui.find(objectName);
+        return item ? item->mapRectToScene({0, 0, item->width(), item->height()}) : QRectF();
     }
 
     static bool pickerOpen(UiDriver &ui) { return ui.find("listPopUpVeil") != nullptr; }
@@ -91,6 +98,87 @@ private slots:
                 return false;
             }(),
             8000);
+    }
+
+    void theOtherFieldLooksDisabled_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("web site while a phrase is typed") << "phraseInput"
+                                                          << "garden hose"
+                                                          << "Seed phrase"
+                                                          << "websiteInput";
+        QTest::newRow("phrase while a web site is typed") << "websiteInput"
+                                                          << "www.example.com"
+                                                          << "Web site"
+                                                          << "phraseInput";
+    }
+
+    // Measured on the picture: the strongest contrast of the field's label, hint and line
+    // against the page. Usable, its line alone stands out 3:1; disabled, nothing does.
+    void theOtherFieldLooksDisabled()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, label);
+        QFETCH(QString, other);
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        const QColor page = ui.themeColour("page");
+        const double usable = Contrast::strongest(ui.picture(other), page);
+        QVERIFY2(usable >= 3, qPrintable(QString::number(usable)));
+
+        QVERIFY(ui.type(typed, text));
+        QVERIFY(!ui.find(other)->isEnabled());
+        const double disabled = Contrast::strongest(ui.picture(other), page);
+        QVERIFY2(disabled < 3, qPrintable(QString::number(disabled)));
+
+        // The typed field still says what it holds, above the text.
+        QCOMPARE(ui.text(typed + "Label"), label);
+        QVERIFY(drawn(ui, typed + "Label").bottom()
+            <= ui.find(typed)
+                   ->mapToScene({0, ui.find(typed)->property("topPadding").toReal()})
+                   .y());
+        shoot(ui, "form-" + other);
+    }
+
+    void aRefusalStandsBesideItsInput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("web site") << "websiteInput"
+                                  << "no site"
+                                  << "Please enter a website address such as www.example.com.";
+        QTest::newRow("phrase") << "phraseInput" << QString(81, u'x') << QString();
+    }
+
+    // Under the refused input, and the start button stays where it was.
+    void aRefusalStandsBesideItsInput()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.type(input, text));
+        const QRectF button = drawn(ui, "startSearchBtn");
+        QVERIFY(ui.tap("startSearchBtn"));
+        QVERIFY(ui.waitFor("errorLabel"));
+        if (!message.isEmpty())
+            QCOMPARE(ui.text("errorLabel"), message);
+        QVERIFY(!ui.text("errorLabel").isEmpty());
+        QCOMPARE(ui.find("errorLabel")->parentItem(), ui.find(input));
+        const QRectF field = drawn(ui, input);
+        const QRectF error = drawn(ui, "errorLabel");
+        QVERIFY(field.contains(error));
+        QVERIFY(error.top() > field.top() + field.height() / 3);
+        QVERIFY(error.bottom() <= drawn(ui, "languageInput").top());
+        QCOMPARE(drawn(ui, "startSearchBtn"), button);
+        QVERIFY(ui.find("startSearchBtn")->isEnabled());
+        shoot(ui, "form-refused-" + input);
     }
 
     void aPickerIsModalAndHandsBackTheTappedRow()
@@ -194,18 +282,6 @@ private slots:
         QVERIFY(ui.tap("backBtn"));
         QVERIFY(ui.waitFor("phraseInput"));
         QCOMPARE(ui.text("websiteInput"), QString()); // a fresh form
-    }
-
-    void aRefusalShowsTheServicesMessage()
-    {
-        UiDriver ui;
-        QVERIFY(signedInAtForm(ui));
-        QVERIFY(ui.type("websiteInput", "no site"));
-        QVERIFY(ui.tap("startSearchBtn"));
-        QTRY_COMPARE_WITH_TIMEOUT(ui.text("errorLabel"),
-            QString("Please enter a website address such as www.example.com."), 8000);
-        QVERIFY(ui.find("startSearchBtn")->isEnabled());
-        shoot(ui, "form-refused");
     }
 };
 

@@ -1,6 +1,8 @@
 #include "StandInData.h"
 #include "UiDriver.h"
 
+#include <QDir>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
@@ -20,6 +22,29 @@ private:
     {
         return QTest::qWaitFor(
             [&] { return ui.label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
+    }
+
+    static void shoot(UiDriver &ui, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        const QString scale = QString::number(ui.window()->devicePixelRatio());
+        QVERIFY(
+            ui.window()->grabWindow().save(QDir(folder).filePath(name + "@" + scale + "x.png")));
+    }
+
+    // The picture each kind of row of the open level shows, by the end of its spoken name.
+    static void collectRowIcons(UiDriver &ui, QMap<QString, QUrl> &icons)
+    {
+        for (int row = 0; QQuickItem *item = ui.find(QStringLiteral("keywordRow_%1").arg(row));
+             ++row) {
+            const QString spoken = item->property("spokenName").toString();
+            const QString kind = spoken == "Up one level" ? spoken : spoken.section(", ", -1);
+            icons[kind]
+                = ui.find(QStringLiteral("keywordRowIcon_%1").arg(row))->property("source").toUrl();
+        }
     }
 
 private slots:
@@ -88,6 +113,71 @@ private slots:
         QVERIFY(rowReads(ui, 0, "Gardening"));
         QCOMPARE(ui.title(), QString("Keywords"));
         QVERIFY(ui.find("tabBar"));
+    }
+
+    // Help explains the rows by the very pictures the list shows, one for each kind of row.
+    void helpShowsTheListsIcons()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().storeCredentials(demoUser, demoPassword);
+        QVERIFY(ui.start());
+        QVERIFY(rowReads(ui, 3, "keyword research tool"));
+        QMap<QString, QUrl> shown;
+        collectRowIcons(ui, shown);
+        QVERIFY(ui.tap("keywordRow_0"));
+        QVERIFY(rowReads(ui, 0, ".."));
+        collectRowIcons(ui, shown);
+        QCOMPARE(shown.keys(),
+            QStringList({"Up one level", "finished research", "group", "research still running"}));
+
+        QVERIFY(ui.tap("tab_settings"));
+        QVERIFY(ui.tap("helpBtn"));
+        QVERIFY(ui.waitFor("legendIcon_folder"));
+        const QMap<QString, QString> legend {{"Up one level", "folderup"},
+            {"finished research", "key"}, {"group", "folder"},
+            {"research still running", "spinner"}};
+        for (auto kind = legend.cbegin(); kind != legend.cend(); ++kind) {
+            QQuickItem *icon = ui.find("legendIcon_" + kind.value());
+            QVERIFY2(icon, qPrintable(kind.key()));
+            QCOMPARE(icon->property("source").toUrl(), shown.value(kind.key()));
+            QVERIFY(!ui.text("legendText_" + kind.value()).isEmpty());
+        }
+        shoot(ui, "help");
+    }
+
+    void theEmptyLevelSaysWhereNewResearchesGo_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("groupRow"); // -1: the root
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the root of a new account")
+            << newcomerUser << newcomerPassword << -1
+            << "Nothing here yet. Tap + to start a research.";
+        QTest::newRow("an empty group") << demoUser << demoPassword << 2
+                                        << "This group is empty. New researches appear at "
+                                           "the top level.";
+    }
+
+    void theEmptyLevelSaysWhereNewResearchesGo()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(int, groupRow);
+        QFETCH(QString, text);
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().storeCredentials(user, password);
+        QVERIFY(ui.start());
+        if (groupRow >= 0) {
+            QVERIFY(rowReads(ui, groupRow, "Archive"));
+            QVERIFY(ui.tap(QStringLiteral("keywordRow_%1").arg(groupRow)));
+            QVERIFY(rowReads(ui, 0, ".."));
+        }
+        QVERIFY(ui.waitFor("noResultsLabel"));
+        QCOMPARE(ui.text("noResultsLabel"), text);
+        shoot(ui, groupRow >= 0 ? "empty-group" : "empty-root");
     }
 
     void openAGroupAndClimbBack()
