@@ -107,6 +107,7 @@ private slots:
         QVERIFY(ui.type("passwordInput", "wrong"));
         QVERIFY(ui.tap("loginBtn"));
         QTRY_COMPARE(ui.text("errLabel"), QString("Wrong user name or password."));
+        shoot(ui, "login-refused");
 
         QVERIFY(ui.type("passwordInput", demoPassword));
         QVERIFY(ui.tap("loginBtn"));
