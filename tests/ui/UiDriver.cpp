@@ -5,6 +5,7 @@
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -117,6 +118,22 @@ QColor UiDriver::themeColour(const char *name) const
     std::unique_ptr<QObject> made(probe.create());
     QObject *theme = made ? made->property("theme").value<QObject *>() : nullptr;
     return theme ? theme->property(name).value<QColor>() : QColor();
+}
+
+bool UiDriver::rowReads(int row, const QString &label)
+{
+    return QTest::qWaitFor(
+        [&] { return this->label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
+}
+
+bool UiDriver::keepPicture(const QString &name) const
+{
+    const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return true;
+    QDir().mkpath(folder);
+    const QString scale = QString::number(window()->devicePixelRatio());
+    return window()->grabWindow().save(QDir(folder).filePath(name + "@" + scale + "x.png"));
 }
 
 bool UiDriver::waitFor(const QString &objectName, int timeoutMs)

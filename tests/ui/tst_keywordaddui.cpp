@@ -4,7 +4,6 @@
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -30,16 +29,6 @@ private:
         ui.fixture().storeCredentials(user, pass);
         return ui.start() && ui.waitFor("keywordRow_0") && ui.tap("addKeywordBtn")
             && ui.waitFor("phraseInput");
-    }
-
-    static void shoot(UiDriver &ui, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        ui.settle(300);
-        QDir().mkpath(folder);
-        QVERIFY(ui.window()->grabWindow().save(QDir(folder).filePath(name + ".png")));
     }
 
     static QRectF drawn(UiDriver &ui, const QString &objectName)
@@ -75,7 +64,8 @@ private slots:
         QCOMPARE(ui.text("languageInput"), QString("English"));
         QCOMPARE(ui.text("countryInput"), QString("United States"));
         QVERIFY(!ui.find("startSearchBtn")->isEnabled());
-        shoot(ui, "form");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("form"));
 
         QVERIFY(ui.type("phraseInput", "garden hose"));
         QVERIFY(!ui.find("websiteInput")->isEnabled());
@@ -85,7 +75,8 @@ private slots:
             int(Qt::ImhNoPredictiveText));
         QVERIFY(ui.find("websiteInput")->property("inputMethodHints").toInt()
             & Qt::ImhUrlCharactersOnly);
-        shoot(ui, "form-typed");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("form-typed"));
 
         QTest::keyClick(ui.window(), Qt::Key_Return); // Enter starts it
         QTRY_COMPARE_WITH_TIMEOUT(ui.title(), QString("Keywords"), 8000);
@@ -141,7 +132,8 @@ private slots:
             <= ui.find(typed)
                    ->mapToScene({0, ui.find(typed)->property("topPadding").toReal()})
                    .y());
-        shoot(ui, "form-" + other);
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("form-" + other));
     }
 
     void aRefusalStandsBesideItsInput_data()
@@ -178,7 +170,8 @@ private slots:
         QVERIFY(error.bottom() <= drawn(ui, "languageInput").top());
         QCOMPARE(drawn(ui, "startSearchBtn"), button);
         QVERIFY(ui.find("startSearchBtn")->isEnabled());
-        shoot(ui, "form-refused-" + input);
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("form-refused-" + input));
     }
 
     void aPickerIsModalAndHandsBackTheTappedRow()
@@ -195,7 +188,8 @@ private slots:
         QCOMPARE(veil->size(), QSizeF(ui.window()->size()));
         QCOMPARE(ui.text("listPopUpRow_0"), QString("United States"));
         QVERIFY(ui.find("currentChoiceMark")); // on the row of the current choice
-        shoot(ui, "country-picker");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("country-picker"));
 
         // The screen beneath takes no input: neither its back button nor its start button.
         const QPointF back = ui.find("backBtn")->mapToScene({10, 10});
@@ -213,7 +207,8 @@ private slots:
         // The next picker opens at the current choice, even far down the list.
         QVERIFY(ui.tap("languageInput"));
         QVERIFY(ui.waitFor("listPopUpRow_0"));
-        shoot(ui, "language-picker");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("language-picker"));
         QVERIFY(ui.tap("closeLabel"));
         QVERIFY(!pickerOpen(ui));
         QCOMPARE(ui.text("languageInput"), QString("English"));
@@ -236,7 +231,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rowInView(ui, 248), 8000); // opened at the choice
         QVERIFY(!rowInView(ui, 0));
         QVERIFY(ui.find("currentChoiceMark"));
-        shoot(ui, "country-picker-far-down");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("country-picker-far-down"));
     }
 
     void theBackControlClosesWithoutAChoice_data()
@@ -273,7 +269,8 @@ private slots:
         QVERIFY(ui.waitFor("upgradeBtn"));
         QVERIFY(!ui.text("bodyLabel").isEmpty());
         QVERIFY(!ui.find("tabBar"));
-        shoot(ui, "upgrade");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("upgrade"));
         QVERIFY(ui.tap("upgradeBtn"));
         QCOMPARE(ui.app()->navigator()->browser()->openedUrls().size(), 1);
         QCOMPARE(

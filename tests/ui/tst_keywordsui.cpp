@@ -1,7 +1,6 @@
 #include "StandInData.h"
 #include "UiDriver.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -18,23 +17,6 @@ class TestKeywordsUi : public QObject
     Q_OBJECT
 
 private:
-    static bool rowReads(UiDriver &ui, int row, const QString &label)
-    {
-        return QTest::qWaitFor(
-            [&] { return ui.label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
-    }
-
-    static void shoot(UiDriver &ui, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        const QString scale = QString::number(ui.window()->devicePixelRatio());
-        QVERIFY(
-            ui.window()->grabWindow().save(QDir(folder).filePath(name + "@" + scale + "x.png")));
-    }
-
     // The picture each kind of row of the open level shows, by the end of its spoken name.
     static void collectRowIcons(UiDriver &ui, QMap<QString, QUrl> &icons)
     {
@@ -56,8 +38,8 @@ private slots:
         QVERIFY(ui.fixture().startService());
         ui.fixture().storeCredentials(demoUser, demoPassword);
         QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 0, "Gardening"));
-        QVERIFY(rowReads(ui, 3, "keyword research tool"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
+        QVERIFY(ui.rowReads(3, "keyword research tool"));
         QCOMPARE(ui.title(), QString("Keywords"));
         QVERIFY(!ui.find("noResultsLabel"));
     }
@@ -86,7 +68,7 @@ private slots:
                                               .arg(ui.fixture().requestCount("getKeywords"));
         });
         QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
         QVERIFY(framesBeforeRows > 0);
         QVERIFY2(framesWithoutIndicator.isEmpty(), qPrintable(framesWithoutIndicator.join(", ")));
         QCOMPARE(ui.fixture().requestCount("getAccount"), 1);
@@ -107,11 +89,11 @@ private slots:
         QVERIFY(ui.type("passwordInput", "wrong"));
         QVERIFY(ui.tap("loginBtn"));
         QTRY_COMPARE(ui.text("errLabel"), QString("Wrong user name or password."));
-        shoot(ui, "login-refused");
+        QVERIFY(ui.keepPicture("login-refused"));
 
         QVERIFY(ui.type("passwordInput", demoPassword));
         QVERIFY(ui.tap("loginBtn"));
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
         QCOMPARE(ui.title(), QString("Keywords"));
         QVERIFY(ui.find("tabBar"));
     }
@@ -123,11 +105,11 @@ private slots:
         QVERIFY(ui.fixture().startService());
         ui.fixture().storeCredentials(demoUser, demoPassword);
         QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 3, "keyword research tool"));
+        QVERIFY(ui.rowReads(3, "keyword research tool"));
         QMap<QString, QUrl> shown;
         collectRowIcons(ui, shown);
         QVERIFY(ui.tap("keywordRow_0"));
-        QVERIFY(rowReads(ui, 0, ".."));
+        QVERIFY(ui.rowReads(0, ".."));
         collectRowIcons(ui, shown);
         QCOMPARE(shown.keys(),
             QStringList({"Up one level", "finished research", "group", "research still running"}));
@@ -144,7 +126,7 @@ private slots:
             QCOMPARE(icon->property("source").toUrl(), shown.value(kind.key()));
             QVERIFY(!ui.text("legendText_" + kind.value()).isEmpty());
         }
-        shoot(ui, "help");
+        QVERIFY(ui.keepPicture("help"));
     }
 
     void theEmptyLevelSaysWhereNewResearchesGo_data()
@@ -172,13 +154,13 @@ private slots:
         ui.fixture().storeCredentials(user, password);
         QVERIFY(ui.start());
         if (groupRow >= 0) {
-            QVERIFY(rowReads(ui, groupRow, "Archive"));
+            QVERIFY(ui.rowReads(groupRow, "Archive"));
             QVERIFY(ui.tap(QStringLiteral("keywordRow_%1").arg(groupRow)));
-            QVERIFY(rowReads(ui, 0, ".."));
+            QVERIFY(ui.rowReads(0, ".."));
         }
         QVERIFY(ui.waitFor("noResultsLabel"));
         QCOMPARE(ui.text("noResultsLabel"), text);
-        shoot(ui, groupRow >= 0 ? "empty-group" : "empty-root");
+        QVERIFY(ui.keepPicture(groupRow >= 0 ? "empty-group" : "empty-root"));
     }
 
     void openAGroupAndClimbBack()
@@ -187,16 +169,16 @@ private slots:
         QVERIFY(ui.fixture().startService());
         ui.fixture().storeCredentials(demoUser, demoPassword);
         QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
         QVERIFY(ui.tap("keywordRow_0"));
-        QVERIFY(rowReads(ui, 0, ".."));
-        QVERIFY(rowReads(ui, 1, "Vegetables"));
+        QVERIFY(ui.rowReads(0, ".."));
+        QVERIFY(ui.rowReads(1, "Vegetables"));
         QVERIFY(ui.tap("keywordRow_1"));
-        QVERIFY(rowReads(ui, 1, "Tomatoes"));
+        QVERIFY(ui.rowReads(1, "Tomatoes"));
         QVERIFY(ui.tap("keywordRow_0"));
-        QVERIFY(rowReads(ui, 1, "Vegetables"));
+        QVERIFY(ui.rowReads(1, "Vegetables"));
         QVERIFY(ui.tap("keywordRow_0"));
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
     }
 };
 

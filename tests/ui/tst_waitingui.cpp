@@ -2,7 +2,6 @@
 #include "UiDriver.h"
 #include "platform/network/PendingCallHolder.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -33,23 +32,6 @@ private:
         return ui.start() && ui.waitFor("keywordRow_0");
     }
 
-    static bool rowReads(UiDriver &ui, int row, const QString &label)
-    {
-        return QTest::qWaitFor(
-            [&] { return ui.label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
-    }
-
-    static void shoot(UiDriver &ui, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        const QString scale = QString::number(ui.window()->devicePixelRatio());
-        QVERIFY(
-            ui.window()->grabWindow().save(QDir(folder).filePath(name + "@" + scale + "x.png")));
-    }
-
     // The colour that tints the icon of a button.
     static QColor iconColour(QQuickItem *button)
     {
@@ -78,7 +60,7 @@ private:
             return ui.start() && ui.tap("tab_news") && ui.waitFor("failureBar");
         }
         ui.fixture().storeCredentials(demoUser, demoPassword);
-        if (!ui.start() || !rowReads(ui, 3, "keyword research tool"))
+        if (!ui.start() || !ui.rowReads(3, "keyword research tool"))
             return false;
         if (screen == "results") {
             service.setFault("getResults", Fault::Http500);
@@ -97,7 +79,7 @@ private slots:
     {
         UiDriver ui;
         QVERIFY(startSignedIn(ui));
-        QVERIFY(rowReads(ui, 7, "salt & pepper grinder"));
+        QVERIFY(ui.rowReads(7, "salt & pepper grinder"));
         QVERIFY(ui.tap("keywordRow_7"));
         QVERIFY(ui.waitFor("resultRow_0"));
         QVERIFY(!ui.find("deleteBtnBusyIndicator"));
@@ -112,9 +94,9 @@ private slots:
         // The icon gives way to the indicator, faded as a disabled bar button is.
         QCOMPARE(iconColour(button), ui.themeColour("disabledOnPrimary"));
         ui.settle(300);
-        shoot(ui, "delete-pending");
+        QVERIFY(ui.keepPicture("delete-pending"));
 
-        QVERIFY(rowReads(ui, 7, "café crème brûlée"));
+        QVERIFY(ui.rowReads(7, "café crème brûlée"));
         QCOMPARE(ui.fixture().requestCount("delKeyword"), 1);
     }
 
@@ -134,7 +116,7 @@ private slots:
         QCOMPARE(button->property("contentItem").value<QQuickItem *>()->property("color"),
             QVariant(ui.themeColour("disabledText")));
         ui.settle(300);
-        shoot(ui, "start-pending");
+        QVERIFY(ui.keepPicture("start-pending"));
         QTRY_COMPARE_WITH_TIMEOUT(ui.title(), QString("Keywords"), 8000);
         QCOMPARE(ui.fixture().requestCount("addKeyword"), 1);
     }
