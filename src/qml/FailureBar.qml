@@ -20,7 +20,7 @@ Rectangle {
         anchors.leftMargin: Theme.margin
         anchors.right: retry.left
         anchors.verticalCenter: parent.verticalCenter
-        color: Theme.textOnPrimary
+        color: Theme.failureBarText
         wrapMode: Text.WordWrap
         font.pixelSize: Theme.captionSize + 1
     }
@@ -33,7 +33,7 @@ Rectangle {
         text: qsTr("Retry")
         flat: true
         font.capitalization: Font.MixedCase
-        Material.foreground: Theme.accent
+        Material.foreground: Theme.failureBarAction
         onClicked: bar.retry()
     }
 }

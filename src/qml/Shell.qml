@@ -18,7 +18,7 @@ ApplicationWindow {
     visible: true
     title: "Orvane"
 
-    Material.theme: Material.Light
+    Material.theme: Theme.colours.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary
     Material.accent: Theme.accent
 

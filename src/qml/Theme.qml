@@ -1,18 +1,55 @@
 pragma Singleton
 import QtQuick
 
-// Colours and sizes shared by every screen.
+// Colours and sizes shared by every screen. The colours are those of one set, `colours`;
+// screens read them through the names below and never ask which set is in use.
 QtObject {
-    readonly property color primary: "#3949AB"
-    readonly property color accent: "#FF8F00"
-    readonly property color text: "#212121"
-    readonly property color secondaryText: "#757575"
-    readonly property color error: "#C62828"
-    readonly property color divider: "#E0E0E0"
-    readonly property color link: "#3949AB"
-    readonly property color textOnPrimary: "white"
-    readonly property color page: "white"
-    readonly property color failureBar: "#323232"
+    // The set for the device's look. Only the light set exists so far.
+    readonly property ThemeColours colours: light
+
+    readonly property ThemeColours light: ThemeColours {
+        dark: false
+        primary: "#3949AB"
+        textOnPrimary: "white"
+        accent: "#E65100"
+        page: "white"
+        text: "#212121"
+        secondaryText: "#757575"
+        placeholderText: "#757575"
+        outline: "#808080"
+        link: "#3949AB"
+        error: "#C62828"
+        divider: "#E0E0E0"
+        disabledText: "#61000000"
+        disabledOutline: "#42000000"
+        disabledButton: "#1F000000"
+        disabledOnPrimary: "#61FFFFFF"
+        failureBar: "#323232"
+        failureBarText: "white"
+        failureBarAction: "#FF8F00"
+        veil: "black"
+        resultListMessage: "#616161"
+    }
+
+    readonly property color primary: colours.primary
+    readonly property color textOnPrimary: colours.textOnPrimary
+    readonly property color accent: colours.accent
+    readonly property color page: colours.page
+    readonly property color text: colours.text
+    readonly property color secondaryText: colours.secondaryText
+    readonly property color placeholderText: colours.placeholderText
+    readonly property color outline: colours.outline
+    readonly property color link: colours.link
+    readonly property color error: colours.error
+    readonly property color divider: colours.divider
+    readonly property color disabledText: colours.disabledText
+    readonly property color disabledOutline: colours.disabledOutline
+    readonly property color disabledButton: colours.disabledButton
+    readonly property color disabledOnPrimary: colours.disabledOnPrimary
+    readonly property color failureBar: colours.failureBar
+    readonly property color failureBarText: colours.failureBarText
+    readonly property color failureBarAction: colours.failureBarAction
+
     readonly property int titleSize: 19
     readonly property int headlineSize: 18
     readonly property int bodySize: 15
@@ -31,7 +68,7 @@ QtObject {
     readonly property real disabledOpacity: 0.55
     // The list picker: the veil over the screen beneath it, the panel's distance from the
     // screen's edges and its rows.
-    readonly property color veil: "black"
+    readonly property color veil: colours.veil
     readonly property real veilOpacity: 0.3
     readonly property int popUpMargin: 24
     readonly property int pickerRowHeight: 48
@@ -42,5 +79,5 @@ QtObject {
     readonly property int ratingImageHeight: 24
     // The text style "ResultListMessage": the message line under a result's keyword.
     readonly property font resultListMessage: Qt.font({ pixelSize: 13, weight: Font.Normal })
-    readonly property color resultListMessageColor: "#616161"
+    readonly property color resultListMessageColor: colours.resultListMessage
 }

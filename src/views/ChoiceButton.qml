@@ -55,6 +55,6 @@ ItemDelegate {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: Theme.divider
+        color: choice.enabled ? Theme.outline : Theme.disabledOutline
     }
 }

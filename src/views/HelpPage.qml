@@ -8,6 +8,36 @@ ScreenPage {
 
     required property Help screen
 
+    // One icon of the keyword list and what a row with it is.
+    component LegendRow: Row {
+        id: legendRow
+
+        required property string iconName
+        required property string text
+
+        spacing: Theme.margin
+        Layout.fillWidth: true
+
+        Image {
+            objectName: "legendIcon_" + legendRow.iconName
+            anchors.verticalCenter: parent.verticalCenter
+            source: Density.icons[legendRow.iconName]
+            sourceSize.width: Theme.iconSize
+            sourceSize.height: Theme.iconSize
+            width: Theme.iconSize
+            height: Theme.iconSize
+        }
+        Label {
+            objectName: "legendText_" + legendRow.iconName
+            anchors.verticalCenter: parent.verticalCenter
+            width: legendRow.width - Theme.iconSize - Theme.margin
+            text: legendRow.text
+            wrapMode: Text.WordWrap
+            color: Theme.text
+            font.pixelSize: Theme.bodySize
+        }
+    }
+
     Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Theme.margin
@@ -28,12 +58,35 @@ ScreenPage {
             Label {
                 text: qsTr("Sign in with the user name and password of your Orvane account on the "
                            + "Settings tab. Your researches then appear on the Keywords tab, in "
-                           + "their groups: tap a group to open it and \"..\" to go back up. A "
-                           + "turning icon marks a research that is still running; the list "
-                           + "updates by itself until it is done. Tap a finished research to see "
-                           + "its keywords with monthly searches, cost per click and the niche "
-                           + "and competition ratings. The + button starts a new research from a "
-                           + "phrase or a web site.")
+                           + "their groups, each row with one of these icons:")
+                wrapMode: Text.WordWrap
+                color: Theme.text
+                font.pixelSize: Theme.bodySize
+                lineHeight: 1.2
+                Layout.fillWidth: true
+            }
+            // The list's own icons, as its rows show them.
+            LegendRow {
+                iconName: "folder"
+                text: qsTr("A group: tap it to open it.")
+            }
+            LegendRow {
+                iconName: "folderup"
+                text: qsTr("\"..\": back up to the enclosing level.")
+            }
+            LegendRow {
+                iconName: "key"
+                text: qsTr("A finished research: tap it to see its keywords with monthly "
+                           + "searches, cost per click and the niche and competition ratings.")
+            }
+            LegendRow {
+                iconName: "spinner"
+                text: qsTr("A research still running: the list looks again by itself until it "
+                           + "is done.")
+            }
+            Label {
+                text: qsTr("The + button starts a new research from a phrase or a web site. New "
+                           + "researches appear at the top level of the list.")
                 wrapMode: Text.WordWrap
                 color: Theme.text
                 font.pixelSize: Theme.bodySize

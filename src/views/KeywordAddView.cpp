@@ -67,6 +67,7 @@ KeywordAddView::KeywordAddView(Main *app, QObject *parent)
     startSearchBtn->setEnabled(false);
     errorLabel->setVisible(false);
     failureLabel->setVisible(false);
+    busyWhilePending(startSearchBtn, m_addKeywordResult);
     connect(phraseInput, &Control::textChanged, this, &KeywordAddView::phraseInput_changeHandler);
     connect(websiteInput, &Control::textChanged, this, &KeywordAddView::websiteInput_changeHandler);
     connect(m_addKeywordResult, &PendingCallHolder::result, this,
@@ -178,11 +179,9 @@ void KeywordAddView::startSearchBtn_clickHandler()
         return;
     startSearchBtn->setEnabled(false);
     showMessage(failureLabel, QString());
-    const QString phrase = phraseInput->text();
-    if (!phrase.isEmpty())
-        addKeyword(phrase, false, m_selectedLanguage.code, m_selectedCountry.code);
-    else
-        addKeyword(websiteInput->text(), true, m_selectedLanguage.code, m_selectedCountry.code);
+    const bool isWebsite = phraseInput->text().isEmpty();
+    m_startedInput = isWebsite ? websiteInput : phraseInput;
+    addKeyword(m_startedInput->text(), isWebsite, m_selectedLanguage.code, m_selectedCountry.code);
 }
 
 void KeywordAddView::addKeyword(
@@ -209,6 +208,10 @@ void KeywordAddView::addKeywordResult_resultHandler(const QVariant &answer)
         return;
     }
     showMessage(errorLabel, response ? response->errorMessage() : QString());
+    if (m_refusedInput != m_startedInput) {
+        m_refusedInput = m_startedInput;
+        emit refusedInputChanged();
+    }
     startSearchBtn->setEnabled(true);
 }
 

@@ -29,6 +29,7 @@ class KeywordAddView : public View
     Q_PROPERTY(Control *startSearchBtn MEMBER startSearchBtn CONSTANT)
     Q_PROPERTY(Control *errorLabel MEMBER errorLabel CONSTANT)
     Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT)
+    Q_PROPERTY(Control *refusedInput READ refusedInput NOTIFY refusedInputChanged)
 
 public:
     explicit KeywordAddView(Main *app, QObject *parent = nullptr);
@@ -40,8 +41,10 @@ public:
     // Labelled with the name of the current choice; a tap opens a picker.
     Control *const languageInput = new Control(this);
     Control *const countryInput = new Control(this);
+    // Busy while a start is on its way.
     Control *const startSearchBtn = new Control(this, tr("Start research"));
-    // The service's message for a refused research; shown only while it has one.
+    // The service's message for a refused research; shown only while it has one, beside the
+    // input whose text was refused (refusedInput).
     Control *const errorLabel = new Control(this);
     // A start that got no answer: what went wrong, with a retry action beside it.
     Control *const failureLabel = new Control(this);
@@ -52,6 +55,9 @@ public:
     const datamodel::ListPtr &countries() const { return m_countries; }
     valueObjects::ListItem selectedLanguage() const { return m_selectedLanguage; }
     valueObjects::ListItem selectedCountry() const { return m_selectedCountry; }
+    // The input that the refused research was started from (phraseInput or websiteInput);
+    // null before any refusal.
+    Control *refusedInput() const { return m_refusedInput; }
     // The picker open over the screen, if any.
     ListPopUp *picker() const { return m_picker; }
 
@@ -71,6 +77,9 @@ public:
     void addKeywordResult_faultHandler(const CallFault &fault);
     // Starts the research again after a start that got no answer.
     Q_INVOKABLE void retryBtn_clickHandler();
+
+signals:
+    void refusedInputChanged();
 
 protected:
     void creationComplete() override;
@@ -94,4 +103,7 @@ private:
     QPointer<ListPopUp> m_picker;
     // The latest start, followed on after the screen has gone (see the destructor).
     QPointer<PendingCall> m_startedCall;
+    // The input the latest start was made from, and the one of the latest refusal.
+    Control *m_startedInput = nullptr;
+    Control *m_refusedInput = nullptr;
 };

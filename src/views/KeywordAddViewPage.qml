@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Orvane
 
 ScreenPage {
@@ -10,8 +9,7 @@ ScreenPage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: failureBar.visible ? failureBar.height : 0
-        contentHeight: form.height + 3 * Theme.margin
+        contentHeight: form.height + 2 * Theme.margin
         clip: true
 
         Column {
@@ -28,14 +26,17 @@ ScreenPage {
                 color: Theme.secondaryText
                 font.pixelSize: Theme.bodySize
             }
-            TextField {
+            FormField {
                 objectName: "phraseInput"
                 width: parent.width
-                placeholderText: qsTr("Seed phrase, e.g. garden furniture")
+                label: qsTr("Seed phrase")
+                placeholderText: qsTr("e.g. garden furniture")
+                message: page.screen.refusedInput === page.screen.phraseInput
+                         && page.screen.errorLabel.visible ? page.screen.errorLabel.text : ""
+                messageObjectName: "errorLabel"
                 text: page.screen.phraseInput.text
                 enabled: page.screen.phraseInput.enabled
                 inputMethodHints: Qt.ImhNoPredictiveText
-                Accessible.name: qsTr("Seed phrase")
                 onTextEdited: page.screen.phraseInput.text = text
                 onAccepted: page.screen.startSearchBtn_clickHandler()
             }
@@ -46,15 +47,18 @@ ScreenPage {
                 color: Theme.secondaryText
                 font.pixelSize: Theme.captionSize
             }
-            TextField {
+            FormField {
                 objectName: "websiteInput"
                 width: parent.width
-                placeholderText: qsTr("Web site, e.g. www.example.com")
+                label: qsTr("Web site")
+                placeholderText: qsTr("e.g. www.example.com")
+                message: page.screen.refusedInput === page.screen.websiteInput
+                         && page.screen.errorLabel.visible ? page.screen.errorLabel.text : ""
+                messageObjectName: "errorLabel"
                 text: page.screen.websiteInput.text
                 enabled: page.screen.websiteInput.enabled
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
                                   | Qt.ImhNoPredictiveText
-                Accessible.name: qsTr("Web site")
                 onTextEdited: page.screen.websiteInput.text = text
                 onAccepted: page.screen.startSearchBtn_clickHandler()
             }
@@ -74,38 +78,33 @@ ScreenPage {
                 enabled: page.screen.countryInput.enabled
                 onClicked: page.screen.countryInput_clickHandler()
             }
-            Label {
-                objectName: "errorLabel"
-                width: parent.width
-                text: page.screen.errorLabel.text
-                visible: page.screen.errorLabel.visible
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: Theme.error
-                font.pixelSize: Theme.bodySize
-            }
-            Button {
-                objectName: "startSearchBtn"
-                width: parent.width
-                text: page.screen.startSearchBtn.text
-                enabled: page.screen.startSearchBtn.enabled
-                highlighted: true
-                Material.accent: Theme.primary
-                font.capitalization: Font.MixedCase
-                Accessible.name: text
-                onClicked: page.screen.startSearchBtn_clickHandler()
-            }
         }
     }
 
-    FailureBar {
-        id: failureBar
-        objectName: "failureBar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        text: page.screen.failureLabel.text
-        visible: page.screen.failureLabel.visible
-        onRetry: page.screen.retryBtn_clickHandler()
+    // Below the form, where no message of the form can move it.
+    footer: Column {
+        topPadding: Theme.spacing / 2
+        bottomPadding: failureBar.visible ? 0 : Theme.margin
+        spacing: Theme.spacing / 2
+
+        ActionButton {
+            objectName: "startSearchBtn"
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            text: page.screen.startSearchBtn.text
+            enabled: page.screen.startSearchBtn.enabled
+            busy: page.screen.startSearchBtn.busy
+            busyObjectName: "startBusyIndicator"
+            busyName: qsTr("Starting the research")
+            onClicked: page.screen.startSearchBtn_clickHandler()
+        }
+        FailureBar {
+            id: failureBar
+            objectName: "failureBar"
+            width: parent.width
+            text: page.screen.failureLabel.text
+            visible: page.screen.failureLabel.visible
+            onRetry: page.screen.retryBtn_clickHandler()
+        }
     }
 }

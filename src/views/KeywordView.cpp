@@ -49,6 +49,7 @@ KeywordView::KeywordView(Main *app, QObject *parent)
     keywordBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
+    busyWhilePending(deleteBtn, m_delKeywordResult);
 
     // Every change of the listed collection, its first filling included, updates the labels.
     connect(m_rows, &QAbstractItemModel::modelReset, this, &KeywordView::rowsChanged);

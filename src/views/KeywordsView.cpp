@@ -161,6 +161,10 @@ void KeywordsView::rowsChanged()
 {
     const qsizetype rowCount = m_rows->count();
     const bool hasContent = atRoot() ? rowCount > 0 : rowCount > 1;
+    // A research started with + goes to the root, so only there does + fill the level.
+    noResultsLabel->setText(atRoot()
+            ? tr("Nothing here yet. Tap + to start a research.")
+            : tr("This group is empty. New researches appear at the top level."));
     noResultsLabel->setVisible(!hasContent);
     if (hasContent && listsRunningResearch())
         m_refreshTimer.start();

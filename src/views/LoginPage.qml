@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Orvane
 
 ScreenPage {
@@ -25,23 +24,21 @@ ScreenPage {
                 color: Theme.text
                 font.pixelSize: Theme.headlineSize
             }
-            TextField {
+            FormField {
                 objectName: "usernameInput"
-                placeholderText: qsTr("User name")
+                label: qsTr("User name")
                 text: page.screen.usernameInput.text
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 width: parent.width
-                Accessible.name: placeholderText
                 onTextEdited: page.screen.usernameInput.text = text
             }
-            TextField {
+            FormField {
                 objectName: "passwordInput"
-                placeholderText: qsTr("Password")
+                label: qsTr("Password")
                 text: page.screen.passwordInput.text
                 echoMode: TextInput.Password
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                 width: parent.width
-                Accessible.name: placeholderText
                 onTextEdited: page.screen.passwordInput.text = text
                 onAccepted: page.screen.loginBtn_clickHandler()
             }
@@ -55,26 +52,15 @@ ScreenPage {
                 font.pixelSize: Theme.bodySize
                 width: parent.width
             }
-            Button {
+            ActionButton {
                 objectName: "loginBtn"
                 text: page.screen.loginBtn.text
                 enabled: page.screen.loginBtn.enabled
-                highlighted: true
-                Material.accent: Theme.primary
-                font.capitalization: Font.MixedCase
                 width: parent.width
+                busy: page.screen.loginBusyIndicator.visible
+                busyObjectName: "loginBusyIndicator"
+                busyName: qsTr("Signing in")
                 onClicked: page.screen.loginBtn_clickHandler()
-
-                BusyIndicator {
-                    objectName: "loginBusyIndicator"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: parent.height * 0.8
-                    width: height
-                    running: page.screen.loginBusyIndicator.visible
-                    visible: running
-                    Accessible.name: qsTr("Signing in")
-                }
             }
             Label {
                 objectName: "credentialNotice"

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "platform/controls/Control.h"
+#include "platform/network/PendingCallHolder.h"
 #include "platform/settings/SettingsStore.h"
 
 View::View(Main *app, QObject *parent)
@@ -20,4 +21,11 @@ void View::showMessage(Control *label, const QString &text)
 {
     label->setText(text);
     label->setVisible(!text.isEmpty());
+}
+
+void View::busyWhilePending(Control *control, PendingCallHolder *holder)
+{
+    control->setBusy(holder->isPending());
+    connect(holder, &PendingCallHolder::pendingChanged, control,
+        [control, holder] { control->setBusy(holder->isPending()); });
 }

@@ -11,6 +11,7 @@
 
 class Control;
 class Main;
+class PendingCallHolder;
 
 namespace datamodel {
 class Entity;
@@ -42,6 +43,8 @@ public:
 protected:
     // Shows a message label with this text; an empty text hides it.
     static void showMessage(Control *label, const QString &text);
+    // Keeps the control busy for as long as the holder's call is on its way.
+    static void busyWhilePending(Control *control, PendingCallHolder *holder);
 
     // A computed role of a list of Row entities (see EntityListModel::addComputedRole): worked
     // out from the row when a delegate reads it; a row of another kind reads as the empty value.

@@ -1,12 +1,15 @@
 // How calls share the network and one holder: connection reuse, overlapping calls on one
-// holder, calls whose screen has gone, the silence limit and the total deadline.
+// holder, calls whose screen has gone, the silence limit and the total deadline, and the pause
+// before a fault that repeats the one before.
 
 #include "StandInClient.h"
 #include "StandInData.h"
 #include "platform/datamodel/ObservableList.h"
+#include "platform/network/PendingCall.h"
 #include "services/orvanemobileapi/ApiAnswers.h"
 #include "valueObjects/GetKeywordsResponse.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,6 +32,7 @@ private slots:
     void timeLimit();
     void deadline_data();
     void deadline();
+    void aRepeatedFaultIsToldAfterAPause();
 
 private:
     StandInClient m_client;
@@ -228,6 +232,42 @@ void ApiClientTransportTest::deadline()
     QVERIFY(!holder.isPending());
     QCOMPARE(m_client.service.requests().size(), 1);
     QCOMPARE(m_client.service.abandonedAnswers(), abandonedBefore + (timedOut ? 1 : 0));
+}
+
+// A user who tries again must see the attempt: a call held after a fault, failing at once, is
+// told only after a pause, and pending until then. After an answer a fault is told at once,
+// and a fault held back for a call that a newer one superseded is never told.
+void ApiClientTransportTest::aRepeatedFaultIsToldAfterAPause()
+{
+    const CallFault refused {CallFault::Kind::NoConnection};
+    PendingCallHolder holder;
+    QSignalSpy faults(&holder, &PendingCallHolder::fault);
+    const auto failedAfter = [&](PendingCall *call) {
+        QElapsedTimer clock;
+        clock.start();
+        faults.clear();
+        holder.hold(call);
+        return faults.wait(10000) ? clock.elapsed() : -1;
+    };
+
+    QVERIFY(await(holder, m_client.api->getAccount(seed::demoUser, seed::demoPassword))
+                .answer.isValid());
+    const qint64 afterAnswer = failedAfter(new PendingCall(refused));
+    QVERIFY(afterAnswer >= 0);
+    QVERIFY2(afterAnswer < PendingCallHolder::repeatedFaultMs / 2,
+        qPrintable(QString::number(afterAnswer)));
+
+    faults.clear();
+    holder.hold(new PendingCall(refused));
+    QTest::qWait(50); // the fault itself is back by now
+    QVERIFY(faults.isEmpty());
+    QVERIFY(holder.isPending());
+    // Superseded while held back: only the newer call's fault is told.
+    const qint64 repeated = failedAfter(new PendingCall(refused));
+    QVERIFY2(repeated >= PendingCallHolder::repeatedFaultMs * 9 / 10,
+        qPrintable(QString::number(repeated)));
+    QVERIFY(!holder.isPending());
+    QVERIFY(!faults.wait(PendingCallHolder::repeatedFaultMs * 2));
 }
 
 QTEST_GUILESS_MAIN(ApiClientTransportTest)

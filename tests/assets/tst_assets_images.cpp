@@ -95,14 +95,14 @@ void AssetImagesTest::glyphColour_data()
     for (const char *dpi : {"160", "240", "320"}) {
         for (const char *tab : {"keywords", "news", "settings"}) {
             const QString name = tab + QString::fromLatin1(dpi) + ".png";
-            QTest::newRow(qPrintable(name)) << name << QColor(Qt::black) << 153;
+            QTest::newRow(qPrintable(name)) << name << QColor(0x75, 0x75, 0x75) << 255;
         }
         const QString add = QStringLiteral("add%1.png").arg(dpi);
         QTest::newRow(qPrintable(add)) << add << QColor(Qt::white) << 255;
     }
 }
 
-// Tab glyphs are one translucent dark grey the tab bar can tint; the add glyph is white for
+// Tab glyphs are one opaque dark grey the tab bar tints; the add glyph is white for
 // the primary-coloured tool bar. Antialiased edges may only fade, never change colour.
 void AssetImagesTest::glyphColour()
 {

@@ -5,9 +5,14 @@
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -91,6 +96,44 @@ bool UiDriver::type(const QString &objectName, const QString &text)
         QTest::keyClick(window(), c.toLatin1());
     settle();
     return field->property("text").toString() == text;
+}
+
+QImage UiDriver::picture(const QString &objectName) const
+{
+    QQuickItem *item = find(objectName);
+    if (!item)
+        return {};
+    const QImage window = this->window()->grabWindow();
+    const qreal scale = window.devicePixelRatio();
+    const QRectF drawn = item->mapRectToScene({0, 0, item->width(), item->height()});
+    return window.copy(QRectF(drawn.topLeft() * scale, drawn.size() * scale).toRect());
+}
+
+QColor UiDriver::themeColour(const char *name) const
+{
+    QQmlComponent probe(m_shell->engine());
+    probe.setData("import QtQml\nimport Orvane\nQtObject { readonly property QtObject theme: "
+                  "Theme }",
+        QUrl());
+    std::unique_ptr<QObject> made(probe.create());
+    QObject *theme = made ? made->property("theme").value<QObject *>() : nullptr;
+    return theme ? theme->property(name).value<QColor>() : QColor();
+}
+
+bool UiDriver::rowReads(int row, const QString &label)
+{
+    return QTest::qWaitFor(
+        [&] { return this->label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
+}
+
+bool UiDriver::keepPicture(const QString &name) const
+{
+    const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return true;
+    QDir().mkpath(folder);
+    const QString scale = QString::number(window()->devicePixelRatio());
+    return window()->grabWindow().save(QDir(folder).filePath(name + "@" + scale + "x.png"));
 }
 
 bool UiDriver::waitFor(const QString &objectName, int timeoutMs)

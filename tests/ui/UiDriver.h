@@ -2,6 +2,8 @@
 
 #include "AppUnderTest.h"
 
+#include <QColor>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -39,6 +41,15 @@ public:
     QString title() const { return text(QStringLiteral("screenTitle")); }
     // The label a list row draws (rows keep their control text empty: it would be a shortcut).
     QString label(const QString &objectName) const;
+    // What the visible item with this object name looks like now, as the window draws it.
+    QImage picture(const QString &objectName) const;
+    // A colour of the app's Theme, by its name there.
+    QColor themeColour(const char *name) const;
+    // Waits until the keyword list's row reads this label.
+    bool rowReads(int row, const QString &label);
+    // With ORVANE_SCREENSHOT_DIR set, saves the window as it looks now, for a person to judge,
+    // as NAME@<scale>x.png.
+    bool keepPicture(const QString &name) const;
     // Waits until the visible item with this object name exists.
     bool waitFor(const QString &objectName, int timeoutMs = 8000);
     // Lets the scene settle: pending events, bindings and deferred deletions.

@@ -1,9 +1,9 @@
+#include "Contrast.h"
 #include "StandInData.h"
 #include "UiDriver.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -31,14 +31,10 @@ private:
             && ui.waitFor("phraseInput");
     }
 
-    static void shoot(UiDriver &ui, const QString &name)
+    static QRectF drawn(UiDriver &ui, const QString &objectName)
     {
-        const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        ui.settle(300);
-        QDir().mkpath(folder);
-        QVERIFY(ui.window()->grabWindow().save(QDir(folder).filePath(name + ".png")));
+        QQuickItem *item = ui.find(objectName);
+        return item ? item->mapRectToScene({0, 0, item->width(), item->height()}) : QRectF();
     }
 
     static bool pickerOpen(UiDriver &ui) { return ui.find("listPopUpVeil") != nullptr; }
@@ -68,7 +64,8 @@ private slots:
         QCOMPARE(ui.text("languageInput"), QString("English"));
         QCOMPARE(ui.text("countryInput"), QString("United States"));
         QVERIFY(!ui.find("startSearchBtn")->isEnabled());
-        shoot(ui, "form");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("form"));
 
         QVERIFY(ui.type("phraseInput", "garden hose"));
         QVERIFY(!ui.find("websiteInput")->isEnabled());
@@ -78,7 +75,8 @@ private slots:
             int(Qt::ImhNoPredictiveText));
         QVERIFY(ui.find("websiteInput")->property("inputMethodHints").toInt()
             & Qt::ImhUrlCharactersOnly);
-        shoot(ui, "form-typed");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("form-typed"));
 
         QTest::keyClick(ui.window(), Qt::Key_Return); // Enter starts it
         QTRY_COMPARE_WITH_TIMEOUT(ui.title(), QString("Keywords"), 8000);
@@ -91,6 +89,89 @@ private slots:
                 return false;
             }(),
             8000);
+    }
+
+    void theOtherFieldLooksDisabled_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("web site while a phrase is typed") << "phraseInput"
+                                                          << "garden hose"
+                                                          << "Seed phrase"
+                                                          << "websiteInput";
+        QTest::newRow("phrase while a web site is typed") << "websiteInput"
+                                                          << "www.example.com"
+                                                          << "Web site"
+                                                          << "phraseInput";
+    }
+
+    // Measured on the picture: the strongest contrast of the field's label, hint and line
+    // against the page. Usable, its line alone stands out 3:1; disabled, nothing does.
+    void theOtherFieldLooksDisabled()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, label);
+        QFETCH(QString, other);
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        const QColor page = ui.themeColour("page");
+        const double usable = Contrast::strongest(ui.picture(other), page);
+        QVERIFY2(usable >= 3, qPrintable(QString::number(usable)));
+
+        QVERIFY(ui.type(typed, text));
+        QVERIFY(!ui.find(other)->isEnabled());
+        const double disabled = Contrast::strongest(ui.picture(other), page);
+        QVERIFY2(disabled < 3, qPrintable(QString::number(disabled)));
+
+        // The typed field still says what it holds, above the text.
+        QCOMPARE(ui.text(typed + "Label"), label);
+        QVERIFY(drawn(ui, typed + "Label").bottom()
+            <= ui.find(typed)
+                   ->mapToScene({0, ui.find(typed)->property("topPadding").toReal()})
+                   .y());
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("form-" + other));
+    }
+
+    void aRefusalStandsBesideItsInput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("web site") << "websiteInput"
+                                  << "no site"
+                                  << "Please enter a website address such as www.example.com.";
+        QTest::newRow("phrase") << "phraseInput" << QString(81, u'x') << QString();
+    }
+
+    // Under the refused input, and the start button stays where it was.
+    void aRefusalStandsBesideItsInput()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.type(input, text));
+        const QRectF button = drawn(ui, "startSearchBtn");
+        QVERIFY(ui.tap("startSearchBtn"));
+        QVERIFY(ui.waitFor("errorLabel"));
+        if (!message.isEmpty())
+            QCOMPARE(ui.text("errorLabel"), message);
+        QVERIFY(!ui.text("errorLabel").isEmpty());
+        QCOMPARE(ui.find("errorLabel")->parentItem(), ui.find(input));
+        const QRectF field = drawn(ui, input);
+        const QRectF error = drawn(ui, "errorLabel");
+        QVERIFY(field.contains(error));
+        QVERIFY(error.top() > field.top() + field.height() / 3);
+        QVERIFY(error.bottom() <= drawn(ui, "languageInput").top());
+        QCOMPARE(drawn(ui, "startSearchBtn"), button);
+        QVERIFY(ui.find("startSearchBtn")->isEnabled());
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("form-refused-" + input));
     }
 
     void aPickerIsModalAndHandsBackTheTappedRow()
@@ -107,7 +188,8 @@ private slots:
         QCOMPARE(veil->size(), QSizeF(ui.window()->size()));
         QCOMPARE(ui.text("listPopUpRow_0"), QString("United States"));
         QVERIFY(ui.find("currentChoiceMark")); // on the row of the current choice
-        shoot(ui, "country-picker");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("country-picker"));
 
         // The screen beneath takes no input: neither its back button nor its start button.
         const QPointF back = ui.find("backBtn")->mapToScene({10, 10});
@@ -125,7 +207,8 @@ private slots:
         // The next picker opens at the current choice, even far down the list.
         QVERIFY(ui.tap("languageInput"));
         QVERIFY(ui.waitFor("listPopUpRow_0"));
-        shoot(ui, "language-picker");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("language-picker"));
         QVERIFY(ui.tap("closeLabel"));
         QVERIFY(!pickerOpen(ui));
         QCOMPARE(ui.text("languageInput"), QString("English"));
@@ -148,7 +231,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rowInView(ui, 248), 8000); // opened at the choice
         QVERIFY(!rowInView(ui, 0));
         QVERIFY(ui.find("currentChoiceMark"));
-        shoot(ui, "country-picker-far-down");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("country-picker-far-down"));
     }
 
     void theBackControlClosesWithoutAChoice_data()
@@ -185,7 +269,8 @@ private slots:
         QVERIFY(ui.waitFor("upgradeBtn"));
         QVERIFY(!ui.text("bodyLabel").isEmpty());
         QVERIFY(!ui.find("tabBar"));
-        shoot(ui, "upgrade");
+        ui.settle(300);
+        QVERIFY(ui.keepPicture("upgrade"));
         QVERIFY(ui.tap("upgradeBtn"));
         QCOMPARE(ui.app()->navigator()->browser()->openedUrls().size(), 1);
         QCOMPARE(
@@ -194,18 +279,6 @@ private slots:
         QVERIFY(ui.tap("backBtn"));
         QVERIFY(ui.waitFor("phraseInput"));
         QCOMPARE(ui.text("websiteInput"), QString()); // a fresh form
-    }
-
-    void aRefusalShowsTheServicesMessage()
-    {
-        UiDriver ui;
-        QVERIFY(signedInAtForm(ui));
-        QVERIFY(ui.type("websiteInput", "no site"));
-        QVERIFY(ui.tap("startSearchBtn"));
-        QTRY_COMPARE_WITH_TIMEOUT(ui.text("errorLabel"),
-            QString("Please enter a website address such as www.example.com."), 8000);
-        QVERIFY(ui.find("startSearchBtn")->isEnabled());
-        shoot(ui, "form-refused");
     }
 };
 

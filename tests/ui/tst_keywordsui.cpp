@@ -1,6 +1,7 @@
 #include "StandInData.h"
 #include "UiDriver.h"
 
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
@@ -16,10 +17,16 @@ class TestKeywordsUi : public QObject
     Q_OBJECT
 
 private:
-    static bool rowReads(UiDriver &ui, int row, const QString &label)
+    // The picture each kind of row of the open level shows, by the end of its spoken name.
+    static void collectRowIcons(UiDriver &ui, QMap<QString, QUrl> &icons)
     {
-        return QTest::qWaitFor(
-            [&] { return ui.label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
+        for (int row = 0; QQuickItem *item = ui.find(QStringLiteral("keywordRow_%1").arg(row));
+             ++row) {
+            const QString spoken = item->property("spokenName").toString();
+            const QString kind = spoken == "Up one level" ? spoken : spoken.section(", ", -1);
+            icons[kind]
+                = ui.find(QStringLiteral("keywordRowIcon_%1").arg(row))->property("source").toUrl();
+        }
     }
 
 private slots:
@@ -31,8 +38,8 @@ private slots:
         QVERIFY(ui.fixture().startService());
         ui.fixture().storeCredentials(demoUser, demoPassword);
         QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 0, "Gardening"));
-        QVERIFY(rowReads(ui, 3, "keyword research tool"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
+        QVERIFY(ui.rowReads(3, "keyword research tool"));
         QCOMPARE(ui.title(), QString("Keywords"));
         QVERIFY(!ui.find("noResultsLabel"));
     }
@@ -61,7 +68,7 @@ private slots:
                                               .arg(ui.fixture().requestCount("getKeywords"));
         });
         QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
         QVERIFY(framesBeforeRows > 0);
         QVERIFY2(framesWithoutIndicator.isEmpty(), qPrintable(framesWithoutIndicator.join(", ")));
         QCOMPARE(ui.fixture().requestCount("getAccount"), 1);
@@ -82,12 +89,78 @@ private slots:
         QVERIFY(ui.type("passwordInput", "wrong"));
         QVERIFY(ui.tap("loginBtn"));
         QTRY_COMPARE(ui.text("errLabel"), QString("Wrong user name or password."));
+        QVERIFY(ui.keepPicture("login-refused"));
 
         QVERIFY(ui.type("passwordInput", demoPassword));
         QVERIFY(ui.tap("loginBtn"));
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
         QCOMPARE(ui.title(), QString("Keywords"));
         QVERIFY(ui.find("tabBar"));
+    }
+
+    // Help explains the rows by the very pictures the list shows, one for each kind of row.
+    void helpShowsTheListsIcons()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().storeCredentials(demoUser, demoPassword);
+        QVERIFY(ui.start());
+        QVERIFY(ui.rowReads(3, "keyword research tool"));
+        QMap<QString, QUrl> shown;
+        collectRowIcons(ui, shown);
+        QVERIFY(ui.tap("keywordRow_0"));
+        QVERIFY(ui.rowReads(0, ".."));
+        collectRowIcons(ui, shown);
+        QCOMPARE(shown.keys(),
+            QStringList({"Up one level", "finished research", "group", "research still running"}));
+
+        QVERIFY(ui.tap("tab_settings"));
+        QVERIFY(ui.tap("helpBtn"));
+        QVERIFY(ui.waitFor("legendIcon_folder"));
+        const QMap<QString, QString> legend {{"Up one level", "folderup"},
+            {"finished research", "key"}, {"group", "folder"},
+            {"research still running", "spinner"}};
+        for (auto kind = legend.cbegin(); kind != legend.cend(); ++kind) {
+            QQuickItem *icon = ui.find("legendIcon_" + kind.value());
+            QVERIFY2(icon, qPrintable(kind.key()));
+            QCOMPARE(icon->property("source").toUrl(), shown.value(kind.key()));
+            QVERIFY(!ui.text("legendText_" + kind.value()).isEmpty());
+        }
+        QVERIFY(ui.keepPicture("help"));
+    }
+
+    void theEmptyLevelSaysWhereNewResearchesGo_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("groupRow"); // -1: the root
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the root of a new account")
+            << newcomerUser << newcomerPassword << -1
+            << "Nothing here yet. Tap + to start a research.";
+        QTest::newRow("an empty group") << demoUser << demoPassword << 2
+                                        << "This group is empty. New researches appear at "
+                                           "the top level.";
+    }
+
+    void theEmptyLevelSaysWhereNewResearchesGo()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(int, groupRow);
+        QFETCH(QString, text);
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().storeCredentials(user, password);
+        QVERIFY(ui.start());
+        if (groupRow >= 0) {
+            QVERIFY(ui.rowReads(groupRow, "Archive"));
+            QVERIFY(ui.tap(QStringLiteral("keywordRow_%1").arg(groupRow)));
+            QVERIFY(ui.rowReads(0, ".."));
+        }
+        QVERIFY(ui.waitFor("noResultsLabel"));
+        QCOMPARE(ui.text("noResultsLabel"), text);
+        QVERIFY(ui.keepPicture(groupRow >= 0 ? "empty-group" : "empty-root"));
     }
 
     void openAGroupAndClimbBack()
@@ -96,16 +169,16 @@ private slots:
         QVERIFY(ui.fixture().startService());
         ui.fixture().storeCredentials(demoUser, demoPassword);
         QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
         QVERIFY(ui.tap("keywordRow_0"));
-        QVERIFY(rowReads(ui, 0, ".."));
-        QVERIFY(rowReads(ui, 1, "Vegetables"));
+        QVERIFY(ui.rowReads(0, ".."));
+        QVERIFY(ui.rowReads(1, "Vegetables"));
         QVERIFY(ui.tap("keywordRow_1"));
-        QVERIFY(rowReads(ui, 1, "Tomatoes"));
+        QVERIFY(ui.rowReads(1, "Tomatoes"));
         QVERIFY(ui.tap("keywordRow_0"));
-        QVERIFY(rowReads(ui, 1, "Vegetables"));
+        QVERIFY(ui.rowReads(1, "Vegetables"));
         QVERIFY(ui.tap("keywordRow_0"));
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(ui.rowReads(0, "Gardening"));
     }
 };
 

@@ -10,10 +10,11 @@ namespace ArtworkStyle {
 inline constexpr int gridSize = 32;
 inline constexpr qreal stroke = 2.5;
 
-// Tab glyphs: one dark grey the tab bar can show as is or tint.
+// Tab glyphs: one opaque dark grey that the tab bar tints; opaque, so that the tint is the
+// colour that shows (a translucent glyph came out half as dark as its tint).
 inline QColor glyph()
 {
-    return QColor(0, 0, 0, 153);
+    return QColor(0x75, 0x75, 0x75);
 }
 // The app's primary colour, as the gradient of the splash picture and the launcher icon.
 inline QColor primaryTop()
@@ -37,6 +38,10 @@ inline QColor folderBack()
 inline QColor folderFront()
 {
     return QColor(0xFC, 0xC4, 0x3C);
+}
+inline QColor folderEdge()
+{
+    return QColor(0xB4, 0x53, 0x09);
 }
 inline QColor folderMark()
 {

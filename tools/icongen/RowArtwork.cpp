@@ -18,7 +18,15 @@ void folder(QPainter &painter)
     QPainterPath back = roundedRect({3, 9, 26, 18}, 2.0).united(roundedRect({3, 6, 11, 6}, 2.0));
     back = back.united(polygon({{10, 6}, {13, 6}, {16, 9}, {10, 9}})).simplified();
     painter.fillPath(back, Style::folderBack());
-    painter.fillPath(roundedRect({3, 11.5, 26, 15.5}, 2.0), Style::folderFront());
+    const QPainterPath front = roundedRect({3, 11.5, 26, 15.5}, 2.0);
+    painter.fillPath(front, Style::folderFront());
+    // A darker edge round the whole folder and along the front's top: the light yellows alone
+    // stand out too little from a white list.
+    QPen edge(Style::folderEdge(), 1.2);
+    edge.setJoinStyle(Qt::RoundJoin);
+    painter.strokePath(back.united(front).simplified(), edge);
+    painter.setPen(edge);
+    painter.drawLine(QPointF(3.6, 11.5), QPointF(28.4, 11.5));
 }
 
 void folderUp(QPainter &painter)

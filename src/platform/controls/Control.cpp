@@ -28,3 +28,11 @@ void Control::setVisible(bool visible)
     m_visible = visible;
     emit visibleChanged();
 }
+
+void Control::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}

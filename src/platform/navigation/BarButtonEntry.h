@@ -17,6 +17,7 @@ class BarButtonEntry : public QObject
     Q_PROPERTY(QString text READ text CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
 
 public:
     BarButtonEntry(const BarButton &button, QObject *parent);
@@ -28,15 +29,20 @@ public:
     // Usable while its screen is alive and, when the screen holds a control of the button's
     // name (deleteBtn), while that control is enabled.
     bool isEnabled() const;
+    // While the screen's control of the button's name is busy: what the button started is on
+    // its way.
+    bool isBusy() const;
     // Follows the screen now standing at the entry (null while it is discarded).
     void follow(Screen *screen);
 
 signals:
     void enabledChanged();
+    void busyChanged();
 
 private:
     BarButton m_button;
     QPointer<Screen> m_screen;
     QPointer<Control> m_control;
     QMetaObject::Connection m_controlConnection;
+    QMetaObject::Connection m_busyConnection;
 };

@@ -1,0 +1,166 @@
+#include "Contrast.h"
+
+#include <QColor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+// Every colour set of the theme keeps its pairs readable: texts and placeholders at least
+// 4.5:1 against what they stand on, icons and the lines of controls at least 3:1, as WCAG 2
+// measures them. Disabled colours must be fainter than any enabled one of their kind, or a
+// disabled control looks usable, yet still be seen.
+class TestTheme : public QObject
+{
+    Q_OBJECT
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_probe;
+
+    QObject *theme() const { return m_probe->property("theme").value<QObject *>(); }
+
+    // The theme's colour sets by name: each property that holds an object naming the colours.
+    QList<std::pair<QString, QObject *>> colourSets() const
+    {
+        QList<std::pair<QString, QObject *>> sets;
+        const QMetaObject *meta = theme()->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            auto *set = property.read(theme()).value<QObject *>();
+            if (set && set->metaObject()->indexOfProperty("primary") >= 0
+                && QString(property.name()) != "colours")
+                sets.append({QString(property.name()), set});
+        }
+        return sets;
+    }
+
+    static QColor colour(QObject *set, const char *name)
+    {
+        const QVariant value = set->property(name);
+        if (!value.isValid())
+            qFatal("the colour set names no colour %s", name);
+        return value.value<QColor>();
+    }
+
+    // A background that is itself translucent shows laid over the page.
+    static QColor shownBackground(QObject *set, const char *name)
+    {
+        return Contrast::over(colour(set, name), colour(set, "page"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_engine.addImportPath("qrc:/");
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQml\nimport Orvane\nQtObject { readonly property QtObject "
+                          "theme: Theme }",
+            QUrl());
+        m_probe.reset(component.create());
+        QVERIFY2(m_probe, qPrintable(component.errorString()));
+        QVERIFY(theme());
+    }
+
+    void theSetInUseIsOneOfTheSets()
+    {
+        auto *inUse = theme()->property("colours").value<QObject *>();
+        QVERIFY(inUse);
+        bool found = false;
+        for (const auto &[name, set] : colourSets())
+            found = found || set == inUse;
+        QVERIFY(found);
+        QVERIFY(!colourSets().isEmpty());
+        // The flat names the screens read are those of the set in use.
+        QCOMPARE(
+            theme()->property("placeholderText").value<QColor>(), colour(inUse, "placeholderText"));
+    }
+
+    void pairsAreReadable_data()
+    {
+        QTest::addColumn<QByteArray>("foreground");
+        QTest::addColumn<QByteArray>("background");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("below"); // 0: no upper bound
+
+        const double text = 4.5, graphic = 3;
+        QTest::newRow("body text") << QByteArray("text") << QByteArray("page") << text << 0.0;
+        QTest::newRow("captions, unselected tab icons and labels")
+            << QByteArray("secondaryText") << QByteArray("page") << text << 0.0;
+        QTest::newRow("placeholders")
+            << QByteArray("placeholderText") << QByteArray("page") << text << 0.0;
+        QTest::newRow("links") << QByteArray("link") << QByteArray("page") << text << 0.0;
+        QTest::newRow("errors") << QByteArray("error") << QByteArray("page") << text << 0.0;
+        QTest::newRow("headings, the selected tab")
+            << QByteArray("primary") << QByteArray("page") << text << 0.0;
+        QTest::newRow("title bar texts and icons, busy indicators on raised buttons")
+            << QByteArray("textOnPrimary") << QByteArray("primary") << text << 0.0;
+        QTest::newRow("failure bar text")
+            << QByteArray("failureBarText") << QByteArray("failureBar") << text << 0.0;
+        QTest::newRow("Retry on the failure bar")
+            << QByteArray("failureBarAction") << QByteArray("failureBar") << text << 0.0;
+        QTest::newRow("a result's message line")
+            << QByteArray("resultListMessage") << QByteArray("page") << text << 0.0;
+        QTest::newRow("line under a field or a choice")
+            << QByteArray("outline") << QByteArray("page") << graphic << 0.0;
+        QTest::newRow("focused field's line, busy indicators")
+            << QByteArray("accent") << QByteArray("page") << graphic << 0.0;
+
+        QTest::newRow("disabled texts and hints")
+            << QByteArray("disabledText") << QByteArray("page") << 1.5 << text;
+        QTest::newRow("disabled field's line")
+            << QByteArray("disabledOutline") << QByteArray("page") << 1.2 << graphic;
+        QTest::newRow("disabled raised button")
+            << QByteArray("disabledButton") << QByteArray("page") << 1.1 << graphic;
+        QTest::newRow("label of a disabled raised button")
+            << QByteArray("disabledText") << QByteArray("disabledButton") << 1.5 << text;
+        QTest::newRow("disabled title bar icon")
+            << QByteArray("disabledOnPrimary") << QByteArray("primary") << 1.5 << graphic;
+    }
+
+    void pairsAreReadable()
+    {
+        QFETCH(QByteArray, foreground);
+        QFETCH(QByteArray, background);
+        QFETCH(double, minimum);
+        QFETCH(double, below);
+        for (const auto &[name, set] : colourSets()) {
+            const double ratio = Contrast::ratio(
+                colour(set, foreground.constData()), shownBackground(set, background.constData()));
+            const QString says = QStringLiteral("%1 set: %2 on %3 is %4:1")
+                                     .arg(name, foreground, background)
+                                     .arg(ratio, 0, 'f', 2);
+            QVERIFY2(ratio >= minimum, qPrintable(says));
+            if (below > 0)
+                QVERIFY2(ratio < below, qPrintable(says));
+        }
+    }
+
+    // The measure itself, on pairs whose ratios are known.
+    void wcagRatios_data()
+    {
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << 1.0;
+        QTest::newRow("#767676 on white") << QColor("#767676") << QColor(Qt::white) << 4.54;
+        QTest::newRow("38% black on white, as #9E9E9E")
+            << QColor("#61000000") << QColor(Qt::white) << 2.68;
+    }
+
+    void wcagRatios()
+    {
+        QFETCH(QColor, foreground);
+        QFETCH(QColor, background);
+        QFETCH(double, expected);
+        QVERIFY(qAbs(Contrast::ratio(foreground, background) - expected) < 0.01);
+    }
+};
+
+QTEST_MAIN(TestTheme)
+#include "tst_theme.moc"
