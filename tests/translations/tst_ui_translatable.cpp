@@ -9,6 +9,7 @@
 #include "UiDriver.h"
 
 #include "Main.h"
+#include "app/AppLanguage.h"
 #include "platform/controls/Control.h"
 #include "platform/navigation/Navigator.h"
 #include "valueObjects/Keyword.h"
@@ -124,6 +125,8 @@ private slots:
     void everyTextOfTheAppTranslatable();
     void textsRowsWorkOutTranslatable();
     void germanFitsEveryScreen();
+    void appLoadsTheLocalesLanguage_data();
+    void appLoadsTheLocalesLanguage();
     void resultLineSameInEveryLanguage_data();
     void resultLineSameInEveryLanguage();
     void cleanup();
@@ -354,6 +357,31 @@ void TestUiTranslatable::germanFitsEveryScreen()
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY2(newsDated, "the news rows do not show their dates in the German form");
+}
+
+void TestUiTranslatable::appLoadsTheLocalesLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("German, Germany") << "de_DE" << true << "Einstellungen";
+    QTest::newRow("German, Austria") << "de_AT" << true << "Einstellungen";
+    QTest::newRow("German, Switzerland") << "de_CH" << true << "Einstellungen";
+    QTest::newRow("English") << "en_US" << false << "Settings";
+    QTest::newRow("French: no translation") << "fr_FR" << false << "Settings";
+    QTest::newRow("C") << "C" << false << "Settings";
+}
+
+void TestUiTranslatable::appLoadsTheLocalesLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, loaded);
+    QFETCH(QString, title);
+    QTranslator translator;
+    QCOMPARE(AppLanguage::install(&translator, QLocale(locale)), loaded);
+    QCOMPARE(QCoreApplication::translate("ScreenCatalog", "Settings"), title);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestUiTranslatable::resultLineSameInEveryLanguage_data()
