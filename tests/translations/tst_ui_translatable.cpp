@@ -16,11 +16,13 @@
 #include "valueObjects/Result.h"
 #include "valueObjects/RssFeedItem.h"
 #include "views/KeywordAddView.h"
+#include "views/KeywordChoices.h"
 #include "views/KeywordItemRenderer.h"
 #include "views/NewsItemRenderer.h"
 #include "views/ResultItemRenderer.h"
 
 #include <QAccessible>
+#include <QCollator>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -127,6 +129,8 @@ private slots:
     void germanFitsEveryScreen();
     void appLoadsTheLocalesLanguage_data();
     void appLoadsTheLocalesLanguage();
+    void choicesInTheAppsLanguage_data();
+    void choicesInTheAppsLanguage();
     void resultLineSameInEveryLanguage_data();
     void resultLineSameInEveryLanguage();
     void cleanup();
@@ -204,74 +208,65 @@ void TestUiTranslatable::tour(const Stop &stop)
         stop(ui, QString::fromLatin1(name), dataTexts);
     };
     auto active = [&] { return ui.app()->navigator()->activeScreen(); };
+    // Taps a control and waits for what it brings up.
+    auto open = [&](const char *control, const char *shown) {
+        return ui.tap(control) && ui.waitFor(shown);
+    };
 
     QVERIFY(ui.waitFor("usernameInput"));
     at("login-at-start");
     signIn(ui, demoUser, demoPassword);
     QVERIFY(ui.waitFor("keywordRow_3"));
     at("keywords");
-    QVERIFY(ui.tap("keywordRow_0"));
-    QVERIFY(ui.waitFor("keywordRow_1"));
+    QVERIFY(open("keywordRow_0", "keywordRow_1"));
     at("keywords-in-a-group");
     QVERIFY(ui.tap("keywordRow_0"));
-    QVERIFY(ui.waitFor("keywordRow_3"));
-    QVERIFY(ui.tap("keywordRow_3"));
-    QVERIFY(ui.waitFor("resultRow_0"));
+    QVERIFY(QTest::qWaitFor([&] { return ui.label("keywordRow_0") == u"Gardening"; }, 8000));
+    QVERIFY(open("keywordRow_3", "resultRow_0"));
     at("results", {active()->title()});
     QVERIFY(ui.tap("backBtn"));
 
-    QVERIFY(ui.tap("addKeywordBtn"));
-    QVERIFY(ui.waitFor("phraseInput"));
+    QVERIFY(open("addKeywordBtn", "phraseInput"));
     auto *form = qobject_cast<KeywordAddView *>(active());
     QVERIFY(form);
     const QStringList choices {form->languageInput->text(), form->countryInput->text()};
     at("new-research", choices);
-    QVERIFY(ui.tap("languageInput"));
-    QVERIFY(ui.waitFor("listPopUpRow_0"));
+    QVERIFY(open("languageInput", "listPopUpRow_0"));
     at("language-picker", choices);
     QVERIFY(ui.tap("closeLabel"));
     QVERIFY(ui.tap("backBtn"));
 
     ui.fixture().service().setFault("getData", standin::Fault::Http500);
-    QVERIFY(ui.tap("tab_news"));
-    QVERIFY(ui.waitFor("failureBar"));
+    QVERIFY(open("tab_news", "failureBar"));
     at("news-failure");
     ui.fixture().service().clearFaults();
-    QVERIFY(ui.tap("retryBtn"));
-    QVERIFY(ui.waitFor("newsRow_0"));
+    QVERIFY(open("retryBtn", "newsRow_0"));
     at("news");
 
     // Back on the keywords tab, the list reloads, and fails.
     ui.fixture().service().setFault("getKeywords", standin::Fault::Http500);
     ui.app()->setRefreshKeywords(true);
-    QVERIFY(ui.tap("tab_keywords"));
-    QVERIFY(ui.waitFor("failureBar"));
+    QVERIFY(open("tab_keywords", "failureBar"));
     at("keywords-failure");
     ui.fixture().service().clearFaults();
 
-    QVERIFY(ui.tap("tab_settings"));
-    QVERIFY(ui.waitFor("aboutBtn"));
+    QVERIFY(open("tab_settings", "aboutBtn"));
     at("settings", {QString::fromLatin1(demoUser)});
-    QVERIFY(ui.tap("aboutBtn"));
-    QVERIFY(ui.waitFor("aboutLinkLabel"));
+    QVERIFY(open("aboutBtn", "aboutLinkLabel"));
     at("about");
     QVERIFY(ui.tap("backBtn"));
-    QVERIFY(ui.tap("helpBtn"));
-    QVERIFY(ui.waitFor("appLinkLabel"));
+    QVERIFY(open("helpBtn", "appLinkLabel"));
     at("help");
     QVERIFY(ui.tap("backBtn"));
 
     // As the account whose plan refuses a research: the upgrade page.
-    QVERIFY(ui.tap("loginBtn"));
-    QVERIFY(ui.waitFor("usernameInput"));
+    QVERIFY(open("loginBtn", "usernameInput"));
     signIn(ui, limitedUser, limitedPassword);
     QVERIFY(ui.waitFor("aboutBtn"));
-    QVERIFY(ui.tap("tab_keywords"));
-    QVERIFY(ui.waitFor("addKeywordBtn"));
+    QVERIFY(open("tab_keywords", "addKeywordBtn"));
     QVERIFY(ui.tap("addKeywordBtn"));
     QVERIFY(ui.type("phraseInput", "garden tools"));
-    QVERIFY(ui.tap("startSearchBtn"));
-    QVERIFY(ui.waitFor("upgradeBtn"));
+    QVERIFY(open("startSearchBtn", "upgradeBtn"));
     at("upgrade");
 }
 
@@ -382,6 +377,60 @@ void TestUiTranslatable::appLoadsTheLocalesLanguage()
     QCOMPARE(AppLanguage::install(&translator, QLocale(locale)), loaded);
     QCOMPARE(QCoreApplication::translate("ScreenCatalog", "Settings"), title);
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestUiTranslatable::choicesInTheAppsLanguage_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<bool>("languages");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("firstCode");
+
+    QTest::newRow("languages, English") << false << true << "English"
+                                        << "en";
+    QTest::newRow("countries, English") << false << false << "United States"
+                                        << "US";
+    QTest::newRow("languages, German") << true << true << "Englisch"
+                                       << "en";
+    QTest::newRow("countries, German") << true << false << "Vereinigte Staaten"
+                                       << "US";
+}
+
+// The default stays first; in German the others read in German order, with their codes.
+void TestUiTranslatable::choicesInTheAppsLanguage()
+{
+    QFETCH(bool, german);
+    QFETCH(bool, languages);
+    QFETCH(QString, firstName);
+    QFETCH(QString, firstCode);
+    const QVariantList english
+        = languages ? KeywordChoices::languages() : KeywordChoices::countries();
+    useLanguage(german ? &m_german : nullptr,
+        german ? QLocale(QLocale::German, QLocale::Germany)
+               : QLocale(QLocale::English, QLocale::UnitedStates));
+    const QVariantList shown
+        = languages ? KeywordChoices::languages() : KeywordChoices::countries();
+
+    QCOMPARE(shown.size(), english.size());
+    const auto itemAt = [](const QVariantList &items, qsizetype i) {
+        return items.at(i).value<valueObjects::ListItem>();
+    };
+    QCOMPARE(itemAt(shown, 0).name, firstName);
+    QCOMPARE(itemAt(shown, 0).code, firstCode);
+    QSet<QString> codes;
+    QSet<QString> englishCodes;
+    const QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        codes.insert(itemAt(shown, i).code);
+        englishCodes.insert(itemAt(english, i).code);
+        if (!german) {
+            QCOMPARE(itemAt(shown, i).name, itemAt(english, i).name); // the file as it is
+        } else if (i > 1) {
+            QVERIFY2(collator.compare(itemAt(shown, i - 1).name, itemAt(shown, i).name) <= 0,
+                qPrintable(itemAt(shown, i - 1).name + " before " + itemAt(shown, i).name));
+        }
+    }
+    QCOMPARE(codes, englishCodes);
 }
 
 void TestUiTranslatable::resultLineSameInEveryLanguage_data()
