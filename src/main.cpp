@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "app/AppLanguage.h"
 #include "app/CommandLine.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
@@ -13,6 +14,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -60,6 +62,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "orvane-mobile: %s\n", qPrintable(options.error));
         return 2;
     }
+
+    // Before any screen exists: the screen map takes its titles in the user's language.
+    QLocale locale = QLocale::system();
+    if (!options.locale.isEmpty()) {
+        locale = QLocale(options.locale);
+        QLocale::setDefault(locale);
+    }
+    QTranslator translator;
+    AppLanguage::install(&translator, locale);
 
     Main app(options.config);
     ScreenCatalog::install(&app);

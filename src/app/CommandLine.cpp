@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLocale>
 
 QString CommandLine::checkCaCertificatesFile(const QString &file)
 {
@@ -38,7 +39,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
         QStringLiteral("Save a picture of each tab into this folder and exit."),
         QStringLiteral("FOLDER"));
-    parser.addOptions({apiOrigin, feedUrl, caFile, selfTest, untilContent, startTab, screenshots});
+    const QCommandLineOption locale(QStringLiteral("locale"),
+        QStringLiteral("Show the app in this locale instead of the system's, e.g. de_DE."),
+        QStringLiteral("LOCALE"));
+    parser.addOptions(
+        {apiOrigin, feedUrl, caFile, selfTest, untilContent, startTab, screenshots, locale});
 
     CommandLine result;
     result.config = AppConfig::buildDefaults();
@@ -64,6 +69,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     result.startTab = parser.value(startTab);
     if (result.startTab != u"keywords" && result.startTab != u"news")
         result.error = QStringLiteral("unknown start tab %1").arg(result.startTab);
+    result.locale = parser.value(locale);
+    // An unknown name gives the "C" locale.
+    if (parser.isSet(locale) && QLocale(result.locale).language() == QLocale::C)
+        result.error = QStringLiteral("unknown locale %1").arg(result.locale);
     if (result.error.isEmpty())
         result.error = NetworkAccess::checkApiOrigin(result.config.apiOrigin);
     return result;

@@ -13,6 +13,7 @@ struct CommandLine
     bool untilContent = false; // exit once the first tab's list shows its first rows
     QString startTab = QStringLiteral("keywords"); // the tab shown first: keywords or news
     QString screenshotFolder; // non-empty: save a picture of each tab there and exit
+    QString locale; // non-empty: the language and formats to show instead of the system's
     QString error; // non-empty: the options were refused, for this reason
 
     static CommandLine parse(const QStringList &arguments);

@@ -16,10 +16,12 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of the screen map, translated when the map is made (after the app has loaded its
+// translation); names stay as they are, for the navigator finds screens and tabs by them.
+struct Texts
 {
-    return QCoreApplication::translate("ScreenCatalog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ScreenCatalog)
+};
 
 struct Flags
 {
@@ -47,29 +49,29 @@ void addTab(Main *app, const QString &name, const QString &label)
 void ScreenCatalog::install(Main *app)
 {
     using Area = BarButton::Area;
-    const BarButton backBtn {
-        QStringLiteral("backBtn"), Area::Navigation, {}, QStringLiteral("\u2190"), tr("Back")};
+    const BarButton backBtn {QStringLiteral("backBtn"), Area::Navigation, {},
+        QStringLiteral("\u2190"), Texts::tr("Back")};
     const Flags tabRoot {true, false};
     const Flags keptTabRoot {true, true};
     const Flags pushed {};
 
-    add<KeywordsView>(app, QStringLiteral("Keywords"), keptTabRoot,
+    add<KeywordsView>(app, Texts::tr("Keywords"), keptTabRoot,
         {{QStringLiteral("addKeywordBtn"), Area::Action, QStringLiteral("add"), {},
-            tr("New keyword research")}});
+            Texts::tr("New keyword research")}});
     add<KeywordView>(app, QString(), pushed,
         {backBtn,
             {QStringLiteral("deleteBtn"), Area::Action, QStringLiteral("delete"), {},
-                tr("Delete this research")}});
-    add<KeywordAddView>(app, QStringLiteral("New Keyword Research"), pushed, {backBtn});
-    add<UpgradeView>(app, QStringLiteral("Upgrade Information"), pushed, {backBtn});
-    add<Login>(app, QStringLiteral("Login / SignUp"), pushed);
-    add<NewsView>(app, QStringLiteral("News"), keptTabRoot);
-    add<SettingsView>(app, QStringLiteral("Settings"), tabRoot);
-    add<About>(app, QStringLiteral("About"), pushed, {backBtn});
-    add<Help>(app, QStringLiteral("Help"), pushed, {backBtn});
+                Texts::tr("Delete this research")}});
+    add<KeywordAddView>(app, Texts::tr("New Keyword Research"), pushed, {backBtn});
+    add<UpgradeView>(app, Texts::tr("Upgrade Information"), pushed, {backBtn});
+    add<Login>(app, Texts::tr("Login / SignUp"), pushed);
+    add<NewsView>(app, Texts::tr("News"), keptTabRoot);
+    add<SettingsView>(app, Texts::tr("Settings"), tabRoot);
+    add<About>(app, Texts::tr("About"), pushed, {backBtn});
+    add<Help>(app, Texts::tr("Help"), pushed, {backBtn});
 
     // In the order of Main::Tab.
-    addTab<KeywordsView>(app, QStringLiteral("keywords"), tr("Keywords"));
-    addTab<NewsView>(app, QStringLiteral("news"), tr("News"));
-    addTab<SettingsView>(app, QStringLiteral("settings"), tr("Settings"));
+    addTab<KeywordsView>(app, QStringLiteral("keywords"), Texts::tr("Keywords"));
+    addTab<NewsView>(app, QStringLiteral("news"), Texts::tr("News"));
+    addTab<SettingsView>(app, QStringLiteral("settings"), Texts::tr("Settings"));
 }

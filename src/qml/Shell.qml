@@ -16,7 +16,8 @@ ApplicationWindow {
     width: 360
     height: 640
     visible: true
-    title: "Orvane"
+    //: The product's name, kept as it is in every language.
+    title: qsTr("Orvane")
 
     Material.theme: Theme.colours.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary

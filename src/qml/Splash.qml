@@ -19,7 +19,8 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        text: "Orvane"
+        //: The product's name, kept as it is in every language.
+        text: qsTr("Orvane")
         color: "white"
         font.pixelSize: 36
         font.weight: Font.Light

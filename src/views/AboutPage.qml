@@ -14,7 +14,8 @@ ScreenPage {
         spacing: 12
 
         Label {
-            text: "Orvane"
+            //: The product's name, kept as it is in every language.
+            text: qsTr("Orvane")
             font.pixelSize: 26
             color: Theme.primary
         }

@@ -124,13 +124,13 @@ void KeywordAddView::updateStartButton()
 
 void KeywordAddView::languageInput_clickHandler()
 {
-    showPicker(m_languages, m_selectedLanguage, QStringLiteral("Select Language"),
+    showPicker(m_languages, m_selectedLanguage, tr("Select Language"),
         &KeywordAddView::languagePopUp_closeHandler);
 }
 
 void KeywordAddView::countryInput_clickHandler()
 {
-    showPicker(m_countries, m_selectedCountry, QStringLiteral("Select Country"),
+    showPicker(m_countries, m_selectedCountry, tr("Select Country"),
         &KeywordAddView::countryPopUp_closeHandler);
 }
 

@@ -2,10 +2,14 @@
 
 #include "valueObjects/ListItem.h"
 
+#include <QCollator>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace KeywordChoices {
 
@@ -49,16 +53,44 @@ const Lists &lists()
     return read;
 }
 
-} // namespace
-
-const QVariantList &languages()
+// The entries with their names in the app's language. Translated names read in the order of
+// that language, but for the first entry, the default, which stays first; untranslated ones
+// keep the order of the file.
+QVariantList shown(const QVariantList &entries)
 {
-    return lists().languages;
+    QVariantList items = entries;
+    bool translated = false;
+    for (QVariant &entry : items) {
+        auto item = entry.value<valueObjects::ListItem>();
+        const QString name
+            = QCoreApplication::translate("KeywordChoices", item.name.toUtf8().constData());
+        if (name != item.name) {
+            item.name = name;
+            entry = QVariant::fromValue(item);
+            translated = true;
+        }
+    }
+    if (translated && items.size() > 2) {
+        const QCollator collator; // the default locale's
+        std::stable_sort(items.begin() + 1, items.end(), [&](const QVariant &a, const QVariant &b) {
+            return collator.compare(a.value<valueObjects::ListItem>().name,
+                       b.value<valueObjects::ListItem>().name)
+                < 0;
+        });
+    }
+    return items;
 }
 
-const QVariantList &countries()
+} // namespace
+
+QVariantList languages()
 {
-    return lists().countries;
+    return shown(lists().languages);
+}
+
+QVariantList countries()
+{
+    return shown(lists().countries);
 }
 
 } // namespace KeywordChoices

@@ -5,8 +5,9 @@
 // The languages and countries a new research offers (KeywordChoices.json, built in): each a
 // valueObjects::ListItem with an ISO 639-1 or ISO 3166-1 alpha-2 code and an English name,
 // English and the United States first (the defaults), the rest by name. The stand-in service
-// accepts the same codes. Read once; never empty.
+// accepts the same codes. Read once; never empty. Each call gives the names in the app's
+// language of the moment (translations/*.ts, context KeywordChoices), the codes as they are.
 namespace KeywordChoices {
-const QVariantList &languages();
-const QVariantList &countries();
+QVariantList languages();
+QVariantList countries();
 } // namespace KeywordChoices

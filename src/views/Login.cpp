@@ -94,7 +94,7 @@ void Login::loginResult_resultHandler(const QVariant &answer)
 QString Login::refusalText(const valueObjects::GetAccountResponse *refusal)
 {
     const QString message = refusal ? refusal->errorMessage() : QString();
-    return message.isEmpty() ? QStringLiteral("Login error!") : message;
+    return message.isEmpty() ? tr("Login error!") : message;
 }
 
 void Login::loginResult_faultHandler(const CallFault &fault)

@@ -5,17 +5,6 @@
 #include "views/news/ItemPage.h"
 #include "views/news/MarkupExcerpt.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("NewsItemRenderer", text);
-}
-
-} // namespace
-
 QString NewsItemRenderer::getLabel(const valueObjects::RssFeedItem &row)
 {
     const QString title = row.title().simplified();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -11,6 +12,8 @@ class RssFeedItem;
 // What a row of the news list shows of its item, all of it plain text.
 class NewsItemRenderer
 {
+    Q_DECLARE_TR_FUNCTIONS(NewsItemRenderer)
+
 public:
     // The title on one line of white space, "Untitled" when the item has none.
     static QString getLabel(const valueObjects::RssFeedItem &row);

@@ -111,6 +111,8 @@ void CommandLineTest::refusedStart_data()
     QTest::newRow("plain http elsewhere")
         << QStringList {"--api-origin", "http://api.orvane.example"}
         << QString("the API origin must use https (plain http only on a loopback address)");
+    QTest::newRow("unknown locale")
+        << QStringList {"--locale", "nowhere"} << QString("unknown locale nowhere");
 }
 
 // The real program, as a developer starts it.

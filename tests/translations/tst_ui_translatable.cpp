@@ -1,0 +1,458 @@
+// Every screen of the real scene, offscreen, in two languages. Under a pseudo-translation made
+// from what lupdate finds in the code (each text wrapped in marks), every text the app shows of
+// its own must carry the marks: one that does not never reaches a translator. In German, no
+// text of the app's own may be cut short or run out of its box or the window, and dates
+// follow the locale. A result's message line reads the same in every language.
+
+#include "LinguistFiles.h"
+#include "StandInData.h"
+#include "UiDriver.h"
+
+#include "Main.h"
+#include "app/AppLanguage.h"
+#include "platform/controls/Control.h"
+#include "platform/navigation/Navigator.h"
+#include "valueObjects/Keyword.h"
+#include "valueObjects/Result.h"
+#include "valueObjects/RssFeedItem.h"
+#include "views/KeywordAddView.h"
+#include "views/KeywordChoices.h"
+#include "views/KeywordItemRenderer.h"
+#include "views/NewsItemRenderer.h"
+#include "views/ResultItemRenderer.h"
+
+#include <QAccessible>
+#include <QCollator>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+using namespace standin::seed;
+
+namespace {
+
+const QString openMark = QStringLiteral("\u27E6");
+const QString closeMark = QStringLiteral("\u27E7");
+
+QString marked(const QString &text)
+{
+    return openMark + text + closeMark;
+}
+
+bool hasLetter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+bool reallyVisible(const QQuickItem *item)
+{
+    return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
+}
+
+bool isTextInput(const QQuickItem *item)
+{
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+// One text a screen shows: where, which property, what.
+struct ShownText
+{
+    QQuickItem *item;
+    QString property;
+    QString text;
+};
+
+// The texts of the visible items below `item`: text (not of an input: that is what the user
+// typed), placeholder text and the name a screen reader says. The rows of a list are left
+// out: they show what the service, the feed or the list of choices holds, and the texts rows
+// work out themselves are checked through their renderers.
+void collectTexts(QQuickItem *item, QList<ShownText> &texts)
+{
+    if (!reallyVisible(item))
+        return;
+    if (!isTextInput(item)) {
+        const QVariant text = item->property("text");
+        if (text.metaType() == QMetaType::fromType<QString>())
+            texts.append({item, QStringLiteral("text"), text.toString()});
+    }
+    const QVariant placeholder = item->property("placeholderText");
+    if (placeholder.metaType() == QMetaType::fromType<QString>())
+        texts.append({item, QStringLiteral("placeholderText"), placeholder.toString()});
+    if (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item))
+        texts.append({item, QStringLiteral("Accessible.name"), node->text(QAccessible::Name)});
+    if (item->inherits("QQuickListView"))
+        return;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectTexts(child, texts);
+}
+
+// The top of the scene: the window's content with the overlay of pop-ups above it.
+QQuickItem *sceneRoot(QQuickWindow *window)
+{
+    QQuickItem *content = window->contentItem();
+    return content->parentItem() ? content->parentItem() : content;
+}
+
+QString describe(const ShownText &shown)
+{
+    return QStringLiteral("%1 \"%2\" (%3): \"%4\"")
+        .arg(QString::fromLatin1(shown.item->metaObject()->className()), shown.item->objectName(),
+            shown.property, shown.text);
+}
+
+// A stop of the tour: the name of what is shown, and the texts of data on it (a research's
+// keyword in the title, the user name on a button, the names of the chosen language and
+// country) that the app shows as they are.
+using Stop = std::function<void(UiDriver &ui, const QString &name, const QStringList &dataTexts)>;
+
+} // namespace
+
+class TestUiTranslatable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyTextOfTheAppTranslatable();
+    void textsRowsWorkOutTranslatable();
+    void germanFitsEveryScreen();
+    void appLoadsTheLocalesLanguage_data();
+    void appLoadsTheLocalesLanguage();
+    void choicesInTheAppsLanguage_data();
+    void choicesInTheAppsLanguage();
+    void resultLineSameInEveryLanguage_data();
+    void resultLineSameInEveryLanguage();
+    void cleanup();
+
+private:
+    // Goes through every screen, the pop-up and the failure bar, and calls stop at each.
+    void tour(const Stop &stop);
+    void signIn(UiDriver &ui, const char *user, const char *password);
+    void useLanguage(QTranslator *translator, const QLocale &locale);
+
+    QTemporaryDir m_scratch;
+    QTranslator m_pseudo;
+    QTranslator m_german;
+    QTranslator *m_installed = nullptr;
+};
+
+void TestUiTranslatable::initTestCase()
+{
+    QQuickStyle::setStyle("Material");
+    QAccessible::setActive(true);
+    QVERIFY(m_scratch.isValid());
+
+    // The pseudo-translation: everything lupdate finds in the code, each text in marks.
+    QString error;
+    const QString found = m_scratch.filePath("found.ts");
+    QVERIFY2(LinguistFiles::update(found, &error), qPrintable(error));
+    QList<LinguistFiles::Message> messages;
+    QVERIFY2(LinguistFiles::read(found, &messages, &error), qPrintable(error));
+    QVERIFY(!messages.isEmpty());
+    for (LinguistFiles::Message &message : messages) {
+        // English has two plural forms.
+        message.translations = message.numerus
+            ? QStringList {marked(message.source), marked(message.source)}
+            : QStringList {marked(message.source)};
+    }
+    const QString pseudoTs = m_scratch.filePath("pseudo.ts");
+    const QString pseudoQm = m_scratch.filePath("pseudo.qm");
+    QVERIFY2(LinguistFiles::write(pseudoTs, "en", messages, &error), qPrintable(error));
+    QVERIFY2(LinguistFiles::release(pseudoTs, pseudoQm, &error), qPrintable(error));
+    QVERIFY(m_pseudo.load(pseudoQm));
+
+    // The German the app ships, as the app loads it.
+    QVERIFY(m_german.load(QLocale(QLocale::German, QLocale::Germany), "orvane", "_", ":/i18n"));
+}
+
+void TestUiTranslatable::useLanguage(QTranslator *translator, const QLocale &locale)
+{
+    if (m_installed)
+        QCoreApplication::removeTranslator(m_installed);
+    m_installed = translator;
+    if (translator)
+        QVERIFY(QCoreApplication::installTranslator(translator));
+    QLocale::setDefault(locale);
+}
+
+void TestUiTranslatable::cleanup()
+{
+    useLanguage(nullptr, QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestUiTranslatable::signIn(UiDriver &ui, const char *user, const char *password)
+{
+    QVERIFY(ui.type("usernameInput", user));
+    QVERIFY(ui.type("passwordInput", password));
+    QVERIFY(ui.tap("loginBtn"));
+}
+
+void TestUiTranslatable::tour(const Stop &stop)
+{
+    UiDriver ui;
+    QVERIFY(ui.fixture().startService());
+    QVERIFY(ui.start());
+    auto at = [&](const char *name, const QStringList &dataTexts = {}) {
+        ui.settle(300);
+        stop(ui, QString::fromLatin1(name), dataTexts);
+    };
+    auto active = [&] { return ui.app()->navigator()->activeScreen(); };
+    // Taps a control and waits for what it brings up.
+    auto open = [&](const char *control, const char *shown) {
+        return ui.tap(control) && ui.waitFor(shown);
+    };
+
+    QVERIFY(ui.waitFor("usernameInput"));
+    at("login-at-start");
+    signIn(ui, demoUser, demoPassword);
+    QVERIFY(ui.waitFor("keywordRow_3"));
+    at("keywords");
+    QVERIFY(open("keywordRow_0", "keywordRow_1"));
+    at("keywords-in-a-group");
+    QVERIFY(ui.tap("keywordRow_0"));
+    QVERIFY(QTest::qWaitFor([&] { return ui.label("keywordRow_0") == u"Gardening"; }, 8000));
+    QVERIFY(open("keywordRow_3", "resultRow_0"));
+    at("results", {active()->title()});
+    QVERIFY(ui.tap("backBtn"));
+
+    QVERIFY(open("addKeywordBtn", "phraseInput"));
+    auto *form = qobject_cast<KeywordAddView *>(active());
+    QVERIFY(form);
+    const QStringList choices {form->languageInput->text(), form->countryInput->text()};
+    at("new-research", choices);
+    QVERIFY(open("languageInput", "listPopUpRow_0"));
+    at("language-picker", choices);
+    QVERIFY(ui.tap("closeLabel"));
+    QVERIFY(ui.tap("backBtn"));
+
+    ui.fixture().service().setFault("getData", standin::Fault::Http500);
+    QVERIFY(open("tab_news", "failureBar"));
+    at("news-failure");
+    ui.fixture().service().clearFaults();
+    QVERIFY(open("retryBtn", "newsRow_0"));
+    at("news");
+
+    // Back on the keywords tab, the list reloads, and fails.
+    ui.fixture().service().setFault("getKeywords", standin::Fault::Http500);
+    ui.app()->setRefreshKeywords(true);
+    QVERIFY(open("tab_keywords", "failureBar"));
+    at("keywords-failure");
+    ui.fixture().service().clearFaults();
+
+    QVERIFY(open("tab_settings", "aboutBtn"));
+    at("settings", {QString::fromLatin1(demoUser)});
+    QVERIFY(open("aboutBtn", "aboutLinkLabel"));
+    at("about");
+    QVERIFY(ui.tap("backBtn"));
+    QVERIFY(open("helpBtn", "appLinkLabel"));
+    at("help");
+    QVERIFY(ui.tap("backBtn"));
+
+    // As the account whose plan refuses a research: the upgrade page.
+    QVERIFY(open("loginBtn", "usernameInput"));
+    signIn(ui, limitedUser, limitedPassword);
+    QVERIFY(ui.waitFor("aboutBtn"));
+    QVERIFY(open("tab_keywords", "addKeywordBtn"));
+    QVERIFY(ui.tap("addKeywordBtn"));
+    QVERIFY(ui.type("phraseInput", "garden tools"));
+    QVERIFY(open("startSearchBtn", "upgradeBtn"));
+    at("upgrade");
+}
+
+void TestUiTranslatable::everyTextOfTheAppTranslatable()
+{
+    useLanguage(&m_pseudo, QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringList unmarked;
+    int checked = 0;
+    tour([&](UiDriver &ui, const QString &name, const QStringList &dataTexts) {
+        QList<ShownText> texts;
+        collectTexts(sceneRoot(ui.window()), texts);
+        for (const ShownText &shown : texts) {
+            if (!hasLetter(shown.text) || dataTexts.contains(shown.text))
+                continue;
+            ++checked;
+            if (!shown.text.contains(openMark) || !shown.text.contains(closeMark))
+                unmarked << name + QStringLiteral(": ") + describe(shown);
+        }
+    });
+    QVERIFY(checked > 0);
+    QVERIFY2(unmarked.isEmpty(),
+        qPrintable(
+            QStringLiteral("texts outside the translation system:\n") + unmarked.join(u'\n')));
+}
+
+void TestUiTranslatable::textsRowsWorkOutTranslatable()
+{
+    useLanguage(&m_pseudo, QLocale(QLocale::English, QLocale::UnitedStates));
+    auto keyword = std::dynamic_pointer_cast<valueObjects::Keyword>(
+        valueObjects::Keyword::staticEntityClass().create());
+    auto item = std::dynamic_pointer_cast<valueObjects::RssFeedItem>(
+        valueObjects::RssFeedItem::staticEntityClass().create());
+    QVERIFY(keyword && item);
+    keyword->setKeyword("garden tools");
+    keyword->setComplete(false);
+    const QString running = KeywordItemRenderer::getSpokenName(*keyword);
+    keyword->setComplete(true);
+    const QString finished = KeywordItemRenderer::getSpokenName(*keyword);
+    keyword->setGroup("Gardening");
+    const QString group = KeywordItemRenderer::getSpokenName(*keyword);
+    keyword->setGroup("..");
+    const QString up = KeywordItemRenderer::getSpokenName(*keyword);
+    for (const QString &text : {running, finished, group, up, NewsItemRenderer::getLabel(*item),
+             NewsItemRenderer::getPageNote(*item)})
+        QVERIFY2(text.startsWith(openMark) && text.contains(closeMark), qPrintable(text));
+}
+
+void TestUiTranslatable::germanFitsEveryScreen()
+{
+    useLanguage(&m_german, QLocale(QLocale::German, QLocale::Germany));
+    const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(QDir().mkpath(shots));
+    QStringList problems;
+    bool newsDated = false;
+    tour([&](UiDriver &ui, const QString &name, const QStringList &) {
+        if (!shots.isEmpty())
+            ui.window()->grabWindow().save(QDir(shots).filePath("de-" + name + ".png"));
+        const qreal windowWidth = ui.window()->width();
+        QList<ShownText> texts;
+        collectTexts(sceneRoot(ui.window()), texts);
+        for (const ShownText &shown : texts) {
+            if (shown.property != u"text" || !shown.item->inherits("QQuickText")
+                || !hasLetter(shown.text))
+                continue;
+            const qreal contentWidth = shown.item->property("contentWidth").toReal();
+            const qreal left = shown.item->mapToScene(QPointF(0, 0)).x();
+            if (shown.item->property("truncated").toBool())
+                problems << name + QStringLiteral(": cut short: ") + describe(shown);
+            else if (contentWidth > shown.item->width() + 1)
+                problems << name + QStringLiteral(": wider than its box: ") + describe(shown);
+            else if (left < -1
+                || left + std::min(contentWidth, shown.item->width()) > windowWidth + 1)
+                problems << name + QStringLiteral(": outside the window: ") + describe(shown);
+        }
+        if (name == u"news") {
+            // A short German date (24.12.26) or, for today's items, a time (09:14).
+            static const QRegularExpression germanDate(
+                QStringLiteral("^(\\d\\d\\.\\d\\d\\.\\d\\d|\\d\\d:\\d\\d)( |$)"));
+            QQuickItem *row = ui.find("newsRow_0");
+            newsDated = row && germanDate.match(row->property("byline").toString()).hasMatch();
+        }
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY2(newsDated, "the news rows do not show their dates in the German form");
+}
+
+void TestUiTranslatable::appLoadsTheLocalesLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("German, Germany") << "de_DE" << true << "Einstellungen";
+    QTest::newRow("German, Austria") << "de_AT" << true << "Einstellungen";
+    QTest::newRow("German, Switzerland") << "de_CH" << true << "Einstellungen";
+    QTest::newRow("English") << "en_US" << false << "Settings";
+    QTest::newRow("French: no translation") << "fr_FR" << false << "Settings";
+    QTest::newRow("C") << "C" << false << "Settings";
+}
+
+void TestUiTranslatable::appLoadsTheLocalesLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, loaded);
+    QFETCH(QString, title);
+    QTranslator translator;
+    QCOMPARE(AppLanguage::install(&translator, QLocale(locale)), loaded);
+    QCOMPARE(QCoreApplication::translate("ScreenCatalog", "Settings"), title);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestUiTranslatable::choicesInTheAppsLanguage_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<bool>("languages");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("firstCode");
+
+    QTest::newRow("languages, English") << false << true << "English"
+                                        << "en";
+    QTest::newRow("countries, English") << false << false << "United States"
+                                        << "US";
+    QTest::newRow("languages, German") << true << true << "Englisch"
+                                       << "en";
+    QTest::newRow("countries, German") << true << false << "Vereinigte Staaten"
+                                       << "US";
+}
+
+// The default stays first; in German the others read in German order, with their codes.
+void TestUiTranslatable::choicesInTheAppsLanguage()
+{
+    QFETCH(bool, german);
+    QFETCH(bool, languages);
+    QFETCH(QString, firstName);
+    QFETCH(QString, firstCode);
+    const QVariantList english
+        = languages ? KeywordChoices::languages() : KeywordChoices::countries();
+    useLanguage(german ? &m_german : nullptr,
+        german ? QLocale(QLocale::German, QLocale::Germany)
+               : QLocale(QLocale::English, QLocale::UnitedStates));
+    const QVariantList shown
+        = languages ? KeywordChoices::languages() : KeywordChoices::countries();
+
+    QCOMPARE(shown.size(), english.size());
+    const auto itemAt = [](const QVariantList &items, qsizetype i) {
+        return items.at(i).value<valueObjects::ListItem>();
+    };
+    QCOMPARE(itemAt(shown, 0).name, firstName);
+    QCOMPARE(itemAt(shown, 0).code, firstCode);
+    QSet<QString> codes;
+    QSet<QString> englishCodes;
+    const QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        codes.insert(itemAt(shown, i).code);
+        englishCodes.insert(itemAt(english, i).code);
+        if (!german) {
+            QCOMPARE(itemAt(shown, i).name, itemAt(english, i).name); // the file as it is
+        } else if (i > 1) {
+            QVERIFY2(collator.compare(itemAt(shown, i - 1).name, itemAt(shown, i).name) <= 0,
+                qPrintable(itemAt(shown, i - 1).name + " before " + itemAt(shown, i).name));
+        }
+    }
+    QCOMPARE(codes, englishCodes);
+}
+
+void TestUiTranslatable::resultLineSameInEveryLanguage_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+void TestUiTranslatable::resultLineSameInEveryLanguage()
+{
+    QFETCH(bool, german);
+    useLanguage(german ? &m_german : nullptr,
+        german ? QLocale(QLocale::German, QLocale::Germany)
+               : QLocale(QLocale::English, QLocale::UnitedStates));
+    auto result = std::dynamic_pointer_cast<valueObjects::Result>(
+        valueObjects::Result::staticEntityClass().create());
+    QVERIFY(result);
+    result->setMonthlysearches(1234567);
+    result->setCpc("0.85");
+    QCOMPARE(ResultItemRenderer::getMessage(*result), QString("Searches 1,234,567   CPC $0.85"));
+}
+
+QTEST_MAIN(TestUiTranslatable)
+#include "tst_ui_translatable.moc"
