@@ -144,8 +144,6 @@ private slots:
     void decodes();
     void refused_data();
     void refused();
-    void utf32IsRefused_data();
-    void utf32IsRefused();
     void namespaceDeclarationsCountWhileInScope_data();
     void namespaceDeclarationsCountWhileInScope();
     void equalSignsOutsideTagsAreNoAttributes();
@@ -410,6 +408,28 @@ void FeedDecoderTest::refused_data()
     QTest::newRow("U+0000 in text of a declared encoding")
         << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss version=\"2.0\"><channel><title>"
             + QByteArray(1, '\0') + "</title></channel></rss>";
+    // The reader would find UTF-32 by itself, but no feed is written in it: it is refused
+    // however it is marked, also where its bytes, read as ASCII, would hide a flood of
+    // attributes or an internal DTD subset behind a quote.
+    const QList<std::pair<const char *, QString>> documents {
+        {"a readable feed", utf16Feed},
+        {"a flood of attributes", FeedFixtures::quoteHidingAttributeFlood(300)},
+        {"an internal DTD subset", FeedFixtures::quoteHidingDtdSubset()},
+    };
+    for (const auto &[name, text] : documents) {
+        for (const QSysInfo::Endian order : {QSysInfo::BigEndian, QSysInfo::LittleEndian}) {
+            for (const bool byteOrderMark : {false, true}) {
+                QTest::addRow("UTF-32 %s-endian, %s: %s",
+                    order == QSysInfo::BigEndian ? "big" : "little",
+                    byteOrderMark ? "byte order mark" : "no byte order mark", name)
+                    << FeedFixtures::utf32(text, order, byteOrderMark);
+            }
+        }
+    }
+    QTest::newRow("UTF-32 behind white space")
+        << FeedFixtures::utf32(u"\n"_s + utf16Feed, QSysInfo::LittleEndian, false);
+    QTest::newRow("UTF-32 behind a UTF-8 byte order mark")
+        << "\xEF\xBB\xBF" + FeedFixtures::utf32(utf16Feed, QSysInfo::BigEndian, false);
     QTest::newRow("text before the XML declaration") << "x" + feed("<title>t</title>");
     QTest::newRow("a comment before the XML declaration")
         << "<!-- c -->" + feed("<title>t</title>");
@@ -422,41 +442,6 @@ void FeedDecoderTest::refused_data()
 }
 
 void FeedDecoderTest::refused()
-{
-    QFETCH(QByteArray, xml);
-    QVERIFY(!FeedDecoder::decode(xml));
-    QVERIFY(isUnreadable(FeedDecoder::decodeAnswer(xml)));
-}
-
-// The reader would find UTF-32 by itself, but no feed is written in it: it is refused however
-// it is marked, also where its bytes, read as ASCII, would hide a flood of attributes or an
-// internal DTD subset behind a quote.
-void FeedDecoderTest::utf32IsRefused_data()
-{
-    QTest::addColumn<QByteArray>("xml");
-
-    const QList<std::pair<const char *, QString>> documents {
-        {"a readable feed", utf16Feed},
-        {"a flood of attributes", FeedFixtures::quoteHidingAttributeFlood(300)},
-        {"an internal DTD subset", FeedFixtures::quoteHidingDtdSubset()},
-    };
-    for (const auto &[name, text] : documents) {
-        for (const QSysInfo::Endian order : {QSysInfo::BigEndian, QSysInfo::LittleEndian}) {
-            for (const bool byteOrderMark : {false, true}) {
-                QTest::addRow("%s, %s-endian, %s", name,
-                    order == QSysInfo::BigEndian ? "big" : "little",
-                    byteOrderMark ? "byte order mark" : "no byte order mark")
-                    << FeedFixtures::utf32(text, order, byteOrderMark);
-            }
-        }
-    }
-    QTest::newRow("behind white space")
-        << FeedFixtures::utf32(u"\n"_s + utf16Feed, QSysInfo::LittleEndian, false);
-    QTest::newRow("behind a UTF-8 byte order mark")
-        << "\xEF\xBB\xBF" + FeedFixtures::utf32(utf16Feed, QSysInfo::BigEndian, false);
-}
-
-void FeedDecoderTest::utf32IsRefused()
 {
     QFETCH(QByteArray, xml);
     QVERIFY(!FeedDecoder::decode(xml));
