@@ -88,6 +88,44 @@ void BM_RefuseUtf32AttributeFlood(benchmark::State &state)
 }
 BENCHMARK(BM_RefuseUtf32AttributeFlood)->Unit(benchmark::kMicrosecond);
 
+// 16 MiB of empty elements that each declare as many namespaces as may be in scope, against
+// as many plain attributes: declarations cost the reader more than attributes, but only those
+// in scope are looked through.
+QByteArray elementsWith(const QByteArray &attributePrefix)
+{
+    QByteArray tag = "<x";
+    for (int i = 0; i < 57; ++i) // with the seven of the root, as many as may be in scope
+        tag += " " + attributePrefix + QByteArray::number(i) + "=\"urn:x\"";
+    tag += "/>";
+    QByteArray xml = "<rss version=\"2.0\"" + FeedFixtures::usualNamespaces + "><channel>";
+    xml += tag.repeated(16 * 1024 * 1024 / tag.size());
+    return xml + "</channel></rss>";
+}
+
+void decode(benchmark::State &state, const QByteArray &document)
+{
+    for (auto _ : state) {
+        datamodel::EntityPtr decoded = FeedDecoder::decode(document);
+        if (!decoded) {
+            state.SkipWithError("the document was refused");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * document.size());
+}
+
+void BM_DecodeNamespaceDeclarationsInScope(benchmark::State &state)
+{
+    decode(state, elementsWith("xmlns:p"));
+}
+BENCHMARK(BM_DecodeNamespaceDeclarationsInScope)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeAsManyPlainAttributes(benchmark::State &state)
+{
+    decode(state, elementsWith("a"));
+}
+BENCHMARK(BM_DecodeAsManyPlainAttributes)->Unit(benchmark::kMillisecond);
+
 void BM_RefuseMillionItems(benchmark::State &state)
 {
     refuse(state, FeedFixtures::emptyItems(1000000));
