@@ -240,6 +240,12 @@ void SettingsKeychainTest::plainPasswordMovesBeforeTheAppQuits()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // In the sanitizer build the scene's caches are told from leaks by full stacks, as for
+    // the tests of the real scene (scripts/test).
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS"))
+                + QStringLiteral(":fast_unwind_on_malloc=0:malloc_context_size=12"));
     app.setProcessEnvironment(environment);
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Nothing answers on these: the sign-in at start fails at once, without leaving the machine.
