@@ -1,7 +1,7 @@
 // The feed decoder against a bare QXmlStreamReader pass over the same 1,000-item feed (the
 // decoder should take at most 1.5 times as long), and how refusing entity bombs, attribute
-// floods (hidden behind a processing instruction, or as DTD defaults) and a million empty
-// items costs neither much time nor memory.
+// floods (hidden behind a processing instruction, as DTD defaults, or in UTF-32) and a million
+// empty items costs neither much time nor memory.
 
 #include "FeedFixtures.h"
 #include "platform/datamodel/Entity.h"
@@ -77,6 +77,54 @@ void BM_RefuseAttributeDefaults(benchmark::State &state)
     refuse(state, FeedFixtures::attributeDefaultsFlood(32000));
 }
 BENCHMARK(BM_RefuseAttributeDefaults)->Unit(benchmark::kMicrosecond);
+
+// An answer at the size limit (16 MiB) in UTF-32, whose bytes read as ASCII would hide the
+// attributes from the pre-scan.
+void BM_RefuseUtf32AttributeFlood(benchmark::State &state)
+{
+    QByteArray document = FeedFixtures::utf32(
+        FeedFixtures::quoteHidingAttributeFlood(450000), QSysInfo::BigEndian, false);
+    refuse(state, document.left(16 * 1024 * 1024));
+}
+BENCHMARK(BM_RefuseUtf32AttributeFlood)->Unit(benchmark::kMicrosecond);
+
+// 16 MiB of empty elements that each declare as many namespaces as may be in scope, against
+// as many plain attributes: declarations cost the reader more than attributes, but only those
+// in scope are looked through.
+QByteArray elementsWith(const QByteArray &attributePrefix)
+{
+    QByteArray tag = "<x";
+    for (int i = 0; i < 57; ++i) // with the seven of the root, as many as may be in scope
+        tag += " " + attributePrefix + QByteArray::number(i) + "=\"urn:x\"";
+    tag += "/>";
+    QByteArray xml = "<rss version=\"2.0\"" + FeedFixtures::usualNamespaces + "><channel>";
+    xml += tag.repeated(16 * 1024 * 1024 / tag.size());
+    return xml + "</channel></rss>";
+}
+
+void decode(benchmark::State &state, const QByteArray &document)
+{
+    for (auto _ : state) {
+        datamodel::EntityPtr decoded = FeedDecoder::decode(document);
+        if (!decoded) {
+            state.SkipWithError("the document was refused");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * document.size());
+}
+
+void BM_DecodeNamespaceDeclarationsInScope(benchmark::State &state)
+{
+    decode(state, elementsWith("xmlns:p"));
+}
+BENCHMARK(BM_DecodeNamespaceDeclarationsInScope)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeAsManyPlainAttributes(benchmark::State &state)
+{
+    decode(state, elementsWith("a"));
+}
+BENCHMARK(BM_DecodeAsManyPlainAttributes)->Unit(benchmark::kMillisecond);
 
 void BM_RefuseMillionItems(benchmark::State &state)
 {

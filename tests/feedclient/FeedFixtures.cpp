@@ -1,5 +1,7 @@
 #include "FeedFixtures.h"
 
+#include <QList>
+
 namespace FeedFixtures {
 
 QByteArray billionLaughs()
@@ -106,6 +108,37 @@ QByteArray emptyItems(int count)
 {
     return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
         + QByteArray("<item/>").repeated(count) + "</channel></rss>";
+}
+
+QByteArray utf32(const QString &text, QSysInfo::Endian order, bool byteOrderMark)
+{
+    QByteArray bytes;
+    const auto put = [&](char32_t c) {
+        const char big[]
+            = {char(c >> 24), char((c >> 16) & 0xFF), char((c >> 8) & 0xFF), char(c & 0xFF)};
+        for (int i = 0; i < 4; ++i)
+            bytes.append(big[order == QSysInfo::BigEndian ? i : 3 - i]);
+    };
+    if (byteOrderMark)
+        put(0xFEFF);
+    for (const char32_t c : text.toUcs4())
+        put(c);
+    return bytes;
+}
+
+QString quoteHidingAttributeFlood(int attributes)
+{
+    QString tag = QStringLiteral("<rss z=\"\u2200\"");
+    for (int i = 0; i < attributes; ++i)
+        tag += QStringLiteral(" a%1=\"\"").arg(i);
+    return tag + QStringLiteral("><channel><title>\u223e</title></channel></rss>");
+}
+
+QString quoteHidingDtdSubset()
+{
+    return QStringLiteral(
+        "<!DOCTYPE rss SYSTEM \"\u2200\" [<!ATTLIST z a CDATA \"\">]>"
+        "<rss version=\"2.0\"><channel><title>\u223e</title><z/></channel></rss>");
 }
 
 } // namespace FeedFixtures

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QSysInfo>
 
 // Documents that the decoder's tests and benchmarks share.
 namespace FeedFixtures {
@@ -30,5 +32,13 @@ QByteArray attributeFloodBehind(const QByteArray &markupBefore, int attributes);
 QByteArray attributeDefaultsFlood(int count);
 // A feed of that many empty items: a few bytes each on the wire, an entity each in memory.
 QByteArray emptyItems(int count);
+
+// The text in UTF-32 of that byte order, behind a byte order mark or not.
+QByteArray utf32(const QString &text, QSysInfo::Endian order, bool byteOrderMark);
+// Documents whose characters hold the byte of a quote (U+2200 holds 0x22 in UTF-32), so that
+// a scan reading their UTF-32 bytes as ASCII loses track of what is quoted: a root tag with
+// that many attributes, and an internal DTD subset of attribute defaults.
+QString quoteHidingAttributeFlood(int attributes);
+QString quoteHidingDtdSubset();
 
 } // namespace FeedFixtures

@@ -144,6 +144,8 @@ private slots:
     void decodes();
     void refused_data();
     void refused();
+    void namespaceDeclarationsCountWhileInScope_data();
+    void namespaceDeclarationsCountWhileInScope();
     void equalSignsOutsideTagsAreNoAttributes();
     void nestingUpToTheDepthLimit();
     void entityBudget_data();
@@ -397,6 +399,37 @@ void FeedDecoderTest::refused_data()
         << utf16(QString(utf16Feed).replace(u"UTF-16"_s, u"UTF-8"_s), QSysInfo::BigEndian, false);
     QTest::newRow("UTF-16 cut in the middle of a character")
         << utf16(utf16Feed, QSysInfo::LittleEndian, true).chopped(1);
+    QTest::newRow("a zero byte in UTF-8 text")
+        << feed("<title>a" + QByteArray(1, '\0') + "b</title>");
+    QTest::newRow("a zero byte after the root") << feed("<title>t</title>") + QByteArray(1, '\0');
+    QTest::newRow("U+0000 in UTF-16 text")
+        << utf16(QString(utf16Feed).replace(u"Caf"_s, u"Ca"_s + QChar(0) + u"f"_s),
+               QSysInfo::BigEndian, false);
+    QTest::newRow("U+0000 in text of a declared encoding")
+        << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss version=\"2.0\"><channel><title>"
+            + QByteArray(1, '\0') + "</title></channel></rss>";
+    // The reader would find UTF-32 by itself, but no feed is written in it: it is refused
+    // however it is marked, also where its bytes, read as ASCII, would hide a flood of
+    // attributes or an internal DTD subset behind a quote.
+    const QList<std::pair<const char *, QString>> documents {
+        {"a readable feed", utf16Feed},
+        {"a flood of attributes", FeedFixtures::quoteHidingAttributeFlood(300)},
+        {"an internal DTD subset", FeedFixtures::quoteHidingDtdSubset()},
+    };
+    for (const auto &[name, text] : documents) {
+        for (const QSysInfo::Endian order : {QSysInfo::BigEndian, QSysInfo::LittleEndian}) {
+            for (const bool byteOrderMark : {false, true}) {
+                QTest::addRow("UTF-32 %s-endian, %s: %s",
+                    order == QSysInfo::BigEndian ? "big" : "little",
+                    byteOrderMark ? "byte order mark" : "no byte order mark", name)
+                    << FeedFixtures::utf32(text, order, byteOrderMark);
+            }
+        }
+    }
+    QTest::newRow("UTF-32 behind white space")
+        << FeedFixtures::utf32(u"\n"_s + utf16Feed, QSysInfo::LittleEndian, false);
+    QTest::newRow("UTF-32 behind a UTF-8 byte order mark")
+        << "\xEF\xBB\xBF" + FeedFixtures::utf32(utf16Feed, QSysInfo::BigEndian, false);
     QTest::newRow("text before the XML declaration") << "x" + feed("<title>t</title>");
     QTest::newRow("a comment before the XML declaration")
         << "<!-- c -->" + feed("<title>t</title>");
@@ -413,6 +446,67 @@ void FeedDecoderTest::refused()
     QFETCH(QByteArray, xml);
     QVERIFY(!FeedDecoder::decode(xml));
     QVERIFY(isUnreadable(FeedDecoder::decodeAnswer(xml)));
+}
+
+// The limit on namespace declarations counts those on the open elements: a podcast feed
+// declares its namespace again on thousands of elements, with a few in scope at any time.
+void FeedDecoderTest::namespaceDeclarationsCountWhileInScope_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<int>("items"); // -1: refused
+
+    const QByteArray podcast = "xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"";
+    const auto declarations = [](int count, const char *prefix) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += " xmlns:" + QByteArray(prefix) + QByteArray::number(i) + "=\"urn:x\"";
+        return text;
+    };
+    const auto items = [](int count, const QByteArray &content) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += "<item><title>Episode " + QByteArray::number(i) + "</title>" + content
+                + "</item>";
+        return text;
+    };
+    // The usual namespaces of the root are in scope throughout.
+    const int rootDeclarations = int(FeedFixtures::usualNamespaces.count("xmlns:"));
+    const int left = TagScan::maxNamespaceDeclarations - rootDeclarations;
+
+    QTest::newRow("declared again on an element of each of 300 items")
+        << feed(items(300, "<itunes:author " + podcast + ">Mira Holt</itunes:author>")) << 300;
+    QTest::newRow("declared again on an empty element of each of 300 items")
+        << feed(items(300, "<itunes:image " + podcast + " href=\"https://f.example/c.png\"/>"))
+        << 300;
+    QTest::newRow("declared again on nested elements of each of 300 items") << feed(items(300,
+        "<itunes:category " + podcast + " text=\"Tech\"><itunes:category " + podcast
+            + " text=\"Web\"/></itunes:category>")) << 300;
+    QTest::newRow("as many in scope as allowed") << feed(items(2,
+        "<x" + declarations(left / 2, "a") + "><y" + declarations(left - left / 2, "b") + "/></x>"))
+                                                 << 2;
+    QTest::newRow("one more in scope at once, on nested elements") << feed(items(2,
+        "<x" + declarations(left / 2, "a") + "><y" + declarations(left - left / 2 + 1, "b")
+            + "/></x>")) << -1;
+    QTest::newRow("one more in scope at once, on the channel")
+        << feed("<title>t</title>", FeedFixtures::usualNamespaces)
+               .replace("<channel>", "<channel" + declarations(left + 1, "c") + ">")
+        << -1;
+}
+
+void FeedDecoderTest::namespaceDeclarationsCountWhileInScope()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(int, items);
+
+    const EntityPtr decoded = FeedDecoder::decode(xml);
+    QCOMPARE(bool(decoded), items >= 0);
+    if (!decoded)
+        return;
+    const datamodel::ObservableList *list = listIn(*entityIn(*decoded, "channel"), "item");
+    QVERIFY(list);
+    QCOMPARE(list->size(), items);
+    for (qsizetype i = 0; i < list->size(); ++i)
+        QCOMPARE(text(*list->entityAt(i), "title"), u"Episode %1"_s.arg(i));
 }
 
 void FeedDecoderTest::equalSignsOutsideTagsAreNoAttributes()

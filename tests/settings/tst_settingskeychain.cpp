@@ -5,6 +5,7 @@
 #include "StoreFolder.h"
 
 #include <QEventLoop>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <qt6keychain/keychain.h>
@@ -61,6 +62,7 @@ private slots:
     void plainPasswordMovesToTheCredentialStore();
     void damagedFileStillGivesUserAndPassword();
     void appEntryIsServiceOrvaneMobileKeyPassword();
+    void plainPasswordMovesBeforeTheAppQuits();
 };
 
 void SettingsKeychainTest::initTestCase()
@@ -219,6 +221,50 @@ void SettingsKeychainTest::appEntryIsServiceOrvaneMobileKeyPassword()
     deleteEntry(QStringLiteral("OrvaneMobile"), QStringLiteral("password"));
     QCOMPARE(error, QKeychain::NoError);
     QCOMPARE(stored, QStringLiteral("app-secret"));
+}
+
+// The app itself, started on a file of an earlier version and quitting as soon as its first
+// frame is drawn: the password must be in the credential store, and only there.
+void SettingsKeychainTest::plainPasswordMovesBeforeTheAppQuits()
+{
+    const QString service = SettingsStore::credentialService;
+    const QString key = SettingsStore::passwordKey;
+    deleteEntry(service, key);
+    QTemporaryDir config, cache;
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Orvane")));
+    const QString ini = config.filePath(QStringLiteral("Orvane/OrvaneMobile.ini"));
+    StoreFolder::writeFile(ini, "[General]\nusername=alice\npassword=legacy-secret\n");
+
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // In the sanitizer build the scene's caches are told from leaks by full stacks, as for
+    // the tests of the real scene (scripts/test).
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS"))
+                + QStringLiteral(":fast_unwind_on_malloc=0:malloc_context_size=12"));
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Nothing answers on these: the sign-in at start fails at once, without leaving the machine.
+    app.start(QStringLiteral(ORVANE_MOBILE_EXECUTABLE),
+        {QStringLiteral("--self-test"), QStringLiteral("--api-origin"),
+            QStringLiteral("http://127.0.0.1:1"), QStringLiteral("--feed-url"),
+            QStringLiteral("http://127.0.0.1:1/feed/")});
+    QVERIFY(app.waitForFinished(60000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+
+    QKeychain::Error error;
+    const QString stored = readEntry(service, key, &error);
+    deleteEntry(service, key);
+    QCOMPARE(error, QKeychain::NoError);
+    QCOMPARE(stored, QStringLiteral("legacy-secret"));
+    const QByteArray left = StoreFolder::bytesOf(ini);
+    QVERIFY2(!left.contains("legacy-secret"), "password in the clear");
+    QVERIFY(left.contains("username=alice"));
 }
 
 QTEST_GUILESS_MAIN(SettingsKeychainTest)

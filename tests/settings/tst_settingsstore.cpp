@@ -11,6 +11,7 @@
 #include <QTest>
 
 using valueObjects::ListItem;
+using namespace Qt::Literals::StringLiterals;
 
 // Not a record type the store may accept: its property would clash with the stored tag.
 struct TaggedGadget
@@ -55,6 +56,8 @@ private slots:
     void onlyGadgetsWithoutATypePropertyRegister();
     void loadRunsOnceAndOnDemand();
     void saveKeepsKeysItDoesNotKnow();
+    void controlCharactersSurviveTwoStarts_data();
+    void controlCharactersSurviveTwoStarts();
     void damagedFileKeepsWhatReadsCleanly_data();
     void damagedFileKeepsWhatReadsCleanly();
     void onlyTheThreeNewestFilesKeptAsideStay();
@@ -231,6 +234,67 @@ void SettingsStoreTest::saveKeepsKeysItDoesNotKnow()
     QCOMPARE(file.value("username").toString(), QStringLiteral("bob"));
     QCOMPARE(file.value("theme").toString(), QStringLiteral("dark"));
     QCOMPARE(file.value("window/size/width").toInt(), 320);
+}
+
+// Whatever a value holds, the file that QSettings writes of it reads back at the next start,
+// and again at the one after, once QSettings has written back what it read. Values come from
+// the app, or from a file written by hand or by an earlier version.
+void SettingsStoreTest::controlCharactersSurviveTwoStarts_data()
+{
+    QTest::addColumn<QByteArray>("handWritten"); // empty: the app writes the values
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QVariant>("country");
+
+    const auto row = [](char16_t c) {
+        // A digit after the character, which QSettings must not take into its escape.
+        const QString text = u"a"_s + QChar(c) + u"1b"_s;
+        QTest::addRow("U+%04X", unsigned(c))
+            << QByteArray() << text << item(QString(QChar(c)), text);
+    };
+    for (char16_t c = 0; c < 0x20; ++c)
+        row(c);
+    for (char16_t c = 0x7F; c < 0xA0; ++c)
+        row(c);
+    QTest::newRow("separators and a zero width no-break space")
+        << QByteArray() << u"a\u2028b\u2029c"_s << item(u"x"_s, u"y\ufeff"_s);
+
+    const QByteArray country = "[addcountry]\ncode=fr\nname=France\ntype=ListItem\n";
+    const QVariant france = item(u"fr"_s, u"France"_s);
+    QTest::newRow("DEL escaped by hand")
+        << "[General]\nusername=a\\x7f\n" + country << u"a\u007f"_s << france;
+    QTest::newRow("DEL as it is") << "[General]\nusername=a\x7f\n" + country << u"a\u007f"_s
+                                  << france;
+    QTest::newRow("DEL in a stored text of the old form")
+        << "[General]\nusername=@String(\\x7f)\n" + country << u"\u007f"_s << france;
+    QTest::newRow("DEL in a field of a choice") << QByteArray(
+        "[General]\nusername=alice\n[addcountry]\ncode=f\x7fr\nname=France\n"
+        "type=ListItem\n") << u"alice"_s << item(u"f\u007fr"_s, u"France"_s);
+}
+
+void SettingsStoreTest::controlCharactersSurviveTwoStarts()
+{
+    QFETCH(QByteArray, handWritten);
+    QFETCH(QString, username);
+    QFETCH(QVariant, country);
+    StoreFolder folder;
+    if (handWritten.isEmpty()) {
+        StoreRun run = folder.loadedRun();
+        run->setValue(QStringLiteral("username"), username);
+        run->setValue(QStringLiteral("addcountry"), country);
+        QVERIFY(StoreFolder::save(*run));
+    } else {
+        folder.writeIni(handWritten);
+    }
+    for (int start = 1; start <= 2; ++start) {
+        StoreRun run = folder.loadedRun();
+        QVERIFY2(run->loadSucceeded(), qPrintable(u"start %1"_s.arg(start)));
+        QCOMPARE(run->value(QStringLiteral("username")).toString(), username);
+        QCOMPARE(run->value(QStringLiteral("addcountry")), country);
+        // Another change makes QSettings write back every key as it read it.
+        run->setValue(QStringLiteral("theme"), start);
+        QVERIFY(StoreFolder::save(*run));
+    }
+    QVERIFY(folder.keptAside().isEmpty());
 }
 
 void SettingsStoreTest::damagedFileKeepsWhatReadsCleanly_data()

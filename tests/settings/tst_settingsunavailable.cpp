@@ -3,7 +3,8 @@
 // answers, as a locked keyring waiting for its prompt does (every job runs out of time).
 // Either way the password lasts for this run only and never reaches the INI file, and a
 // password that an earlier version wrote in the clear leaves the file (and any copy kept
-// aside) at once: the user is asked for it again at the next start.
+// aside) as soon as the credential store has failed to take it, not before: the user is asked
+// for it again at the next start.
 #include "StoreFolder.h"
 
 #include <QLocalServer>
@@ -20,8 +21,9 @@ class SettingsUnavailableTest : public QObject
 private slots:
     void initTestCase();
     void passwordLastsForThisRunOnly();
-    void plainPasswordLeavesTheFileAtOnce_data();
-    void plainPasswordLeavesTheFileAtOnce();
+    void plainPasswordLeavesTheFileWhenTheStoreFails_data();
+    void plainPasswordLeavesTheFileWhenTheStoreFails();
+    void plainPasswordStaysWhileTheStoreHasNotAnswered();
 
 private:
     StoreRun loadedRun(const StoreFolder &folder);
@@ -77,7 +79,7 @@ void SettingsUnavailableTest::passwordLastsForThisRunOnly()
     QVERIFY(!nextRun->value(QStringLiteral("password")).isValid());
 }
 
-void SettingsUnavailableTest::plainPasswordLeavesTheFileAtOnce_data()
+void SettingsUnavailableTest::plainPasswordLeavesTheFileWhenTheStoreFails_data()
 {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<bool>("passwordRead");
@@ -97,7 +99,7 @@ void SettingsUnavailableTest::plainPasswordLeavesTheFileAtOnce_data()
     QTest::newRow("binary data") << QByteArray(binary, sizeof binary - 1) << false << false << true;
 }
 
-void SettingsUnavailableTest::plainPasswordLeavesTheFileAtOnce()
+void SettingsUnavailableTest::plainPasswordLeavesTheFileWhenTheStoreFails()
 {
     QFETCH(QByteArray, ini);
     QFETCH(bool, passwordRead);
@@ -127,6 +129,31 @@ void SettingsUnavailableTest::plainPasswordLeavesTheFileAtOnce()
     StoreRun nextRun = loadedRun(folder);
     QVERIFY(!nextRun->value(QStringLiteral("password")).isValid());
     QCOMPARE(nextRun->value(QStringLiteral("username")).isValid(), userKept);
+}
+
+// A run that ends while the credential store has not yet answered (the app killed, the
+// battery gone) leaves the password in the clear where it was, for the next run to move.
+void SettingsUnavailableTest::plainPasswordStaysWhileTheStoreHasNotAnswered()
+{
+    if (!m_fakeHangingBus.isListening())
+        QSKIP("needs a credential store that does not answer: run as settings_hangingbus");
+    StoreFolder folder;
+    const QByteArray legacy("[General]\npassword=legacy-secret\nusername=alice\n");
+    folder.writeIni(legacy);
+    {
+        SettingsStore run(folder.dir.path(), folder.service);
+        run.setCredentialTimeout(60s);
+        run.setValue(QStringLiteral("username"), QStringLiteral("bob"));
+        run.save();
+        StoreFolder::load(run);
+        QCOMPARE(run.value(QStringLiteral("password")).toString(), QStringLiteral("legacy-secret"));
+        QVERIFY(run.isBusy());
+    } // ended without a flush, as a killed app is
+    // Whatever the run had handed to the settings worker is done once this job is.
+    SettingsFileWriter laterJob;
+    laterJob.start([] { return true; });
+    laterJob.flush();
+    QCOMPARE(folder.iniBytes(), legacy);
 }
 
 QTEST_GUILESS_MAIN(SettingsUnavailableTest)

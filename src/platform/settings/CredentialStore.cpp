@@ -131,11 +131,14 @@ bool CredentialStore::flush()
         takeRunning();
         startNext();
     }
-    // A local loop needs the application object; without it there is nothing to wait with.
-    if (isBusy() && QCoreApplication::instance()) {
-        QEventLoop loop;
-        connect(this, &CredentialStore::idle, &loop, &QEventLoop::quit);
-        loop.exec(); // ends at the latest when the last job runs out of time
+    // The jobs answer through the event loop, which needs the application object; without it
+    // there is nothing to wait with. Event by event rather than in a local QEventLoop: a
+    // further QCoreApplication::exit() while the app quits would end that loop at once. Each
+    // job ends within its time limit, so the wait does too.
+    if (QCoreApplication::instance()) {
+        while (isBusy())
+            QCoreApplication::processEvents(
+                QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
     return !isBusy() && m_available;
 }

@@ -126,7 +126,7 @@ bool PlainSettingsFile::looksLikeText(const QByteArray &bytes)
 {
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7f)
+        if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r')
             return false;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);

@@ -37,7 +37,9 @@ public:
     // QVariantMap of its direct keys (the stored form of a record).
     static QVariantHash storeValues(const QVariantHash &flatKeys);
 
-    // Text that QSettings could have written: no NUL or other control bytes, valid UTF-8.
+    // Text that QSettings could have written: valid UTF-8 with no control bytes below 0x20 but
+    // tab and line breaks (it escapes the others). DEL (0x7F) is text: QSettings writes it
+    // as it is.
     static bool looksLikeText(const QByteArray &bytes);
     // The bytes without any line that sets a key named "password", in whatever section.
     static QByteArray withoutPasswordLines(const QByteArray &bytes);

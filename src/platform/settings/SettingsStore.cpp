@@ -54,6 +54,7 @@ void SettingsStore::load()
     if (contents.keys.contains(passwordKey)) {
         m_password = contents.keys.take(passwordKey).toString();
         m_plainPasswordFound = true;
+        m_plainPasswordMoving = true; // from the credential step on
     }
     if (contents.state == State::Damaged || contents.state == State::Unreadable)
         m_damagedFileKeys = contents.keys;
@@ -76,15 +77,20 @@ void SettingsStore::startCredentialStep()
     m_credentialStepStarted = true;
     const QString path = m_file.path();
     SettingsFileWriter::startUnheard([path] { tidyKeptAside(path); });
+    if (m_plainPasswordMoving) {
+        // The password in the clear stays in the file until the credential store holds it: a
+        // run that ends before then leaves it there for the next one to move. One typed in
+        // meanwhile replaces it.
+        if (m_passwordSet)
+            m_plainPasswordMoving = false;
+        else
+            m_credentials.write(passwordKey, m_password);
+    }
     if (m_fileHoldsPassword) {
-        // A password in the clear leaves the file now, whether or not the credential store
-        // can take it: without one, the user is asked again at the next start.
         m_saveRequested = true;
         startFileWrite();
     }
     if (m_plainPasswordFound) {
-        if (!m_passwordSet)
-            m_credentials.write(passwordKey, m_password);
         finishLoad();
     } else {
         m_credentials.read(passwordKey);
@@ -143,8 +149,10 @@ void SettingsStore::save()
 
 void SettingsStore::startFileWrite()
 {
-    // One write at a time: the next one is made from what the last one left to do.
-    if (m_writer.isBusy() || !m_saveRequested)
+    // One write at a time: the next one is made from what the last one left to do. While a
+    // password in the clear moves to the credential store, the file waits: any write would
+    // take the password out of it.
+    if (m_writer.isBusy() || !m_saveRequested || m_plainPasswordMoving)
         return;
     m_saveRequested = false;
     SettingsFileWrite write {m_file.path(), {}, std::nullopt, m_credentials.timeout()};
@@ -181,6 +189,13 @@ void SettingsStore::passwordWriteFinished(bool ok)
 {
     if (!ok)
         m_passwordChanged = true; // tried again at the next save
+    if (m_plainPasswordMoving) {
+        // The first write to end is the move. Stored or not, the password now leaves the file:
+        // without a credential store, the user is asked again at the next start.
+        m_plainPasswordMoving = false;
+        m_saveRequested = true;
+        startFileWrite();
+    }
 }
 
 bool SettingsStore::isBusy() const

@@ -61,8 +61,9 @@ public:
     // afterwards, from the event loop; loaded() follows when that read has ended, failed or
     // run out of time, never from within load().
     // A "password" found in the file (written by earlier versions) is the password of this
-    // run; it moves to the credential store and leaves the file at once, even when the
-    // credential store cannot take it. A damaged file gives every key that reads cleanly;
+    // run; it moves to the credential store and leaves the file once the credential store
+    // holds it, or has failed to take it (then the user is asked again at the next start).
+    // File writes wait until then. A damaged file gives every key that reads cleanly;
     // a file that cannot be read, or holds binary bytes, gives nothing. Either is kept aside
     // (as <file>.unreadable-<time>, without its password) before the next write replaces it.
     void load();
@@ -134,6 +135,9 @@ private:
     bool m_passwordChanged = false; // not yet handed to the credential store
     // A password written in the clear by an earlier version, found at the load.
     bool m_plainPasswordFound = false;
+    // It is to be written or being written to the credential store, and stays in the file
+    // until that has ended.
+    bool m_plainPasswordMoving = false;
 
     // What the file on disk still needs beyond the changed keys.
     bool m_fileHoldsPassword = false;

@@ -27,12 +27,13 @@
 //
 // The text's encoding is worked out by FeedEncoding: UTF-8, UTF-16 of either byte order with
 // or without a byte order mark, or the one the XML declaration names; white space before the
-// declaration is let through. Unreadable, and so no answer: text that is not of its encoding,
-// a body that is no well-formed XML, a root other than `rss` in no namespace, a document type
-// declaration with an internal subset, a tag with more attributes or a document with more
-// namespace declarations than any feed needs (see TagScan), nesting deeper than maxDepth, and
-// a reference to an entity that is not declared (possible only with an external DTD, which is
-// never loaded). No entity is ever declared or expanded, so expansion bombs cost nothing.
+// declaration is let through. Unreadable, and so no answer: text that is not of its encoding
+// or holds U+0000, UTF-32, a body that is no well-formed XML, a root other than `rss` in no
+// namespace, a document type declaration with an internal subset, a tag with more attributes
+// or more namespace declarations in scope at once than any feed needs (see TagScan), nesting
+// deeper than maxDepth, and a reference to an entity that is not declared (possible only with
+// an external DTD, which is never loaded). No entity is ever declared or expanded, so
+// expansion bombs cost nothing.
 //
 // Too large: more than maxEntities entities and collection items (a feed of a thousand
 // items has about 5,000); the decoder stops there, before the memory is spent.

@@ -86,11 +86,28 @@ QByteArray sharedTail(const QByteArray &body, QByteArrayView tail)
     return QByteArray::fromRawData(tail.data(), tail.size());
 }
 
-} // namespace
-
-std::optional<FeedEncoding::Text> FeedEncoding::toUtf8(const QByteArray &body)
+// UTF-32 shows in its byte order mark, else in its first character, ASCII in any feed ("<"
+// or white space): three zero bytes before or after it.
+bool isUtf32(QByteArrayView bytes)
 {
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))
+        || bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        return true;
+    if (bytes.size() < 4)
+        return false;
+    const bool zeroFirst = bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] != 0;
+    const bool zeroLast = bytes[0] != 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 0;
+    return zeroFirst || zeroLast;
+}
+
+std::optional<FeedEncoding::Text> readableText(const QByteArray &body)
+{
+    using Text = FeedEncoding::Text;
     const QByteArrayView bytes(body);
+    // The XML reader would find UTF-32 by itself, where TagScan would read its bytes as ASCII.
+    // No feed is written in it: it is refused, as other encodings the app does not read are.
+    if (isUtf32(bytes))
+        return std::nullopt;
     if (bytes.startsWith("\xFE\xFF"))
         return fromUtf16(bytes.sliced(2), QStringDecoder::Utf16BE);
     if (bytes.startsWith("\xFF\xFE"))
@@ -121,4 +138,16 @@ std::optional<FeedEncoding::Text> FeedEncoding::toUtf8(const QByteArray &body)
     if (!text)
         return std::nullopt;
     return Text {text->toUtf8(), true};
+}
+
+} // namespace
+
+std::optional<FeedEncoding::Text> FeedEncoding::toUtf8(const QByteArray &body)
+{
+    std::optional<Text> text = readableText(body);
+    // XML allows no U+0000 anywhere. Without zero bytes, no text handed on as it is can be
+    // taken for UTF-16 or UTF-32 by the reader either: its markup would need them.
+    if (text && text->utf8.contains('\0'))
+        return std::nullopt;
+    return text;
 }

@@ -11,7 +11,8 @@
 //
 // Refused, and so no feed: bytes that are not text of the encoding they are in (invalid
 // UTF-8 or UTF-16, a byte above 0x7F in a feed that declares US-ASCII, a byte that the
-// declared encoding does not define), an encoding that is not known, and a declaration that
+// declared encoding does not define), text holding U+0000 (which XML forbids), UTF-32 (with or
+// without a byte order mark) and any other encoding that is not known, and a declaration that
 // contradicts the byte order mark or the first bytes.
 namespace FeedEncoding {
 

@@ -1,5 +1,7 @@
 #include "services/braskrss/TagScan.h"
 
+#include <QVarLengthArray>
+
 #include <cstring>
 
 namespace {
@@ -32,12 +34,22 @@ private:
     bool skipQuoted();
     bool scanDoctype();
     bool scanTag();
+    bool scanEndTag();
 
     const char *m_data;
     qsizetype m_size;
     qsizetype m_pos = 0;
     int m_maxAttributes;
-    int m_namespaceDeclarations = 0;
+    // The namespace declarations in scope: those of the open elements. Only elements that
+    // declare some are remembered, so there are never more of them than the limit allows.
+    struct Declaring
+    {
+        qsizetype depth;
+        int declarations;
+    };
+    QVarLengthArray<Declaring, TagScan::maxNamespaceDeclarations> m_declaring;
+    int m_declarationsInScope = 0;
+    qsizetype m_openElements = 0;
 };
 
 bool Scan::skipPast(QByteArrayView terminator)
@@ -81,10 +93,11 @@ bool Scan::scanDoctype()
 }
 
 // A start tag from just after its "<": every "=" outside a quoted value ends an attribute's
-// name; the name tells a namespace declaration.
+// name; the name tells a namespace declaration, which is in scope until the element ends.
 bool Scan::scanTag()
 {
     int attributes = 0;
+    int declarations = 0;
     qsizetype nameStart = -1;
     qsizetype nameEnd = -1;
     while (m_pos < m_size) {
@@ -96,8 +109,16 @@ bool Scan::scanTag()
             continue;
         }
         ++m_pos;
-        if (c == '>')
+        if (c == '>') {
+            if (m_data[m_pos - 2] == '/') // an empty element ends here, with its declarations
+                return true;
+            ++m_openElements;
+            if (declarations > 0) {
+                m_declaring.append({m_openElements, declarations});
+                m_declarationsInScope += declarations;
+            }
             return true;
+        }
         if (c == '<')
             return false;
         if (isXmlSpace(c)) {
@@ -110,7 +131,7 @@ bool Scan::scanTag()
                 const QByteArrayView name(
                     m_data + nameStart, (nameEnd < 0 ? m_pos - 1 : nameEnd) - nameStart);
                 if ((name == "xmlns" || name.startsWith("xmlns:"))
-                    && ++m_namespaceDeclarations > TagScan::maxNamespaceDeclarations)
+                    && m_declarationsInScope + ++declarations > TagScan::maxNamespaceDeclarations)
                     return false;
             }
             nameStart = -1;
@@ -120,6 +141,20 @@ bool Scan::scanTag()
         }
     }
     return false;
+}
+
+// An end tag from just after its "</". The reader checks that it matches its start tag; here
+// it only closes the innermost open element.
+bool Scan::scanEndTag()
+{
+    if (!skipPast(">") || m_openElements == 0)
+        return false;
+    if (!m_declaring.isEmpty() && m_declaring.back().depth == m_openElements) {
+        m_declarationsInScope -= m_declaring.back().declarations;
+        m_declaring.removeLast();
+    }
+    --m_openElements;
+    return true;
 }
 
 bool Scan::run()
@@ -146,7 +181,7 @@ bool Scan::run()
             ok = false;
         } else if (startsWith("</")) {
             m_pos += 2;
-            ok = skipPast(">");
+            ok = scanEndTag();
         } else {
             ++m_pos;
             ok = scanTag();

@@ -7,8 +7,9 @@
 //  - a tag with more attributes than a feed needs: the reader checks a tag's attributes
 //    against each other in quadratic time, so tens of thousands of them hold the UI thread
 //    for seconds;
-//  - more namespace declarations than a feed needs: the reader looks each prefix up through
-//    every declaration in scope;
+//  - more namespace declarations in scope at once (on the open elements) than a feed needs:
+//    the reader looks each prefix up through every declaration in scope. A feed may declare
+//    the same namespace again on each of thousands of elements; only the open ones count;
 //  - a document type declaration with an internal subset: the reader checks every start tag
 //    against every attribute default declared there. A feed needs no internal subset; a
 //    declaration that only names an external DTD is let through (that DTD is never fetched).
