@@ -175,6 +175,105 @@ private slots:
         QCOMPARE(ui.title(), QString("New Keyword Research")); // the form stays
     }
 
+    // Every country is too long a list to scroll through: a search above it narrows the rows.
+    void theSearchFindsACountry()
+    {
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        QVERIFY(ui.find("filterInput")->position().y() < ui.find("list")->position().y());
+        QVERIFY(ui.type("filterInput", "germ"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.text("listPopUpRow_0"), QString("Germany"), 8000);
+        QVERIFY(!ui.find("listPopUpRow_1"));
+        QVERIFY(pickerOpen(ui)); // typing chooses nothing
+        shoot(ui, "country-picker-search");
+        QVERIFY(ui.tap("listPopUpRow_0"));
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("countryInput"), QString("Germany"));
+
+        // Accents need not be typed; a search that leaves nothing says so.
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        QCOMPARE(ui.text("filterInput"), QString()); // a new picker, a new search
+        QVERIFY(ui.type("filterInput", "zz"));
+        QVERIFY(ui.waitFor("noMatchLabel"));
+        QVERIFY(!ui.find("listPopUpRow_0"));
+        shoot(ui, "country-picker-no-match");
+        QVERIFY(ui.tap("clearFilterBtn"));
+        QVERIFY(ui.waitFor("listPopUpRow_0"));
+        QVERIFY(!ui.find("noMatchLabel"));
+        QVERIFY(ui.type("filterInput", "curacao"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.text("listPopUpRow_0"), QString("Curaçao"), 8000);
+        QVERIFY(ui.tap("listPopUpRow_0"));
+        QCOMPARE(ui.text("countryInput"), QString("Curaçao"));
+    }
+
+    // On a desktop: typing goes to the search, the arrow keys move a highlight, Enter chooses.
+    void theKeyboardSearchesAndChooses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("typed, Enter") << "germ" << 0 << "Germany";
+        QTest::newRow("typed, Down, Enter") << "united" << 1 << "United Arab Emirates";
+        QTest::newRow("past the last row")
+            << "united" << 9 << "United States Minor Outlying Islands";
+    }
+
+    void theKeyboardSearchesAndChooses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(QString, chosen);
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        QTest::keyClick(ui.window(), Qt::Key_Return); // nothing highlighted yet: no choice
+        ui.settle();
+        QVERIFY(pickerOpen(ui));
+        for (const QChar c : typed)
+            QTest::keyClick(ui.window(), c.toLatin1());
+        ui.settle();
+        QCOMPARE(ui.text("filterInput"), typed);
+        QVERIFY(ui.find("filterInput")->hasActiveFocus());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(ui.window(), Qt::Key_Down);
+        ui.settle();
+        if (downs == 1)
+            shoot(ui, "country-picker-keyboard");
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        ui.settle();
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("countryInput"), chosen);
+    }
+
+    void aSearchedPickerClosesWithoutAChoice_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape in the search") << true;
+    }
+
+    void aSearchedPickerClosesWithoutAChoice()
+    {
+        QFETCH(bool, escape);
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        QVERIFY(ui.type("filterInput", "germ"));
+        if (escape)
+            QTest::keyClick(ui.window(), Qt::Key_Escape);
+        else
+            QVERIFY(ui.tap("closeLabel"));
+        ui.settle();
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("countryInput"), QString("United States"));
+        QCOMPARE(ui.title(), QString("New Keyword Research"));
+    }
+
     void theStarterPlanShowsTheUpgradePage()
     {
         UiDriver ui;
