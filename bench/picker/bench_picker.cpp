@@ -5,6 +5,7 @@
 //  - keystroke_median_ms, keystroke_max_ms: from a key typed into the search ("united",
 //    letter by letter, then cleared at once) to the frame that shows the rows it leaves.
 // Medians over the runs (5 unless given); the figures are printed last, as one JSON object.
+#include "ListFigures.h"
 #include "Main.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
@@ -26,7 +27,6 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -37,25 +37,11 @@ namespace {
 // A brisk flick: about 3,600 logical pixels a second at 60 frames a second.
 constexpr double pixelsPerFrame = 60;
 
-double percentile(std::vector<double> values, double fraction)
+// Only an item on display counts.
+QQuickItem *findShown(QQuickItem *root, const QString &objectName)
 {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = std::size_t(fraction * double(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
-{
-    if (root->objectName() == objectName && root->isVisible())
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
+    QQuickItem *found = ListFigures::findItem(root, objectName);
+    return found && found->isVisible() ? found : nullptr;
 }
 
 // Milliseconds from `change` to the frame that shows it.
@@ -91,11 +77,11 @@ bool measure(Main &app, Shell &shell, Run &run)
     clock.start();
     form->countryInput_clickHandler();
     if (!QTest::qWaitFor(
-            [&] { return findItem(root, QStringLiteral("listPopUpRow_0")) != nullptr; }, 10000))
+            [&] { return findShown(root, QStringLiteral("listPopUpRow_0")) != nullptr; }, 10000))
         return false;
     run.openMs = double(clock.nsecsElapsed()) / 1e6;
     QTest::qWait(300); // the pop-up's fade-in
-    QQuickItem *list = findItem(root, QStringLiteral("list"));
+    QQuickItem *list = findShown(root, QStringLiteral("list"));
     ListPopUp *picker = form->picker();
     if (!list || !picker)
         return false;
@@ -158,9 +144,9 @@ int main(int argc, char *argv[])
             return 1;
         }
         open.push_back(run.openMs);
-        frameMedian.push_back(percentile(run.frameMs, 0.5));
-        frameP99.push_back(percentile(run.frameMs, 0.99));
-        keyMedian.push_back(percentile(run.keystrokeMs, 0.5));
+        frameMedian.push_back(ListFigures::percentile(run.frameMs, 0.5));
+        frameP99.push_back(ListFigures::percentile(run.frameMs, 0.99));
+        keyMedian.push_back(ListFigures::percentile(run.keystrokeMs, 0.5));
         keyMax.push_back(*std::max_element(run.keystrokeMs.begin(), run.keystrokeMs.end()));
         std::printf("run %d: open to rows %.1f ms; %zu frames, median %.2f ms, p99 %.2f ms; "
                     "keystrokes median %.2f ms, max %.2f ms\n",
@@ -168,11 +154,11 @@ int main(int argc, char *argv[])
             keyMedian.back(), keyMax.back());
     }
     QJsonObject result;
-    result["open_to_rows_ms"] = percentile(open, 0.5);
-    result["frame_median_ms"] = percentile(frameMedian, 0.5);
-    result["frame_p99_ms"] = percentile(frameP99, 0.5);
-    result["keystroke_median_ms"] = percentile(keyMedian, 0.5);
-    result["keystroke_max_ms"] = percentile(keyMax, 0.5);
+    result["open_to_rows_ms"] = ListFigures::percentile(open, 0.5);
+    result["frame_median_ms"] = ListFigures::percentile(frameMedian, 0.5);
+    result["frame_p99_ms"] = ListFigures::percentile(frameP99, 0.5);
+    result["keystroke_median_ms"] = ListFigures::percentile(keyMedian, 0.5);
+    result["keystroke_max_ms"] = ListFigures::percentile(keyMax, 0.5);
     std::printf("goal: frame and keystroke times under 16.7 ms\n%s\n",
         QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
     return 0;

@@ -101,6 +101,16 @@ struct OneScreen
         navigator.start(0);
     }
     Screen *opener() const { return navigator.activeScreen(); }
+    // A pop-up over the screen listing the items by name, as the new research form opens it.
+    ListPopUp *open(const ListPtr &items, Closing *closing)
+    {
+        auto *popUp = new ListPopUp(opener());
+        watchClose(popUp, closing);
+        popUp->setDataProvider(items);
+        popUp->setLabelField("name");
+        navigator.openPopUp(opener(), popUp);
+        return popUp;
+    }
     Navigator navigator;
 };
 
@@ -234,13 +244,9 @@ private slots:
     {
         QFETCH(int, row);
         OneScreen shown;
-        QPointer<ListPopUp> popUp = new ListPopUp(shown.opener());
         Closing closing;
-        watchClose(popUp, &closing);
         const ListPtr items = countries();
-        popUp->setDataProvider(items);
-        popUp->setLabelField("name");
-        shown.navigator.openPopUp(shown.opener(), popUp);
+        QPointer<ListPopUp> popUp = shown.open(items, &closing);
         QCOMPARE(popUp->list->selectedIndex(), -1); // opens with nothing selected
 
         popUp->list->select(row);
@@ -261,21 +267,27 @@ private slots:
     {
         QTest::addColumn<bool>("backKey");
         QTest::addColumn<bool>("empty");
-        QTest::newRow("close label") << false << false;
-        QTest::newRow("back key") << true << false;
-        QTest::newRow("close label, nothing listed") << false << true;
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("close label") << false << false << "";
+        QTest::newRow("back key") << true << false << "";
+        QTest::newRow("close label, nothing listed") << false << true << "";
+        // One row left by the search, and still nothing chosen.
+        QTest::newRow("close label after a search") << false << false << "germ";
+        QTest::newRow("back key after a search") << true << false << "germ";
     }
 
     void theCloseLabelAndTheBackKeyCloseWithoutCommit()
     {
         QFETCH(bool, backKey);
         QFETCH(bool, empty);
+        QFETCH(QString, searched);
         Screen opener;
         auto *popUp = new ListPopUp(&opener);
         Closing closing;
         watchClose(popUp, &closing);
         popUp->setDataProvider(empty ? ObservableList::create({}) : countries());
         popUp->setLabelField("name");
+        popUp->filterInput->setText(searched);
         if (backKey)
             popUp->backKey_pressHandler();
         else
@@ -343,13 +355,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, chosen);
         OneScreen shown;
-        QPointer<ListPopUp> popUp = new ListPopUp(shown.opener());
         Closing closing;
-        watchClose(popUp, &closing);
         const ListPtr items = manyCountries();
-        popUp->setDataProvider(items);
-        popUp->setLabelField("name");
-        shown.navigator.openPopUp(shown.opener(), popUp);
+        QPointer<ListPopUp> popUp = shown.open(items, &closing);
         ChangeLog log(*popUp);
 
         popUp->filterInput->setText(typed);
@@ -364,32 +372,6 @@ private slots:
         QVERIFY(log.events.isEmpty());
         QCOMPARE(popUp->dataProvider(), items);
         QCOMPARE(rowLabelsOf(items), rowLabelsOf(manyCountries())); // the collection untouched
-    }
-
-    void closingWithoutChoiceAfterASearch_data()
-    {
-        QTest::addColumn<bool>("backKey");
-        QTest::newRow("close label") << false;
-        QTest::newRow("back key") << true;
-    }
-
-    void closingWithoutChoiceAfterASearch()
-    {
-        QFETCH(bool, backKey);
-        Screen opener;
-        auto *popUp = new ListPopUp(&opener);
-        Closing closing;
-        watchClose(popUp, &closing);
-        popUp->setDataProvider(manyCountries());
-        popUp->setLabelField("name");
-        popUp->filterInput->setText("germ"); // one row left, none chosen
-        if (backKey)
-            popUp->backKey_pressHandler();
-        else
-            popUp->closeLabel_clickHandler();
-        QCOMPARE(closing.count, 1);
-        QVERIFY(!closing.commit);
-        QVERIFY(closing.data.isEmpty());
     }
 
     void theCurrentChoiceIsMarkedWhereverItIsShown()

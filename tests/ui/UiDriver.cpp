@@ -5,6 +5,7 @@
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -108,6 +109,17 @@ QString UiDriver::label(const QString &objectName) const
 {
     QQuickItem *item = find(objectName);
     return item ? item->property("label").toString() : QString();
+}
+
+bool UiDriver::shoot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return true;
+    settle(300);
+    QDir().mkpath(folder);
+    const QString scale = QString::number(window()->devicePixelRatio());
+    return window()->grabWindow().save(QDir(folder).filePath(name + "@" + scale + "x.png"));
 }
 
 void UiDriver::settle(int milliseconds)

@@ -41,6 +41,9 @@ public:
     QString label(const QString &objectName) const;
     // Waits until the visible item with this object name exists.
     bool waitFor(const QString &objectName, int timeoutMs = 8000);
+    // With ORVANE_SCREENSHOT_DIR set, saves the window there as NAME@<scale>x.png once the
+    // scene has settled, for a person to look at; otherwise does nothing.
+    bool shoot(const QString &name);
     // Lets the scene settle: pending events, bindings and deferred deletions.
     void settle(int milliseconds = 50);
 

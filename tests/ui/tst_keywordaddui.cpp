@@ -3,7 +3,6 @@
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -29,16 +28,6 @@ private:
         ui.fixture().storeCredentials(user, pass);
         return ui.start() && ui.waitFor("keywordRow_0") && ui.tap("addKeywordBtn")
             && ui.waitFor("phraseInput");
-    }
-
-    static void shoot(UiDriver &ui, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        ui.settle(300);
-        QDir().mkpath(folder);
-        QVERIFY(ui.window()->grabWindow().save(QDir(folder).filePath(name + ".png")));
     }
 
     static bool pickerOpen(UiDriver &ui) { return ui.find("listPopUpVeil") != nullptr; }
@@ -68,7 +57,7 @@ private slots:
         QCOMPARE(ui.text("languageInput"), QString("English"));
         QCOMPARE(ui.text("countryInput"), QString("United States"));
         QVERIFY(!ui.find("startSearchBtn")->isEnabled());
-        shoot(ui, "form");
+        QVERIFY(ui.shoot("form"));
 
         QVERIFY(ui.type("phraseInput", "garden hose"));
         QVERIFY(!ui.find("websiteInput")->isEnabled());
@@ -78,7 +67,7 @@ private slots:
             int(Qt::ImhNoPredictiveText));
         QVERIFY(ui.find("websiteInput")->property("inputMethodHints").toInt()
             & Qt::ImhUrlCharactersOnly);
-        shoot(ui, "form-typed");
+        QVERIFY(ui.shoot("form-typed"));
 
         QTest::keyClick(ui.window(), Qt::Key_Return); // Enter starts it
         QTRY_COMPARE_WITH_TIMEOUT(ui.title(), QString("Keywords"), 8000);
@@ -107,7 +96,7 @@ private slots:
         QCOMPARE(veil->size(), QSizeF(ui.window()->size()));
         QCOMPARE(ui.text("listPopUpRow_0"), QString("United States"));
         QVERIFY(ui.find("currentChoiceMark")); // on the row of the current choice
-        shoot(ui, "country-picker");
+        QVERIFY(ui.shoot("country-picker"));
 
         // The screen beneath takes no input: neither its back button nor its start button.
         const QPointF back = ui.find("backBtn")->mapToScene({10, 10});
@@ -125,7 +114,7 @@ private slots:
         // The next picker opens at the current choice, even far down the list.
         QVERIFY(ui.tap("languageInput"));
         QVERIFY(ui.waitFor("listPopUpRow_0"));
-        shoot(ui, "language-picker");
+        QVERIFY(ui.shoot("language-picker"));
         QVERIFY(ui.tap("closeLabel"));
         QVERIFY(!pickerOpen(ui));
         QCOMPARE(ui.text("languageInput"), QString("English"));
@@ -148,7 +137,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rowInView(ui, 248), 8000); // opened at the choice
         QVERIFY(!rowInView(ui, 0));
         QVERIFY(ui.find("currentChoiceMark"));
-        shoot(ui, "country-picker-far-down");
+        QVERIFY(ui.shoot("country-picker-far-down"));
     }
 
     void theBackControlClosesWithoutAChoice_data()
@@ -187,7 +176,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ui.text("listPopUpRow_0"), QString("Germany"), 8000);
         QVERIFY(!ui.find("listPopUpRow_1"));
         QVERIFY(pickerOpen(ui)); // typing chooses nothing
-        shoot(ui, "country-picker-search");
+        QVERIFY(ui.shoot("country-picker-search"));
         QVERIFY(ui.tap("listPopUpRow_0"));
         QVERIFY(!pickerOpen(ui));
         QCOMPARE(ui.text("countryInput"), QString("Germany"));
@@ -199,7 +188,7 @@ private slots:
         QVERIFY(ui.type("filterInput", "zz"));
         QVERIFY(ui.waitFor("noMatchLabel"));
         QVERIFY(!ui.find("listPopUpRow_0"));
-        shoot(ui, "country-picker-no-match");
+        QVERIFY(ui.shoot("country-picker-no-match"));
         QVERIFY(ui.tap("clearFilterBtn"));
         QVERIFY(ui.waitFor("listPopUpRow_0"));
         QVERIFY(!ui.find("noMatchLabel"));
@@ -242,7 +231,7 @@ private slots:
             QTest::keyClick(ui.window(), Qt::Key_Down);
         ui.settle();
         if (downs == 1)
-            shoot(ui, "country-picker-keyboard");
+            QVERIFY(ui.shoot("country-picker-keyboard"));
         QTest::keyClick(ui.window(), Qt::Key_Return);
         ui.settle();
         QVERIFY(!pickerOpen(ui));
@@ -284,7 +273,7 @@ private slots:
         QVERIFY(ui.waitFor("upgradeBtn"));
         QVERIFY(!ui.text("bodyLabel").isEmpty());
         QVERIFY(!ui.find("tabBar"));
-        shoot(ui, "upgrade");
+        QVERIFY(ui.shoot("upgrade"));
         QVERIFY(ui.tap("upgradeBtn"));
         QCOMPARE(ui.app()->navigator()->browser()->openedUrls().size(), 1);
         QCOMPARE(
@@ -304,7 +293,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ui.text("errorLabel"),
             QString("Please enter a website address such as www.example.com."), 8000);
         QVERIFY(ui.find("startSearchBtn")->isEnabled());
-        shoot(ui, "form-refused");
+        QVERIFY(ui.shoot("form-refused"));
     }
 };
 

@@ -8,7 +8,6 @@
 #include "views/SettingsView.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QQuickItem>
@@ -49,17 +48,6 @@ private:
     QList<QUrl> opened(UiDriver &ui) const
     {
         return ui.app()->navigator()->browser()->openedUrls();
-    }
-
-    // With ORVANE_SCREENSHOT_DIR set, a picture of the window is saved there for a look.
-    static void shoot(UiDriver &ui, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        ui.settle(300);
-        QDir().mkpath(folder);
-        QVERIFY(ui.window()->grabWindow().save(QDir(folder).filePath(name + ".png")));
     }
 
 private slots:
@@ -198,7 +186,7 @@ private slots:
         QCOMPARE(told->role(), QAccessible::AlertMessage);
         QCOMPARE(told->text(QAccessible::Name), QString("No browser could open the page."));
         QCOMPARE(ui.title(), title); // the screen stays
-        shoot(ui, "no-browser-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(ui.shoot("no-browser-" + QString(QTest::currentDataTag()).replace(' ', '-')));
 
         // Out of the way: in the window, over the screen, clear of the tab bar.
         const QRectF bar = ui.find("noticeBar")
