@@ -36,9 +36,9 @@ Popup {
         anchors.fill: parent
         focus: true
         // The device's back control (Back on a phone, Escape or Alt+Left on a desktop, as for
-        // the screens) closes the picker without a choice.
-        // On a desktop, the arrow keys move a highlight over the rows and Enter chooses the
-        // highlighted row; typing goes to the search.
+        // the screens) closes the picker without a choice. On a desktop the arrow keys move a
+        // highlight over the rows, Enter chooses the highlighted row, and typing goes to the
+        // search.
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back
                     || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
