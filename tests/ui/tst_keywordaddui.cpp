@@ -2,6 +2,9 @@
 #include "UiDriver.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
+#include "viewComponents/ListPopUp.h"
+#include "viewComponents/ListPopUpRows.h"
+#include "views/KeywordAddView.h"
 
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -236,6 +239,35 @@ private slots:
         ui.settle();
         QVERIFY(!pickerOpen(ui));
         QCOMPARE(ui.text("countryInput"), chosen);
+    }
+
+    // Without a search, the first arrow key highlights the current choice, far down the list.
+    void theArrowKeysStartAtTheCurrentChoice()
+    {
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.type("filterInput", "germ"));
+        QVERIFY(ui.tap("listPopUpRow_0"));
+        QCOMPARE(ui.text("countryInput"), QString("Germany"));
+
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        auto *form = qobject_cast<KeywordAddView *>(ui.app()->navigator()->activeScreen());
+        QVERIFY(form && form->picker());
+        const int germany = form->picker()->markedRow();
+        QVERIFY(germany > 0);
+        QAbstractItemModel *rows = form->picker()->list->model();
+        const QString next = rows->index(germany + 1, 0).data(ListPopUpRows::LabelRole).toString();
+        QTest::keyClick(ui.window(), Qt::Key_Down); // Germany
+        QTest::keyClick(ui.window(), Qt::Key_Down); // the row below it
+        ui.settle();
+        QVERIFY(
+            ui.find(QString("listPopUpRow_%1").arg(germany + 1))->property("highlighted").toBool());
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        ui.settle();
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("countryInput"), next);
     }
 
     void aSearchedPickerClosesWithoutAChoice_data()
