@@ -1,5 +1,7 @@
 #include "ListMeasurement.h"
 
+#include "ListFigures.h"
+
 #include "Main.h"
 #include "ResidentMemory.h"
 #include "app/ScreenCatalog.h"
@@ -17,8 +19,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
 
 // Long enough for the splash to fade and the first tab to settle.
@@ -29,28 +29,10 @@ constexpr int pageSettleMs = 800;
 constexpr double pixelsPerFrame = 60;
 constexpr double mebibyte = 1024.0 * 1024.0;
 
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
-{
-    if (root->objectName() == objectName)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = std::size_t(fraction * double(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
-}
-
 } // namespace
+
+using ListFigures::findItem;
+using ListFigures::percentile;
 
 ListMeasurement::ListMeasurement(const QUrl &feedUrl, QObject *parent)
     : QObject(parent)

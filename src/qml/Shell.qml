@@ -81,6 +81,22 @@ ApplicationWindow {
                 }
             }
         }
+
+        NoticeBar {
+            id: noticeBar
+            objectName: "noticeBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            text: window.navigator.notice
+            onDismissed: window.navigator.dismissNotice()
+
+            Connections {
+                target: window.navigator
+                function onNoticeShown() { noticeBar.flash(); }
+            }
+        }
     }
 
     footer: TabBar {

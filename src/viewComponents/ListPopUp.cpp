@@ -4,15 +4,26 @@
 #include "platform/navigation/Navigator.h"
 #include "platform/navigation/Screen.h"
 #include "viewComponents/ListItems.h"
+#include "viewComponents/ListPopUpFilter.h"
 #include "viewComponents/ListPopUpRows.h"
 
 ListPopUp::ListPopUp(Screen *opener)
     : QObject(opener)
     , m_opener(opener)
     , m_rows(new ListPopUpRows(this))
+    , m_shown(new ListPopUpFilter(this))
 {
-    list->setModel(m_rows);
+    m_shown->setSourceModel(m_rows);
+    list->setModel(m_shown);
+    filterInput->setVisible(false);
+    noMatchLabel->setVisible(false);
     connect(list, &ListControl::selectionChangedByUser, this, &ListPopUp::list_changeHandler);
+    connect(filterInput, &Control::textChanged, this, &ListPopUp::filterInput_changeHandler);
+    connect(m_rows, &ListPopUpRows::countChanged, this, &ListPopUp::showSearchWhenNeeded);
+    connect(m_shown, &QAbstractItemModel::modelReset, this, &ListPopUp::shownRowsChanged);
+    connect(m_shown, &QAbstractItemModel::rowsInserted, this, &ListPopUp::shownRowsChanged);
+    connect(m_shown, &QAbstractItemModel::rowsRemoved, this, &ListPopUp::shownRowsChanged);
+    connect(m_shown, &QAbstractItemModel::layoutChanged, this, &ListPopUp::shownRowsChanged);
 }
 
 ListPopUp::~ListPopUp() = default;
@@ -81,11 +92,44 @@ void ListPopUp::setMarkedIndex(int row)
         return;
     m_markedIndex = row;
     emit markedIndexChanged();
+    emit markedRowChanged();
+}
+
+int ListPopUp::markedRow() const
+{
+    return m_markedIndex < 0 ? -1 : m_shown->shownRow(m_markedIndex);
+}
+
+void ListPopUp::setRowsInView(int rows)
+{
+    if (rows == m_rowsInView)
+        return;
+    m_rowsInView = rows;
+    showSearchWhenNeeded();
+}
+
+void ListPopUp::showSearchWhenNeeded()
+{
+    const bool longerThanTheView = m_rowsInView > 0 && m_rows->count() > m_rowsInView;
+    filterInput->setVisible(longerThanTheView || !filterInput->text().isEmpty());
+}
+
+void ListPopUp::filterInput_changeHandler()
+{
+    m_shown->setSearchText(filterInput->text());
+    showSearchWhenNeeded();
+}
+
+// Rows the search hides or shows again move the current choice's row.
+void ListPopUp::shownRowsChanged()
+{
+    noMatchLabel->setVisible(m_rows->count() > 0 && m_shown->rowCount() == 0);
+    emit markedRowChanged();
 }
 
 QVariantList ListPopUp::listSelection() const
 {
-    const QVariant item = m_rows->itemAt(list->selectedIndex());
+    const QVariant item = m_rows->itemAt(m_shown->collectionRow(list->selectedIndex()));
     return item.isValid() ? QVariantList {item} : QVariantList {};
 }
 

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class ListPopUpFilter;
 class ListPopUpRows;
 class Screen;
 
@@ -22,6 +23,10 @@ class Screen;
 // Its properties notify the pop-up's observers (subscribe(), as for entities) with name, old
 // and new value when they change: texts and Booleans compared by value, collections and items
 // by identity (see ListItems::same), so handing over the same collection again says nothing.
+//
+// A list longer than the rows in view gets a search field above it, which narrows the rows
+// shown as the user types; the collection, the properties and the rule that the first tap on
+// a row chooses it stay as they are.
 class ListPopUp : public QObject, public datamodel::PropertyChangeSource
 {
     Q_OBJECT
@@ -30,7 +35,10 @@ class ListPopUp : public QObject, public datamodel::PropertyChangeSource
     Q_PROPERTY(Control *titleLabel MEMBER titleLabel CONSTANT)
     Q_PROPERTY(ListControl *list MEMBER list CONSTANT)
     Q_PROPERTY(Control *closeLabel MEMBER closeLabel CONSTANT)
+    Q_PROPERTY(Control *filterInput MEMBER filterInput CONSTANT)
+    Q_PROPERTY(Control *noMatchLabel MEMBER noMatchLabel CONSTANT)
     Q_PROPERTY(int markedIndex READ markedIndex NOTIFY markedIndexChanged)
+    Q_PROPERTY(int markedRow READ markedRow NOTIFY markedRowChanged)
 
 public:
     // Made by the screen that opens it, which owns it and over which it opens.
@@ -38,9 +46,15 @@ public:
     ~ListPopUp() override;
 
     Control *const titleLabel = new Control(this);
-    // Rows with the role "label"; no row is selected when the pop-up opens.
+    // Rows with the role "label", those the search leaves; no row is selected when the pop-up
+    // opens. Its selected index counts the rows shown.
     ListControl *const list = new ListControl(this);
     Control *const closeLabel = new Control(this, tr("Cancel"));
+    // The search: what is typed narrows the rows. Shown once the list is longer than the rows
+    // in view (see setRowsInView), and for as long as it holds text.
+    Control *const filterInput = new Control(this);
+    // Shown when the search leaves no row.
+    Control *const noMatchLabel = new Control(this, tr("Nothing matches."));
 
     // The opener's own collection, not a copy.
     datamodel::ListPtr dataProvider() const { return m_dataProvider; }
@@ -60,6 +74,11 @@ public:
     // view, so that it is easy to find among many. It is no selection: tapping it still chooses.
     int markedIndex() const { return m_markedIndex; }
     void setMarkedIndex(int row);
+    // The shown row of that choice: -1 when the search hides it.
+    int markedRow() const;
+
+    // How many rows the page has room for; the page tells it whenever its size changes.
+    Q_INVOKABLE void setRowsInView(int rows);
 
     // The items of the list's selected rows.
     QVariantList listSelection() const;
@@ -77,10 +96,17 @@ signals:
     // (in both cases).
     void closed(bool commit, const QVariantList &data);
     void markedIndexChanged();
+    void markedRowChanged();
 
 private:
+    void filterInput_changeHandler();
+    void showSearchWhenNeeded();
+    void shownRowsChanged();
+
     QPointer<Screen> m_opener;
     ListPopUpRows *m_rows;
+    ListPopUpFilter *m_shown;
+    int m_rowsInView = 0;
     datamodel::ListPtr m_dataProvider;
     QString m_labelField;
     bool m_allowMultipleSelection = false;

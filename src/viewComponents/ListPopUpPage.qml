@@ -36,12 +36,28 @@ Popup {
         anchors.fill: parent
         focus: true
         // The device's back control (Back on a phone, Escape or Alt+Left on a desktop, as for
-        // the screens) closes the picker without a choice.
+        // the screens) closes the picker without a choice. On a desktop the arrow keys move a
+        // highlight over the rows, Enter chooses the highlighted row, and typing goes to the
+        // search.
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back
                     || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
                 event.accepted = true;
                 picker.popUp.backKey_pressHandler();
+            } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
+                event.accepted = true;
+                picker.moveHighlight(event.key === Qt.Key_Down ? 1 : -1);
+            } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                event.accepted = true;
+                if (picker.keyboardUsed && rows.currentIndex >= 0)
+                    picker.popUp.list.select(rows.currentIndex);
+            } else if (picker.popUp.filterInput.visible && !search.activeFocus
+                       && event.text.length > 0 && event.text.charCodeAt(0) >= 0x20
+                       && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+                event.accepted = true;
+                search.forceActiveFocus();
+                search.insert(search.cursorPosition, event.text);
+                picker.searchEdited();
             }
         }
 
@@ -69,8 +85,43 @@ Popup {
                 font.weight: Font.Medium
                 Accessible.role: Accessible.Heading
             }
-            Rectangle {
+            // Narrows the rows as the user types; for lists longer than the rows in view.
+            TextField {
+                id: search
+                objectName: "filterInput"
+                anchors.left: parent.left
+                anchors.right: parent.right
                 anchors.top: title.bottom
+                anchors.leftMargin: Theme.margin
+                anchors.rightMargin: Theme.margin
+                visible: picker.popUp.filterInput.visible
+                height: visible ? implicitHeight : 0
+                text: picker.popUp.filterInput.text
+                placeholderText: qsTr("Search")
+                rightPadding: clearSearch.visible ? clearSearch.width : padding
+                inputMethodHints: Qt.ImhNoAutoUppercase
+                font.pixelSize: Theme.bodySize
+                Accessible.name: qsTr("Search the list")
+                onTextEdited: picker.searchEdited()
+
+                ToolButton {
+                    id: clearSearch
+                    objectName: "clearFilterBtn"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: search.text.length > 0
+                    text: "\u00d7"
+                    font.pixelSize: Theme.glyphSize
+                    Accessible.name: qsTr("Clear the search")
+                    onClicked: {
+                        search.clear();
+                        picker.searchEdited();
+                    }
+                }
+            }
+            Rectangle {
+                id: rule
+                anchors.top: search.visible ? search.bottom : title.bottom
                 width: parent.width
                 height: 1
                 color: Theme.divider
@@ -81,8 +132,7 @@ Popup {
                 objectName: "list"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.top: title.bottom
-                anchors.topMargin: 1
+                anchors.top: rule.bottom
                 anchors.bottom: closeLabel.top
                 clip: true
                 model: picker.popUp.list.model
@@ -90,7 +140,7 @@ Popup {
                 Accessible.name: picker.popUp.titleLabel.text
                 // Long lists (every country) need a handle to drag.
                 ScrollBar.vertical: ScrollBar {
-                    policy: rows.contentHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    policy: rows.contentHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                     minimumSize: 0.08
                 }
 
@@ -99,7 +149,7 @@ Popup {
 
                     required property int index
                     required property string label
-                    readonly property bool marked: picker.popUp.markedIndex === index
+                    readonly property bool marked: picker.popUp.markedRow === index
 
                     objectName: "listPopUpRow_" + index
                     text: label
@@ -109,6 +159,7 @@ Popup {
                     // Clear of the scroll bar.
                     rightPadding: Theme.margin + 8
                     highlighted: picker.popUp.list.selectedIndex === index
+                                 || (picker.keyboardUsed && ListView.isCurrentItem)
                     Accessible.name: label
                     onClicked: picker.popUp.list.select(index)
                     background: RowBackground {
@@ -141,6 +192,18 @@ Popup {
                 }
             }
 
+            Label {
+                objectName: "noMatchLabel"
+                anchors.centerIn: rows
+                width: rows.width - 2 * Theme.margin
+                visible: picker.popUp.noMatchLabel.visible
+                text: picker.popUp.noMatchLabel.text
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: Theme.secondaryText
+                font.pixelSize: Theme.bodySize
+            }
+
             Rectangle {
                 anchors.bottom: closeLabel.top
                 width: parent.width
@@ -169,11 +232,44 @@ Popup {
         }
     }
 
+    // Whether the keyboard has moved the highlight or typed a search: only then is a row
+    // highlighted for Enter to choose.
+    property bool keyboardUsed: false
+    // Rows that fit between the title and the close label: a list longer than that gets the
+    // search field.
+    readonly property int rowsInView: Math.floor(
+        (height - 2 * Theme.popUpMargin - 2 * Theme.barHeight - 2) / Theme.pickerRowHeight)
+
+    function searchEdited() {
+        popUp.filterInput.text = search.text;
+        keyboardUsed = true;
+        rows.currentIndex = rows.count > 0 ? 0 : -1;
+        rows.positionViewAtBeginning();
+    }
+
+    function moveHighlight(step) {
+        if (rows.count === 0)
+            return;
+        if (!keyboardUsed) {
+            keyboardUsed = true;
+            rows.currentIndex = popUp.markedRow >= 0 ? popUp.markedRow : 0;
+        } else {
+            rows.currentIndex = Math.max(0, Math.min(rows.count - 1, rows.currentIndex + step));
+        }
+        rows.positionViewAtIndex(rows.currentIndex, ListView.Contain);
+    }
+
+    onRowsInViewChanged: popUp.setRowsInView(rowsInView)
+
     // The current choice is in view and the keys reach the picker from the start.
     onOpened: {
-        if (popUp.markedIndex >= 0)
-            rows.positionViewAtIndex(popUp.markedIndex, ListView.Center);
+        popUp.setRowsInView(rowsInView);
+        if (popUp.markedRow >= 0)
+            rows.positionViewAtIndex(popUp.markedRow, ListView.Center);
         keys.forceActiveFocus();
     }
-    Component.onCompleted: open()
+    Component.onCompleted: {
+        popUp.setRowsInView(rowsInView);
+        open();
+    }
 }

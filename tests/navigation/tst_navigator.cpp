@@ -4,6 +4,8 @@
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -195,13 +197,65 @@ private slots:
     {
         navigator->browser()->setRecordOnly(true);
         QSignalSpy opened(navigator->browser(), &BrowserOpener::opened);
-        navigator->browser()->open(QUrl("https://www.example.org/a"));
-        navigator->browser()->open(QUrl());
+        QVERIFY(navigator->browser()->open(QUrl("https://www.example.org/a")));
+        QVERIFY(!navigator->browser()->open(QUrl()));
         QCOMPARE(
             navigator->browser()->openedUrls(), QList<QUrl> {QUrl("https://www.example.org/a")});
         QCOMPARE(opened.count(), 1);
+        QCOMPARE(navigator->notice(), QString());
+    }
+
+    // The offscreen platform these tests run on has no browser, as a phone may have none: the
+    // system's own answer is what the user is told.
+    void aPageNoBrowserTakesIsNoticed()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
+        QSignalSpy refused(navigator->browser(), &BrowserOpener::refused);
+        QSignalSpy changed(navigator, &Navigator::noticeChanged);
+        QSignalSpy shown(navigator, &Navigator::noticeShown);
+        const QUrl page("https://www.example.org/a");
+
+        QVERIFY(!navigator->browser()->open(page));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(navigator->notice(), QString("No browser could open the page."));
+        QVERIFY(!navigator->browser()->open(page)); // tried again: shown again, same words
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(navigator->browser()->openedUrls(), (QList<QUrl> {page, page}));
+        QVERIFY(log.isEmpty()); // the screens stay as they are
+    }
+
+    void theNoticeGoes_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("another screen is shown") << "push Detail";
+        QTest::newRow("another tab is shown") << "tab 1";
+        QTest::newRow("a page opens") << "open";
+        QTest::newRow("it is tapped away") << "dismiss";
+        QTest::newRow("after a while") << "wait";
+    }
+
+    void theNoticeGoes()
+    {
+        QFETCH(QString, command);
+        QElapsedTimer shownFor;
+        shownFor.start();
+        navigator->showNotice("Something happened.");
+        QCOMPARE(navigator->notice(), QString("Something happened."));
+        if (command == "open") {
+            navigator->browser()->setRecordOnly(true);
+            navigator->browser()->open(QUrl("https://www.example.org/a"));
+        } else if (command == "dismiss") {
+            navigator->dismissNotice();
+        } else if (command != "wait") {
+            run(command);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(
+            navigator->notice(), QString(), 4 * Navigator::noticeMilliseconds);
+        if (command == "wait") // long enough to be read
+            QVERIFY(shownFor.elapsed() >= Navigator::noticeMilliseconds * 9 / 10);
     }
 };
 
-QTEST_GUILESS_MAIN(TestNavigator)
+QTEST_MAIN(TestNavigator)
 #include "tst_navigator.moc"

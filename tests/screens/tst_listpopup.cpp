@@ -4,6 +4,7 @@
 #include "valueObjects/Keyword.h"
 #include "valueObjects/ListItem.h"
 #include "viewComponents/ListPopUp.h"
+#include "viewComponents/ListPopUpFilter.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
@@ -28,6 +29,16 @@ ListPtr countries()
         {item("US", "United States"), item("DE", "Germany"), item("FR", "France")});
 }
 
+// Names as a country list writes them, accents and all.
+ListPtr manyCountries()
+{
+    QVariantList items;
+    for (const char *name : {"Åland Islands", "Côte d’Ivoire", "Curaçao", "Germany", "Réunion",
+             "Türkiye", "United Kingdom", "United States", "Færøerne"})
+        items << item(QString::fromUtf8(name).left(2).toUpper(), QString::fromUtf8(name));
+    return ObservableList::create(items);
+}
+
 QStringList rowLabels(const ListPopUp &popUp)
 {
     QAbstractItemModel *model = popUp.list->model();
@@ -36,6 +47,14 @@ QStringList rowLabels(const ListPopUp &popUp)
     for (int row = 0; row < model->rowCount(); ++row)
         labels << model->data(model->index(row, 0), role).toString();
     return labels;
+}
+
+QStringList rowLabelsOf(const ListPtr &items)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < items->size(); ++i)
+        names << items->at(i).value<ListItem>().name;
+    return names;
 }
 
 // What the pop-up told its observers.
@@ -82,6 +101,16 @@ struct OneScreen
         navigator.start(0);
     }
     Screen *opener() const { return navigator.activeScreen(); }
+    // A pop-up over the screen listing the items by name, as the new research form opens it.
+    ListPopUp *open(const ListPtr &items, Closing *closing)
+    {
+        auto *popUp = new ListPopUp(opener());
+        watchClose(popUp, closing);
+        popUp->setDataProvider(items);
+        popUp->setLabelField("name");
+        navigator.openPopUp(opener(), popUp);
+        return popUp;
+    }
     Navigator navigator;
 };
 
@@ -215,13 +244,9 @@ private slots:
     {
         QFETCH(int, row);
         OneScreen shown;
-        QPointer<ListPopUp> popUp = new ListPopUp(shown.opener());
         Closing closing;
-        watchClose(popUp, &closing);
         const ListPtr items = countries();
-        popUp->setDataProvider(items);
-        popUp->setLabelField("name");
-        shown.navigator.openPopUp(shown.opener(), popUp);
+        QPointer<ListPopUp> popUp = shown.open(items, &closing);
         QCOMPARE(popUp->list->selectedIndex(), -1); // opens with nothing selected
 
         popUp->list->select(row);
@@ -242,21 +267,27 @@ private slots:
     {
         QTest::addColumn<bool>("backKey");
         QTest::addColumn<bool>("empty");
-        QTest::newRow("close label") << false << false;
-        QTest::newRow("back key") << true << false;
-        QTest::newRow("close label, nothing listed") << false << true;
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("close label") << false << false << "";
+        QTest::newRow("back key") << true << false << "";
+        QTest::newRow("close label, nothing listed") << false << true << "";
+        // One row left by the search, and still nothing chosen.
+        QTest::newRow("close label after a search") << false << false << "germ";
+        QTest::newRow("back key after a search") << true << false << "germ";
     }
 
     void theCloseLabelAndTheBackKeyCloseWithoutCommit()
     {
         QFETCH(bool, backKey);
         QFETCH(bool, empty);
+        QFETCH(QString, searched);
         Screen opener;
         auto *popUp = new ListPopUp(&opener);
         Closing closing;
         watchClose(popUp, &closing);
         popUp->setDataProvider(empty ? ObservableList::create({}) : countries());
         popUp->setLabelField("name");
+        popUp->filterInput->setText(searched);
         if (backKey)
             popUp->backKey_pressHandler();
         else
@@ -264,6 +295,204 @@ private slots:
         QCOMPARE(closing.count, 1);
         QVERIFY(!closing.commit);
         QVERIFY(closing.data.isEmpty()); // the list's selection: none
+    }
+
+    void theSearchNarrowsTheRows_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList all = rowLabelsOf(manyCountries());
+        QTest::newRow("nothing typed") << "" << all;
+        QTest::newRow("only spaces") << "   " << all;
+        QTest::newRow("start of a name") << "germ" << QStringList {"Germany"};
+        QTest::newRow("upper case") << "GERMANY" << QStringList {"Germany"};
+        QTest::newRow("spaces around") << " germ " << QStringList {"Germany"};
+        QTest::newRow("inside a name, in order")
+            << "nited" << QStringList {"United Kingdom", "United States"};
+        QTest::newRow("accent in the name, none typed") << "cote" << QStringList {"Côte d’Ivoire"};
+        QTest::newRow("cedilla") << "curacao" << QStringList {"Curaçao"};
+        QTest::newRow("ring") << "aland" << QStringList {"Åland Islands"};
+        QTest::newRow("accent typed") << "RÉUNION" << QStringList {"Réunion"};
+        QTest::newRow("accent typed, none in the name") << "gérmany" << QStringList {"Germany"};
+        QTest::newRow("letters without a separable accent")
+            << "faeroerne" << QStringList {"Færøerne"};
+        QTest::newRow("keyboard apostrophe") << "d'ivoire" << QStringList {"Côte d’Ivoire"};
+        QTest::newRow("two words") << "d states" << QStringList {"United States"};
+        QTest::newRow("no match") << "atlantis" << QStringList {};
+    }
+
+    void theSearchNarrowsTheRows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        Screen opener;
+        ListPopUp popUp(&opener);
+        popUp.setDataProvider(manyCountries());
+        popUp.setLabelField("name");
+        popUp.filterInput->setText(typed);
+        QCOMPARE(rowLabels(popUp), shown);
+        QCOMPARE(popUp.noMatchLabel->isVisible(), shown.isEmpty());
+        popUp.filterInput->setText(QString()); // cleared: every row again
+        QCOMPARE(rowLabels(popUp).size(), popUp.dataProvider()->size());
+        QVERIFY(!popUp.noMatchLabel->isVisible());
+    }
+
+    // The search is presentation: the collection, the properties and their notifications
+    // stay as they are, and the rules of closing hold for the rows shown.
+    void aTapOnAShownRowChoosesThatRowsItem_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("second of two") << "united" << 1 << "United States";
+        QTest::newRow("only one") << "türk" << 0 << "Türkiye";
+        QTest::newRow("nothing typed") << "" << 3 << "Germany";
+    }
+
+    void aTapOnAShownRowChoosesThatRowsItem()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        QFETCH(QString, chosen);
+        OneScreen shown;
+        Closing closing;
+        const ListPtr items = manyCountries();
+        QPointer<ListPopUp> popUp = shown.open(items, &closing);
+        ChangeLog log(*popUp);
+
+        popUp->filterInput->setText(typed);
+        QCOMPARE(closing.count, 0); // typing chooses nothing
+        popUp->list->select(row);
+        QCOMPARE(closing.count, 1);
+        QVERIFY(closing.commit);
+        QCOMPARE(closing.data.size(), 1);
+        QCOMPARE(closing.data.first().value<ListItem>().name, chosen);
+        const int at = rowLabelsOf(items).indexOf(chosen);
+        QVERIFY(closing.data.first().constData() == items->at(at).constData()); // the item itself
+        QVERIFY(log.events.isEmpty());
+        QCOMPARE(popUp->dataProvider(), items);
+        QCOMPARE(rowLabelsOf(items), rowLabelsOf(manyCountries())); // the collection untouched
+    }
+
+    void theCurrentChoiceIsMarkedWhereverItIsShown()
+    {
+        Screen opener;
+        ListPopUp popUp(&opener);
+        popUp.setDataProvider(manyCountries());
+        popUp.setLabelField("name");
+        popUp.setMarkedIndex(7); // United States
+        QSignalSpy moved(&popUp, &ListPopUp::markedRowChanged);
+        QCOMPARE(popUp.markedRow(), 7);
+        popUp.filterInput->setText("united");
+        QCOMPARE(popUp.markedRow(), 1);
+        popUp.filterInput->setText("germ");
+        QCOMPARE(popUp.markedRow(), -1); // hidden by the search
+        popUp.filterInput->setText("");
+        QCOMPARE(popUp.markedRow(), 7);
+        QVERIFY(moved.count() >= 3);
+        QCOMPARE(popUp.markedIndex(), 7); // the opener's row, whatever is shown
+    }
+
+    void rowsFollowTheCollectionWhileSearched()
+    {
+        Screen opener;
+        ListPopUp popUp(&opener);
+        const ListPtr items = manyCountries();
+        popUp.setDataProvider(items);
+        popUp.setLabelField("name");
+        popUp.filterInput->setText("united");
+        items->append(item("AE", "United Arab Emirates"));
+        items->append(item("IT", "Italy"));
+        items->removeAt(6); // United Kingdom
+        items->replace(0, item("UY", "Uruguay, United Republic")); // in place of Åland
+        QCOMPARE(rowLabels(popUp),
+            (QStringList {"Uruguay, United Republic", "United States", "United Arab Emirates"}));
+        items->clear();
+        QCOMPARE(rowLabels(popUp), QStringList {});
+        QVERIFY(!popUp.noMatchLabel->isVisible()); // nothing to match: not the search's doing
+    }
+
+    void theSearchShowsForListsLongerThanTheView_data()
+    {
+        QTest::addColumn<int>("rowsInView"); // 0: not laid out yet
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("not laid out") << 0 << 249 << false;
+        QTest::newRow("all fit") << 10 << 9 << false;
+        QTest::newRow("just fit") << 9 << 9 << false;
+        QTest::newRow("one too many") << 8 << 9 << true;
+        QTest::newRow("every country") << 9 << 249 << true;
+        QTest::newRow("empty") << 9 << 0 << false;
+    }
+
+    void theSearchShowsForListsLongerThanTheView()
+    {
+        QFETCH(int, rowsInView);
+        QFETCH(int, rows);
+        QFETCH(bool, shown);
+        Screen opener;
+        ListPopUp popUp(&opener);
+        QVariantList items;
+        for (int i = 0; i < rows; ++i)
+            items << item(QString::number(i), QString("Country %1").arg(i));
+        popUp.setDataProvider(ObservableList::create(items));
+        popUp.setLabelField("name");
+        popUp.setRowsInView(rowsInView);
+        QCOMPARE(popUp.filterInput->isVisible(), shown);
+    }
+
+    void theSearchFollowsTheRoomAndStaysWhileItHoldsText()
+    {
+        Screen opener;
+        ListPopUp popUp(&opener);
+        const ListPtr items = manyCountries(); // nine
+        popUp.setDataProvider(items);
+        popUp.setLabelField("name");
+        popUp.setRowsInView(20);
+        QVERIFY(!popUp.filterInput->isVisible());
+        popUp.setRowsInView(5); // a smaller window
+        QVERIFY(popUp.filterInput->isVisible());
+        popUp.filterInput->setText("u");
+        popUp.setRowsInView(20);
+        QVERIFY(popUp.filterInput->isVisible()); // never hides what was typed
+        popUp.filterInput->setText("");
+        QVERIFY(!popUp.filterInput->isVisible());
+        popUp.setRowsInView(5);
+        for (int i = 0; i < 5; ++i) // the collection shrinks to fit
+            items->removeAt(0);
+        QVERIFY(!popUp.filterInput->isVisible());
+    }
+
+    void searchKeys_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("plain") << "Germany"
+                               << "germany";
+        QTest::newRow("precomposed accents") << "Saint Barthélemy"
+                                             << "saint barthelemy";
+        QTest::newRow("combining accent") << QString("Re\u0301union") << "reunion";
+        QTest::newRow("sharp s") << "Straße"
+                                 << "strasse";
+        QTest::newRow("stroke letters") << "Łódź, Ørsted, Đakovo"
+                                        << "lodz, orsted, dakovo";
+        QTest::newRow("ligatures") << "Æro, Œuvre, ﬁnd"
+                                   << "aero, oeuvre, find";
+        QTest::newRow("dotless i") << "Iğdır"
+                                   << "igdir";
+        QTest::newRow("typographic apostrophe and dash") << "Côte d’Ivoire – Guinea‑Bissau"
+                                                         << "cote d'ivoire - guinea-bissau";
+        QTest::newRow("full-width letters") << "ＵＳＡ"
+                                            << "usa";
+        QTest::newRow("other scripts keep their letters") << "Ελλάδα, 日本"
+                                                          << "ελλαδα, 日本";
+    }
+
+    void searchKeys()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QCOMPARE(ListPopUpFilter::searchKey(text), key);
     }
 
     void itIsClosedBeforeItTells()

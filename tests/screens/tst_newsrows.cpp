@@ -221,6 +221,31 @@ private slots:
         QTest::newRow("scheme-relative") << "//www.brask.example/x" << nullText << nullText << "";
         QTest::newRow("no host") << "http:///path" << nullText << nullText << "";
         QTest::newRow("not an address") << "https://exa mple.com/" << nullText << nullText << "";
+        // Links as feeds write them and browsers open them: handed on escaped.
+        QTest::newRow("space in the path")
+            << "https://www.brask.example/spring sale/" << nullText << nullText
+            << "https://www.brask.example/spring%20sale/";
+        QTest::newRow("bar in the query")
+            << "https://www.brask.example/?tags=seo|sem" << nullText << nullText
+            << "https://www.brask.example/?tags=seo%7Csem";
+        QTest::newRow("stray percent") << "https://www.brask.example/50%-off" << nullText
+                                       << nullText << "https://www.brask.example/50%25-off";
+        QTest::newRow("escape kept") << "https://www.brask.example/a%20b" << nullText << nullText
+                                     << "https://www.brask.example/a%20b";
+        QTest::newRow("letters beyond ASCII") << "https://www.brask.example/über" << nullText
+                                              << nullText << "https://www.brask.example/%C3%BCber";
+        QTest::newRow("line break inside")
+            << "https://www.brask.example/2026/\n   03/post/" << nullText << nullText
+            << "https://www.brask.example/2026/%20%20%2003/post/";
+        QTest::newRow("tolerant still refuses javascript")
+            << "javascript:alert('a b')" << nullText << nullText << "";
+        QTest::newRow("tolerant, no authority")
+            << "https:www.brask.example/a b" << nullText << nullText << "";
+        QTest::newRow("tolerant, port out of range")
+            << "https://www.brask.example:99999/a b" << nullText << nullText << "";
+        QTest::newRow("no link, permanent guid with a space")
+            << nullText << "https://www.brask.example/?p=1 2" << nullText
+            << "https://www.brask.example/?p=1%202";
         QTest::newRow("no link, permanent guid by default") << nullText << page << nullText << page;
         QTest::newRow("no link, guid marked permanent") << nullText << page << "true" << page;
         QTest::newRow("no link, guid not permanent") << nullText << page << "false"
@@ -245,7 +270,9 @@ private slots:
         item->setLink(link);
         if (!guid.isNull())
             item->setGuid(newGuid(guid, isPermaLink));
-        QCOMPARE(ItemPage::of(*item), QUrl(opened));
+        // Compared as handed to the browser, so that an address that reads the same but is
+        // escaped differently shows.
+        QCOMPARE(ItemPage::of(*item).toString(QUrl::FullyEncoded), opened);
         QCOMPARE(NewsItemRenderer::getPageNote(*item).isEmpty(), !opened.isEmpty());
     }
 

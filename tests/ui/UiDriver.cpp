@@ -126,16 +126,6 @@ bool UiDriver::rowReads(int row, const QString &label)
         [&] { return this->label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
 }
 
-bool UiDriver::keepPicture(const QString &name) const
-{
-    const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return true;
-    QDir().mkpath(folder);
-    const QString scale = QString::number(window()->devicePixelRatio());
-    return window()->grabWindow().save(QDir(folder).filePath(name + "@" + scale + "x.png"));
-}
-
 bool UiDriver::waitFor(const QString &objectName, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return find(objectName) != nullptr; }, timeoutMs);
@@ -151,6 +141,17 @@ QString UiDriver::label(const QString &objectName) const
 {
     QQuickItem *item = find(objectName);
     return item ? item->property("label").toString() : QString();
+}
+
+bool UiDriver::shoot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return true;
+    settle(300);
+    QDir().mkpath(folder);
+    const QString scale = QString::number(window()->devicePixelRatio());
+    return window()->grabWindow().save(QDir(folder).filePath(name + "@" + scale + "x.png"));
 }
 
 void UiDriver::settle(int milliseconds)

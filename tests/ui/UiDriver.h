@@ -47,11 +47,11 @@ public:
     QColor themeColour(const char *name) const;
     // Waits until the keyword list's row reads this label.
     bool rowReads(int row, const QString &label);
-    // With ORVANE_SCREENSHOT_DIR set, saves the window as it looks now, for a person to judge,
-    // as NAME@<scale>x.png.
-    bool keepPicture(const QString &name) const;
     // Waits until the visible item with this object name exists.
     bool waitFor(const QString &objectName, int timeoutMs = 8000);
+    // With ORVANE_SCREENSHOT_DIR set, saves the window there as NAME@<scale>x.png once the
+    // scene has settled, for a person to look at; otherwise does nothing.
+    bool shoot(const QString &name);
     // Lets the scene settle: pending events, bindings and deferred deletions.
     void settle(int milliseconds = 50);
 

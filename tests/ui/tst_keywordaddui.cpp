@@ -3,6 +3,9 @@
 #include "UiDriver.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
+#include "viewComponents/ListPopUp.h"
+#include "viewComponents/ListPopUpRows.h"
+#include "views/KeywordAddView.h"
 
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -64,8 +67,7 @@ private slots:
         QCOMPARE(ui.text("languageInput"), QString("English"));
         QCOMPARE(ui.text("countryInput"), QString("United States"));
         QVERIFY(!ui.find("startSearchBtn")->isEnabled());
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("form"));
+        QVERIFY(ui.shoot("form"));
 
         QVERIFY(ui.type("phraseInput", "garden hose"));
         QVERIFY(!ui.find("websiteInput")->isEnabled());
@@ -75,8 +77,7 @@ private slots:
             int(Qt::ImhNoPredictiveText));
         QVERIFY(ui.find("websiteInput")->property("inputMethodHints").toInt()
             & Qt::ImhUrlCharactersOnly);
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("form-typed"));
+        QVERIFY(ui.shoot("form-typed"));
 
         QTest::keyClick(ui.window(), Qt::Key_Return); // Enter starts it
         QTRY_COMPARE_WITH_TIMEOUT(ui.title(), QString("Keywords"), 8000);
@@ -132,8 +133,7 @@ private slots:
             <= ui.find(typed)
                    ->mapToScene({0, ui.find(typed)->property("topPadding").toReal()})
                    .y());
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("form-" + other));
+        QVERIFY(ui.shoot("form-" + other));
     }
 
     void aRefusalStandsBesideItsInput_data()
@@ -170,8 +170,7 @@ private slots:
         QVERIFY(error.bottom() <= drawn(ui, "languageInput").top());
         QCOMPARE(drawn(ui, "startSearchBtn"), button);
         QVERIFY(ui.find("startSearchBtn")->isEnabled());
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("form-refused-" + input));
+        QVERIFY(ui.shoot("form-refused-" + input));
     }
 
     void aPickerIsModalAndHandsBackTheTappedRow()
@@ -188,8 +187,7 @@ private slots:
         QCOMPARE(veil->size(), QSizeF(ui.window()->size()));
         QCOMPARE(ui.text("listPopUpRow_0"), QString("United States"));
         QVERIFY(ui.find("currentChoiceMark")); // on the row of the current choice
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("country-picker"));
+        QVERIFY(ui.shoot("country-picker"));
 
         // The screen beneath takes no input: neither its back button nor its start button.
         const QPointF back = ui.find("backBtn")->mapToScene({10, 10});
@@ -207,8 +205,7 @@ private slots:
         // The next picker opens at the current choice, even far down the list.
         QVERIFY(ui.tap("languageInput"));
         QVERIFY(ui.waitFor("listPopUpRow_0"));
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("language-picker"));
+        QVERIFY(ui.shoot("language-picker"));
         QVERIFY(ui.tap("closeLabel"));
         QVERIFY(!pickerOpen(ui));
         QCOMPARE(ui.text("languageInput"), QString("English"));
@@ -231,8 +228,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rowInView(ui, 248), 8000); // opened at the choice
         QVERIFY(!rowInView(ui, 0));
         QVERIFY(ui.find("currentChoiceMark"));
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("country-picker-far-down"));
+        QVERIFY(ui.shoot("country-picker-far-down"));
     }
 
     void theBackControlClosesWithoutAChoice_data()
@@ -259,6 +255,134 @@ private slots:
         QCOMPARE(ui.title(), QString("New Keyword Research")); // the form stays
     }
 
+    // Every country is too long a list to scroll through: a search above it narrows the rows.
+    void theSearchFindsACountry()
+    {
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        QVERIFY(ui.find("filterInput")->position().y() < ui.find("list")->position().y());
+        QVERIFY(ui.type("filterInput", "germ"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.text("listPopUpRow_0"), QString("Germany"), 8000);
+        QVERIFY(!ui.find("listPopUpRow_1"));
+        QVERIFY(pickerOpen(ui)); // typing chooses nothing
+        QVERIFY(ui.shoot("country-picker-search"));
+        QVERIFY(ui.tap("listPopUpRow_0"));
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("countryInput"), QString("Germany"));
+
+        // Accents need not be typed; a search that leaves nothing says so.
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        QCOMPARE(ui.text("filterInput"), QString()); // a new picker, a new search
+        QVERIFY(ui.type("filterInput", "zz"));
+        QVERIFY(ui.waitFor("noMatchLabel"));
+        QVERIFY(!ui.find("listPopUpRow_0"));
+        QVERIFY(ui.shoot("country-picker-no-match"));
+        QVERIFY(ui.tap("clearFilterBtn"));
+        QVERIFY(ui.waitFor("listPopUpRow_0"));
+        QVERIFY(!ui.find("noMatchLabel"));
+        QVERIFY(ui.type("filterInput", "curacao"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.text("listPopUpRow_0"), QString("Curaçao"), 8000);
+        QVERIFY(ui.tap("listPopUpRow_0"));
+        QCOMPARE(ui.text("countryInput"), QString("Curaçao"));
+    }
+
+    // On a desktop: typing goes to the search, the arrow keys move a highlight, Enter chooses.
+    void theKeyboardSearchesAndChooses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("typed, Enter") << "germ" << 0 << "Germany";
+        QTest::newRow("typed, Down, Enter") << "united" << 1 << "United Arab Emirates";
+        QTest::newRow("past the last row")
+            << "united" << 9 << "United States Minor Outlying Islands";
+    }
+
+    void theKeyboardSearchesAndChooses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(QString, chosen);
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        QTest::keyClick(ui.window(), Qt::Key_Return); // nothing highlighted yet: no choice
+        ui.settle();
+        QVERIFY(pickerOpen(ui));
+        for (const QChar c : typed)
+            QTest::keyClick(ui.window(), c.toLatin1());
+        ui.settle();
+        QCOMPARE(ui.text("filterInput"), typed);
+        QVERIFY(ui.find("filterInput")->hasActiveFocus());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(ui.window(), Qt::Key_Down);
+        ui.settle();
+        if (downs == 1)
+            QVERIFY(ui.shoot("country-picker-keyboard"));
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        ui.settle();
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("countryInput"), chosen);
+    }
+
+    // Without a search, the first arrow key highlights the current choice, far down the list.
+    void theArrowKeysStartAtTheCurrentChoice()
+    {
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.type("filterInput", "germ"));
+        QVERIFY(ui.tap("listPopUpRow_0"));
+        QCOMPARE(ui.text("countryInput"), QString("Germany"));
+
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        auto *form = qobject_cast<KeywordAddView *>(ui.app()->navigator()->activeScreen());
+        QVERIFY(form && form->picker());
+        const int germany = form->picker()->markedRow();
+        QVERIFY(germany > 0);
+        QAbstractItemModel *rows = form->picker()->list->model();
+        const QString next = rows->index(germany + 1, 0).data(ListPopUpRows::LabelRole).toString();
+        QTest::keyClick(ui.window(), Qt::Key_Down); // Germany
+        QTest::keyClick(ui.window(), Qt::Key_Down); // the row below it
+        ui.settle();
+        QVERIFY(
+            ui.find(QString("listPopUpRow_%1").arg(germany + 1))->property("highlighted").toBool());
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        ui.settle();
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("countryInput"), next);
+    }
+
+    void aSearchedPickerClosesWithoutAChoice_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape in the search") << true;
+    }
+
+    void aSearchedPickerClosesWithoutAChoice()
+    {
+        QFETCH(bool, escape);
+        UiDriver ui;
+        QVERIFY(signedInAtForm(ui));
+        QVERIFY(ui.tap("countryInput"));
+        QVERIFY(ui.waitFor("filterInput"));
+        QVERIFY(ui.type("filterInput", "germ"));
+        if (escape)
+            QTest::keyClick(ui.window(), Qt::Key_Escape);
+        else
+            QVERIFY(ui.tap("closeLabel"));
+        ui.settle();
+        QVERIFY(!pickerOpen(ui));
+        QCOMPARE(ui.text("countryInput"), QString("United States"));
+        QCOMPARE(ui.title(), QString("New Keyword Research"));
+    }
+
     void theStarterPlanShowsTheUpgradePage()
     {
         UiDriver ui;
@@ -269,8 +393,7 @@ private slots:
         QVERIFY(ui.waitFor("upgradeBtn"));
         QVERIFY(!ui.text("bodyLabel").isEmpty());
         QVERIFY(!ui.find("tabBar"));
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("upgrade"));
+        QVERIFY(ui.shoot("upgrade"));
         QVERIFY(ui.tap("upgradeBtn"));
         QCOMPARE(ui.app()->navigator()->browser()->openedUrls().size(), 1);
         QCOMPARE(

@@ -89,7 +89,7 @@ private slots:
         QVERIFY(ui.type("passwordInput", "wrong"));
         QVERIFY(ui.tap("loginBtn"));
         QTRY_COMPARE(ui.text("errLabel"), QString("Wrong user name or password."));
-        QVERIFY(ui.keepPicture("login-refused"));
+        QVERIFY(ui.shoot("login-refused"));
 
         QVERIFY(ui.type("passwordInput", demoPassword));
         QVERIFY(ui.tap("loginBtn"));
@@ -126,7 +126,7 @@ private slots:
             QCOMPARE(icon->property("source").toUrl(), shown.value(kind.key()));
             QVERIFY(!ui.text("legendText_" + kind.value()).isEmpty());
         }
-        QVERIFY(ui.keepPicture("help"));
+        QVERIFY(ui.shoot("help"));
     }
 
     void theEmptyLevelSaysWhereNewResearchesGo_data()
@@ -160,7 +160,7 @@ private slots:
         }
         QVERIFY(ui.waitFor("noResultsLabel"));
         QCOMPARE(ui.text("noResultsLabel"), text);
-        QVERIFY(ui.keepPicture(groupRow >= 0 ? "empty-group" : "empty-root"));
+        QVERIFY(ui.shoot(groupRow >= 0 ? "empty-group" : "empty-root"));
     }
 
     void openAGroupAndClimbBack()

@@ -2,8 +2,10 @@
 #include "StandInData.h"
 #include "UiDriver.h"
 #include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -82,6 +84,30 @@ private slots:
         QVERIFY(ui.tap("newsRow_1"));
         QCOMPARE(opened(ui).size(), 1);
         QCOMPARE(ui.title(), QString("News"));
+    }
+
+    // Without a browser (the offscreen platform has none) a tap says so; the tapped row stays
+    // selected, so a second tap on it still opens nothing and says nothing new.
+    void withoutABrowserTheSelectedRowStillOpensNothing()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
+        UiDriver ui;
+        QVERIFY(openFeed(ui, FeedService::variedFeedPath));
+        QVERIFY(ui.waitFor("newsRow_1"));
+        ui.app()->navigator()->browser()->setRecordOnly(false);
+        QVERIFY(ui.tap("newsRow_1"));
+        QVERIFY(ui.waitFor("noticeLabel"));
+        QCOMPARE(ui.text("noticeLabel"), QString("No browser could open the page."));
+        QCOMPARE(opened(ui).size(), 1);
+        QQuickItem *bar = ui.find("noticeBar");
+        QTRY_COMPARE_WITH_TIMEOUT(bar->opacity(), 1.0, 8000);
+        QVERIFY(ui.tap("newsRow_1"));
+        QCOMPARE(opened(ui).size(), 1);
+        QCOMPARE(bar->opacity(), 1.0); // not shown again: nothing was tried
+        QVERIFY(ui.find("newsRow_1")->property("highlighted").toBool());
+        QVERIFY(ui.tap("newsRow_2"));
+        QCOMPARE(opened(ui).size(), 2);
+        QVERIFY(ui.waitFor("noticeBar"));
     }
 
     // The rows draw the style's background themselves (see NewsItemRenderer.qml): a press

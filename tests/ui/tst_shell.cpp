@@ -7,6 +7,8 @@
 #include "platform/navigation/Navigator.h"
 #include "views/SettingsView.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -103,6 +105,126 @@ private slots:
         QVERIFY(ui.tap("backBtn"));
         QCOMPARE(ui.title(), QString("Settings"));
         QVERIFY(ui.find("tabBar"));
+    }
+
+    // Every link of the app on a device without a browser (the offscreen platform has none):
+    // the screen stays and says so, until the user moves on.
+    void aLinkNoBrowserOpensSaysSo_data()
+    {
+        QTest::addColumn<QStringList>("route"); // taps, "type <field> <text>" and "wait <item>"
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("about") << QStringList {"tab_settings", "aboutBtn"} << "aboutLinkLabel"
+                               << "About"
+                               << "/orvane/";
+        QTest::newRow("sign-up on the help page")
+            << QStringList {"tab_settings", "helpBtn"} << "signupLinkLabel"
+            << "Help"
+            << "/signup";
+        QTest::newRow("apps on the help page")
+            << QStringList {"tab_settings", "helpBtn"} << "appLinkLabel"
+            << "Help"
+            << "/apps/";
+        QTest::newRow("sign-up on the login screen")
+            << QStringList {"tab_settings", "loginBtn", "wait usernameInput"}
+            << "createNewAccountLabel"
+            << "Login / SignUp"
+            << "/signup";
+        QTest::newRow("a news item") << QStringList {"tab_news", "wait newsRow_1"} << "newsRow_1"
+                                     << "News"
+                                     << "/2026/02/long-tail-keywords-why-three-words-beat-one/";
+        QTest::newRow("upgrade") << QStringList {"user limited", "addKeywordBtn",
+            "wait websiteInput", "type websiteInput www.example.com", "startSearchBtn",
+            "wait upgradeBtn"} << "upgradeBtn"
+                                 << "Upgrade Information"
+                                 << "/upgrade";
+    }
+
+    void aLinkNoBrowserOpensSaysSo()
+    {
+        QFETCH(QStringList, route);
+        QFETCH(QString, link);
+        QFETCH(QString, title);
+        QFETCH(QString, path);
+        QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
+
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        if (route.first() == "user limited") {
+            route.removeFirst();
+            ui.fixture().storeCredentials(
+                standin::seed::limitedUser, standin::seed::limitedPassword);
+        } else {
+            ui.fixture().storeCredentials(standin::seed::demoUser, standin::seed::demoPassword);
+        }
+        QVERIFY(ui.start() && ui.waitFor("keywordRow_0"));
+        for (const QString &step : std::as_const(route)) {
+            const QStringList words = step.split(' ');
+            if (words[0] == "wait")
+                QVERIFY2(ui.waitFor(words[1]), qPrintable(step));
+            else if (words[0] == "type")
+                QVERIFY2(ui.type(words[1], words[2]), qPrintable(step));
+            else
+                QVERIFY2(ui.tap(step), qPrintable(step));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ui.title(), title, 8000);
+        QVERIFY(ui.waitFor(link));
+        QVERIFY(!ui.find("noticeBar"));
+
+        // The real way to the browser, which the platform refuses.
+        ui.app()->navigator()->browser()->setRecordOnly(false);
+        QVERIFY(ui.tap(link));
+        QCOMPARE(opened(ui).size(), 1);
+        QCOMPARE(opened(ui).first().path(), path);
+        QVERIFY(ui.waitFor("noticeLabel"));
+        QCOMPARE(ui.text("noticeLabel"), QString("No browser could open the page."));
+        // Told to a screen reader as an alert.
+        QAccessible::setActive(true);
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(ui.find("noticeBar"));
+        QVERIFY(told);
+        QCOMPARE(told->role(), QAccessible::AlertMessage);
+        QCOMPARE(told->text(QAccessible::Name), QString("No browser could open the page."));
+        QCOMPARE(ui.title(), title); // the screen stays
+        QVERIFY(ui.shoot("no-browser-" + QString(QTest::currentDataTag()).replace(' ', '-')));
+
+        // Out of the way: in the window, over the screen, clear of the tab bar.
+        const QRectF bar = ui.find("noticeBar")
+                               ->mapRectToScene({0, 0, ui.find("noticeBar")->width(),
+                                   ui.find("noticeBar")->height()});
+        QVERIFY(QRectF(QPointF(), ui.window()->size()).contains(bar));
+        if (QQuickItem *tabBar = ui.find("tabBar"))
+            QVERIFY(bar.bottom() <= tabBar->mapToScene({0, 0}).y());
+
+        // Leaving the screen takes its notice along.
+        if (ui.find("tabBar")) {
+            QVERIFY(ui.tap("tab_keywords"));
+        } else {
+            QTest::keyClick(ui.window(), Qt::Key_Escape); // the device's back control
+            ui.settle();
+        }
+        QVERIFY(ui.title() != title);
+        QVERIFY(!ui.find("noticeBar"));
+    }
+
+    void theNoticeComesBackWhenTriedAgainAndGoesWhenTapped()
+    {
+        UiDriver ui;
+        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.tap("tab_settings"));
+        QVERIFY(ui.tap("aboutBtn"));
+        ui.app()->navigator()->browser()->setRecordOnly(false);
+        QVERIFY(ui.tap("aboutLinkLabel"));
+        QVERIFY(ui.waitFor("noticeBar"));
+        QQuickItem *bar = ui.find("noticeBar");
+        QTRY_COMPARE_WITH_TIMEOUT(bar->opacity(), 1.0, 8000);
+        QVERIFY(ui.tap("aboutLinkLabel"));
+        QVERIFY(bar->opacity() < 1.0); // it shows again, so the second try shows
+        QTRY_COMPARE_WITH_TIMEOUT(bar->opacity(), 1.0, 8000);
+        QCOMPARE(opened(ui).size(), 2);
+        QVERIFY(ui.tap("noticeBar"));
+        QVERIFY(!ui.find("noticeBar"));
+        QCOMPARE(ui.title(), QString("About"));
     }
 
     // Escape and Alt+Left act as the device's back control.

@@ -93,8 +93,7 @@ private slots:
         QVERIFY(!button->isEnabled());
         // The icon gives way to the indicator, faded as a disabled bar button is.
         QCOMPARE(iconColour(button), ui.themeColour("disabledOnPrimary"));
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("delete-pending"));
+        QVERIFY(ui.shoot("delete-pending"));
 
         QVERIFY(ui.rowReads(7, "café crème brûlée"));
         QCOMPARE(ui.fixture().requestCount("delKeyword"), 1);
@@ -115,8 +114,7 @@ private slots:
         QVERIFY(!button->isEnabled());
         QCOMPARE(button->property("contentItem").value<QQuickItem *>()->property("color"),
             QVariant(ui.themeColour("disabledText")));
-        ui.settle(300);
-        QVERIFY(ui.keepPicture("start-pending"));
+        QVERIFY(ui.shoot("start-pending"));
         QTRY_COMPARE_WITH_TIMEOUT(ui.title(), QString("Keywords"), 8000);
         QCOMPARE(ui.fixture().requestCount("addKeyword"), 1);
     }

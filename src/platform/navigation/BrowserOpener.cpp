@@ -6,12 +6,15 @@ BrowserOpener::BrowserOpener(QObject *parent)
     : QObject(parent)
 { }
 
-void BrowserOpener::open(const QUrl &url)
+bool BrowserOpener::open(const QUrl &url)
 {
     if (!url.isValid() || url.isEmpty())
-        return;
+        return false;
     m_openedUrls.append(url);
-    if (!m_recordOnly)
-        QDesktopServices::openUrl(url);
-    emit opened(url);
+    const bool taken = m_recordOnly || QDesktopServices::openUrl(url);
+    if (taken)
+        emit opened(url);
+    else
+        emit refused(url);
+    return taken;
 }

@@ -5,10 +5,22 @@
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
 
+#include <QTimer>
+
 Navigator::Navigator(QObject *parent)
     : QObject(parent)
     , m_browser(new BrowserOpener(this))
-{ }
+    , m_noticeTimer(new QTimer(this))
+{
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(noticeMilliseconds);
+    connect(m_noticeTimer, &QTimer::timeout, this, &Navigator::dismissNotice);
+    // A notice speaks of the screen it was shown over.
+    connect(this, &Navigator::topChanged, this, &Navigator::dismissNotice);
+    connect(m_browser, &BrowserOpener::opened, this, &Navigator::dismissNotice);
+    connect(m_browser, &BrowserOpener::refused, this,
+        [this] { showNotice(tr("No browser could open the page.")); });
+}
 
 Navigator::~Navigator()
 {
@@ -139,6 +151,25 @@ void Navigator::closePopUp(QObject *popUp)
     m_popUp = nullptr;
     m_popUpOwner = nullptr;
     emit popUpChanged();
+}
+
+void Navigator::showNotice(const QString &text)
+{
+    m_noticeTimer->start();
+    if (text != m_notice) {
+        m_notice = text;
+        emit noticeChanged();
+    }
+    emit noticeShown();
+}
+
+void Navigator::dismissNotice()
+{
+    m_noticeTimer->stop();
+    if (m_notice.isEmpty())
+        return;
+    m_notice.clear();
+    emit noticeChanged();
 }
 
 void Navigator::realize(int tab, StackEntry *entry)

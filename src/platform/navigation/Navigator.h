@@ -15,6 +15,7 @@
 
 class BrowserOpener;
 class TabStack;
+class QTimer;
 
 // The one navigator of the app: one stack of screens per tab, push with data, pop, activation
 // notices, which screens live on while hidden, the tab bar, modal pop-ups and the browser.
@@ -28,6 +29,7 @@ class Navigator : public QObject
     Q_PROPERTY(bool tabBarVisible READ tabBarVisible NOTIFY topChanged)
     Q_PROPERTY(StackEntry *currentEntry READ currentEntry NOTIFY topChanged)
     Q_PROPERTY(QObject *popUp READ popUp NOTIFY popUpChanged)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     using Factory = std::function<Screen *()>;
@@ -71,10 +73,21 @@ public:
     void closePopUp(QObject *popUp);
     QObject *popUp() const { return m_popUp; }
 
+    // A short message over the shown screen about what just happened on it, such as a page
+    // that no browser could open; empty when there is none. It goes after a few seconds, when
+    // another screen is shown, when a page does open, or when the user taps it away.
+    QString notice() const { return m_notice; }
+    void showNotice(const QString &text);
+    Q_INVOKABLE void dismissNotice();
+    static constexpr int noticeMilliseconds = 6000;
+
 signals:
     void currentTabChanged();
     void topChanged();
     void popUpChanged();
+    void noticeChanged();
+    // Each time a notice is shown, also when it repeats the one on display.
+    void noticeShown();
     void screenActivated(Screen *screen);
 
 private:
@@ -96,4 +109,6 @@ private:
     BrowserOpener *m_browser;
     QPointer<QObject> m_popUp;
     QPointer<Screen> m_popUpOwner;
+    QString m_notice;
+    QTimer *m_noticeTimer;
 };

@@ -7,10 +7,13 @@ namespace ItemPage {
 
 QUrl webAddress(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    // Read as a browser reads an address: tabs and line breaks anywhere are dropped, and
+    // spaces, "|", stray "%" and other characters that belong escaped are taken as meant.
+    QString address = text.trimmed();
+    address.remove(u'\t').remove(u'\n').remove(u'\r');
+    if (address.isEmpty())
         return {};
-    const QUrl url(trimmed, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
         return {};

@@ -15,7 +15,8 @@ namespace ItemPage {
 
 // The address to open, or an empty one.
 QUrl of(const valueObjects::RssFeedItem &item);
-// The address in text when it is an absolute http or https address with a host, else empty.
+// The address in text, read as a browser reads it, when it is an absolute http or https
+// address with a host, else empty.
 QUrl webAddress(const QString &text);
 
 } // namespace ItemPage
