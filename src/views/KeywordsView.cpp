@@ -131,11 +131,18 @@ void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
     if (m_requestedGroupId != m_groupId)
         return;
     const auto response = answerAs<valueObjects::GetKeywordsResponse>(answer);
-    // The rows on display are a list of their own: the up row goes in without touching the
-    // decoded answer, and an answer without a list shows as an empty level.
+    // An answer without a list shows as an empty level.
     QVariantList rows;
     if (const datamodel::ListPtr data = response ? response->data() : nullptr)
         rows = data->items();
+    showRows(std::move(rows));
+    rowsChanged();
+}
+
+void KeywordsView::showRows(QVariantList rows)
+{
+    // The rows on display are a list of their own: the up row goes in without touching the
+    // decoded answer.
     const Keyword *first = rows.isEmpty()
         ? nullptr
         : dynamic_cast<const Keyword *>(datamodel::entityFromVariant(rows.first()));
@@ -146,7 +153,7 @@ void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
         rows.prepend(datamodel::entityVariant(upRow));
     }
     m_rows->setList(datamodel::ObservableList::create(std::move(rows)));
-    rowsChanged();
+    m_rowsGroupId = m_groupId;
 }
 
 const Keyword *KeywordsView::rowAt(qsizetype index) const
@@ -186,18 +193,31 @@ void KeywordsView::keywordsList_changeHandler(int index)
         return;
     if (!row->group().isEmpty()) {
         if (row->group() == upRowGroup) {
-            // A group that the service itself calls ".." at the root has no level above.
-            if (atRoot())
-                return;
-            m_groupId = m_groupIdStack.takeLast();
-        } else {
-            m_groupIdStack.append(m_groupId);
-            m_groupId = row->uid();
+            climbUp();
+            return;
         }
+        m_groupIdStack.append(m_groupId);
+        m_groupId = row->uid();
         showKeywords();
     } else if (row->complete()) {
         pushScreen<KeywordView>(datamodel::entityVariant(entity));
     }
+}
+
+void KeywordsView::climbUp()
+{
+    // A group that the service itself calls ".." at the root has no level above.
+    if (atRoot())
+        return;
+    m_groupId = m_groupIdStack.takeLast();
+    showKeywords();
+}
+
+void KeywordsView::deviceBack()
+{
+    // Like a tap on the up row, which is ignored while the level loads.
+    if (keywordsList->isEnabled())
+        climbUp();
 }
 
 void KeywordsView::addKeywordBtn_clickHandler()
@@ -228,6 +248,12 @@ void KeywordsView::callFailed(Failed what, const CallFault &fault)
                                : tr("Could not load the list. %1").arg(fault.text()));
     keywordsBusyIndicator->setVisible(false);
     if (what == Failed::Reload) {
+        // The rows on display always belong to the open level: a level that could not be
+        // opened shows none but its up row, so that every tap is read against that level.
+        if (m_rowsGroupId != m_groupId) {
+            showRows({});
+            noResultsLabel->setVisible(false); // not known to be empty
+        }
         // The rows on display stay usable, and a running research is still looked after.
         keywordsList->setEnabled(true);
         if (listsRunningResearch())

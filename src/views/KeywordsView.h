@@ -9,6 +9,8 @@
 #include <QList>
 #include <QTimer>
 
+#include <optional>
+
 class OrvaneMobileAPI;
 class PendingCallHolder;
 
@@ -64,6 +66,8 @@ public:
     void refreshTimerHandler();
     // Repeats the call that failed.
     Q_INVOKABLE void retryBtn_clickHandler();
+    // Inside a group the device's back control climbs a level, as the up row does.
+    void deviceBack() override;
 
 protected:
     void creationComplete() override;
@@ -74,6 +78,9 @@ private:
 
     bool atRoot() const { return m_groupIdStack.isEmpty(); }
     const valueObjects::Keyword *rowAt(qsizetype index) const;
+    void climbUp();
+    // Shows these rows as the open level's, below the root with the up row first.
+    void showRows(QVariantList rows);
     void rowsChanged();
     bool listsRunningResearch() const;
     void callFailed(Failed what, const CallFault &fault);
@@ -87,6 +94,8 @@ private:
     // The enclosing levels of the open group, the root first; empty at the root.
     QList<int> m_groupIdStack;
     int m_requestedGroupId = 0;
+    // The level the rows on display belong to; none before the first rows.
+    std::optional<int> m_rowsGroupId;
     QTimer m_refreshTimer;
     Failed m_failed = Failed::Nothing;
 };

@@ -33,6 +33,48 @@ bool loaded(const KeywordsView *view)
     return view->keywordsList->isEnabled() && !view->keywordsBusyIndicator->isVisible();
 }
 
+// The demo account's levels as the service lists them (their first rows).
+QStringList levelStart(int groupId)
+{
+    switch (groupId) {
+    case 0:
+        return {"Gardening", "Travel", "Archive"};
+    case gardeningGroupId:
+        return {"..", "Vegetables", "organic fertilizer"};
+    case vegetablesGroupId:
+        return {"..", "Tomatoes", "raised bed vegetable garden"};
+    case travelGroupId:
+        return {"..", "cheap flights to lisbon", "qwertyuiop asdfgh"};
+    default:
+        return {};
+    }
+}
+
+// The rows on display belong to the open level: its own rows, or, when it could not be
+// loaded, nothing but the up row below the root.
+QString incoherence(const KeywordsView *view)
+{
+    const QStringList shown = labels(view);
+    const bool atRoot = view->groupIdStack().isEmpty();
+    if (atRoot != (view->groupId() == 0))
+        return "group and stack disagree";
+    if (shown == (atRoot ? QStringList {} : QStringList {".."}))
+        return {};
+    if (shown.mid(0, 3) == levelStart(view->groupId()))
+        return {};
+    return QString("group %1 shows %2").arg(view->groupId()).arg(shown.join(", "));
+}
+
+// The group each list call asked for, in order.
+QList<int> requestedGroups(AppUnderTest &app)
+{
+    QList<int> groups;
+    for (const standin::RecordedRequest &request : app.service().requests())
+        if (request.operation == "getKeywords")
+            groups << request.queryValue(u"groupid").toInt();
+    return groups;
+}
+
 } // namespace
 
 // The keyword list against the stand-in service: sign-in at start, groups, polling, flags.
@@ -365,6 +407,143 @@ private slots:
         QVERIFY(app.waitFor([&] { return loaded(view) && view->rows()->count() > 0; }));
         QVERIFY(!view->failureLabel->isVisible());
         QVERIFY(app.app()->loginOK());
+    }
+
+    // Steps: a row's label taps that row, "#n" taps row n wherever it is, "back" is the
+    // device's back control, "retry" the failure bar's Retry, "down" makes every list call
+    // fail and "up" brings the service back.
+    void failedLevelChangesLeaveACoherentLevel_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("groupAfter");
+        QTest::addColumn<QList<int>>("stackAfter");
+        QTest::newRow("two failed taps on a group, then Retry")
+            << QStringList {"down", "Gardening", "#0", "up", "retry"} << 0 << QList<int> {};
+        QTest::newRow("a failed tap, Retry opens the group, the up row leads to the root")
+            << QStringList {"down", "Gardening", "up", "retry", "..", "Travel"}
+            << int(travelGroupId) << QList<int> {0};
+        QTest::newRow("a failed tap, the up row of the unloaded group leads to the root")
+            << QStringList {"down", "Gardening", "..", "up", "retry", "Gardening"}
+            << int(gardeningGroupId) << QList<int> {0};
+        QTest::newRow("a failed tap, back climbs to the root")
+            << QStringList {"down", "Gardening", "back", "up", "retry"} << 0 << QList<int> {};
+        QTest::newRow("a failed climb stays in the level it reached")
+            << QStringList {"Gardening", "Vegetables", "down", "..", "up", "retry", "Vegetables"}
+            << int(vegetablesGroupId) << QList<int> {0, gardeningGroupId};
+        QTest::newRow("Retry fails again, then opens the group")
+            << QStringList {"down", "Gardening", "retry", "up", "retry", "Vegetables"}
+            << int(vegetablesGroupId) << QList<int> {0, gardeningGroupId};
+    }
+
+    void failedLevelChangesLeaveACoherentLevel()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, groupAfter);
+        QFETCH(QList<int>, stackAfter);
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        bool down = false;
+        for (const QString &step : steps) {
+            const int requests = app->requestCount("getKeywords");
+            if (step == "down") {
+                down = true;
+                app->service().setFault("getKeywords", standin::Fault::Http500);
+                continue;
+            }
+            if (step == "up") {
+                down = false;
+                app->service().clearFaults();
+                continue;
+            }
+            if (step == "retry") {
+                QVERIFY(view->failureLabel->isVisible());
+                view->retryBtn_clickHandler();
+            } else if (step == "back") {
+                app->navigator()->deviceBack();
+            } else {
+                const int row = step.startsWith('#') ? step.mid(1).toInt() : rowOf(view, step);
+                QVERIFY2(row >= 0, qPrintable(step + " is not listed: " + labels(view).join(", ")));
+                view->keywordsList->select(row);
+            }
+            QVERIFY2(app->waitFor([&] {
+                return app->requestCount("getKeywords") == requests + 1 && loaded(view)
+                    && view->failureLabel->isVisible() == down;
+            }),
+                qPrintable("after " + step));
+            QVERIFY2(incoherence(view).isEmpty(), qPrintable(step + ": " + incoherence(view)));
+            QCOMPARE(requestedGroups(*app).last(), view->groupId());
+            QVERIFY(view->keywordsList->isEnabled());
+            // An unloaded level is not said to be empty.
+            if (down)
+                QVERIFY(!view->noResultsLabel->isVisible());
+        }
+        QCOMPARE(view->groupId(), groupAfter);
+        QCOMPARE(view->groupIdStack(), stackAfter);
+        QCOMPARE(labels(view).mid(0, 3), levelStart(groupAfter).mid(0, 3));
+    }
+
+    // The root lists running researches, so a tick is due when a level change fails: the
+    // rows of the root must not come back under the group, nor keep the list polling.
+    void aFailedLevelChangeWhileATickIsDue()
+    {
+        auto app = signedIn(250);
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        QVERIFY(view->refreshTimer().isActive());
+        app->service().setFault("getKeywords", standin::Fault::Http500);
+        view->keywordsList->select(rowOf(view, "Gardening"));
+        QVERIFY(app->waitFor([&] { return view->failureLabel->isVisible() && loaded(view); }));
+        app->settle(800);
+        QVERIFY2(incoherence(view).isEmpty(), qPrintable(incoherence(view)));
+        QCOMPARE(labels(view), QStringList {".."});
+        for (int group : requestedGroups(*app).mid(1))
+            QCOMPARE(group, int(gardeningGroupId));
+        app->service().clearFaults();
+        view->retryBtn_clickHandler();
+        QVERIFY(app->waitFor([&] { return loaded(view) && !view->failureLabel->isVisible(); }));
+        QCOMPARE(labels(view).mid(0, 3), levelStart(gardeningGroupId));
+    }
+
+    // Inside a group the device's back control climbs as the up row does; at the root, and
+    // while a level loads, it does nothing.
+    void deviceBackClimbs()
+    {
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        const int atRootRequests = app->requestCount("getKeywords");
+        app->navigator()->deviceBack();
+        app->settle(100);
+        QCOMPARE(app->requestCount("getKeywords"), atRootRequests);
+        QCOMPARE(view->groupId(), 0);
+
+        open(*app, "Gardening");
+        open(*app, "Vegetables");
+        app->service().setSlowAnswerDelay(std::chrono::milliseconds(400));
+        app->service().setFault("getKeywords", standin::Fault::SlowAnswer);
+        app->navigator()->deviceBack();
+        QCOMPARE(view->groupId(), int(gardeningGroupId));
+        QCOMPARE(view->groupIdStack(), QList<int> {0});
+        app->navigator()->deviceBack(); // ignored while Gardening loads
+        QCOMPARE(view->groupId(), int(gardeningGroupId));
+        QVERIFY(app->waitFor([&] { return loaded(view); }));
+        QCOMPARE(labels(view).mid(0, 3), levelStart(gardeningGroupId));
+        app->service().clearFaults();
+        app->navigator()->deviceBack();
+        QVERIFY(app->waitFor([&] { return loaded(view); }));
+        QCOMPARE(view->groupId(), 0);
+        QCOMPARE(labels(view).mid(0, 3), levelStart(0));
+
+        // A pushed screen still goes back as its back button does.
+        view->keywordsList->select(rowOf(view, "running shoes"));
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("KeywordView"));
+        const int requests = app->requestCount("getKeywords");
+        app->navigator()->deviceBack();
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
+        QCOMPARE(app->requestCount("getKeywords"), requests);
     }
 
     void failedReloadKeepsRowsAndPolling()

@@ -107,6 +107,67 @@ private slots:
         QVERIFY(ui.tap("keywordRow_0"));
         QVERIFY(rowReads(ui, 0, "Gardening"));
     }
+
+    // Back on a phone, Escape and Alt+Left on a desktop climb out of a group; at the root
+    // they leave the list as it is.
+    void deviceBackClimbsOutOfGroups_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Back") << int(Qt::Key_Back) << int(Qt::NoModifier);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+
+    void deviceBackClimbsOutOfGroups()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().storeCredentials(demoUser, demoPassword);
+        QVERIFY(ui.start());
+        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(ui.tap("keywordRow_0"));
+        QVERIFY(rowReads(ui, 1, "Vegetables"));
+        QVERIFY(ui.tap("keywordRow_1"));
+        QVERIFY(rowReads(ui, 1, "Tomatoes"));
+        const auto back
+            = [&] { QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
+        back();
+        QVERIFY(rowReads(ui, 1, "Vegetables"));
+        back();
+        QVERIFY(rowReads(ui, 0, "Gardening"));
+        const int requests = ui.fixture().requestCount("getKeywords");
+        back();
+        ui.settle(200);
+        QCOMPARE(ui.fixture().requestCount("getKeywords"), requests);
+        QCOMPARE(ui.label("keywordRow_0"), QString("Gardening"));
+        QCOMPARE(ui.title(), QString("Keywords"));
+    }
+
+    // A group that cannot be opened shows its up row under the failure bar, not the rows of
+    // the level it was tapped in.
+    void aGroupThatFailsToOpen()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().storeCredentials(demoUser, demoPassword);
+        QVERIFY(ui.start());
+        QVERIFY(rowReads(ui, 1, "Travel"));
+        ui.fixture().service().setFault("getKeywords", standin::Fault::Http500);
+        QVERIFY(ui.tap("keywordRow_1"));
+        QVERIFY(ui.waitFor("failureBar"));
+        QVERIFY(rowReads(ui, 0, ".."));
+        QVERIFY(!ui.find("keywordRow_1"));
+        QVERIFY(!ui.find("noResultsLabel"));
+        ui.fixture().service().clearFaults();
+        QVERIFY(ui.tap("retryBtn"));
+        QVERIFY(rowReads(ui, 1, "cheap flights to lisbon"));
+        QTRY_VERIFY(!ui.find("failureBar"));
+        QVERIFY(ui.tap("keywordRow_0"));
+        QVERIFY(rowReads(ui, 1, "Travel"));
+    }
 };
 
 QTEST_MAIN(TestKeywordsUi)
