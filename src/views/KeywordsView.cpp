@@ -1,8 +1,10 @@
 #include "views/KeywordsView.h"
 
 #include "Main.h"
+#include "platform/cache/KeptAnswer.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "platform/datamodel/ObservableList.h"
+#include "platform/network/PendingCall.h"
 #include "platform/network/PendingCallHolder.h"
 #include "services/orvanemobileapi/ApiAnswers.h"
 #include "services/orvanemobileapi/OrvaneMobileAPI.h"
@@ -20,6 +22,12 @@ namespace {
 
 const QString upRowGroup = QStringLiteral("..");
 
+// What a level's rows are kept under.
+QString keptKey(int groupId)
+{
+    return QStringLiteral("keywords-%1").arg(groupId);
+}
+
 } // namespace
 
 KeywordsView::KeywordsView(Main *app, QObject *parent)
@@ -35,6 +43,7 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
     keywordsBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
+    offlineLabel->setVisible(false);
     keywordsList->setModel(m_rows);
     connect(keywordsList, &ListControl::selectionChangedByUser, this,
         &KeywordsView::keywordsList_changeHandler);
@@ -72,8 +81,12 @@ void KeywordsView::login()
         showLogin();
         return;
     }
+    m_refreshTimer.stop();
     clearFailure();
     keywordsBusyIndicator->setVisible(true);
+    keywordsList->setSelectedIndex(-1);
+    keywordsList->setEnabled(false);
+    ++m_calls;
     m_loginResult->hold(m_orvaneMobileAPI->getAccount(stored.username, stored.password));
 }
 
@@ -120,8 +133,18 @@ void KeywordsView::showKeywords()
     keywordsList->setEnabled(false);
     const StoredCredentials stored = storedCredentials();
     m_requestedGroupId = m_groupId;
-    m_getKeywordsResult->hold(
-        m_orvaneMobileAPI->getKeywords(stored.username, stored.password, m_groupId));
+    ++m_calls;
+    PendingCall *call = m_orvaneMobileAPI->getKeywords(stored.username, stored.password, m_groupId);
+    keepAnswer(call, keptKey(m_groupId));
+    m_getKeywordsResult->hold(call);
+}
+
+void KeywordsView::reload()
+{
+    if (app()->loginOK())
+        showKeywords();
+    else
+        login(); // which loads the open level once the service accepts us
 }
 
 void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
@@ -130,6 +153,7 @@ void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
     // the rows of the open group even if that ever changed.
     if (m_requestedGroupId != m_groupId)
         return;
+    setOffline(false);
     const auto response = answerAs<valueObjects::GetKeywordsResponse>(answer);
     // An answer without a list shows as an empty level.
     QVariantList rows;
@@ -154,6 +178,37 @@ void KeywordsView::showRows(QVariantList rows)
     }
     m_rows->setList(datamodel::ObservableList::create(std::move(rows)));
     m_rowsGroupId = m_groupId;
+    m_rowsUser = storedCredentials().username;
+}
+
+bool KeywordsView::rowsBelongToOpenLevel() const
+{
+    return m_rowsGroupId == m_groupId && m_rowsUser == storedCredentials().username;
+}
+
+// The rows last seen of the open level, while the service cannot be reached.
+void KeywordsView::showKeptLevel()
+{
+    const int group = m_groupId;
+    const quint64 call = m_calls;
+    findKept(keptKey(group), [this, group, call](const KeptAnswer &kept) {
+        // A call started since, or an answer that arrived, has the say.
+        if (call != m_calls || group != m_groupId || !m_offline)
+            return;
+        const DecodedAnswer decoded
+            = m_orvaneMobileAPI->decodeKept(QStringLiteral("getKeywords"), kept.body);
+        const auto *answer = std::get_if<QVariant>(&decoded);
+        const auto response
+            = answer ? answerAs<valueObjects::GetKeywordsResponse>(*answer) : nullptr;
+        const datamodel::ListPtr data = response ? response->data() : nullptr;
+        if (!data) {
+            dropKept(keptKey(group));
+            return;
+        }
+        showRows(data->items());
+        rowsChanged();
+        showMessage(offlineLabel, offlineNote(kept.keptAt));
+    });
 }
 
 const Keyword *KeywordsView::rowAt(qsizetype index) const
@@ -198,7 +253,7 @@ void KeywordsView::keywordsList_changeHandler(int index)
         }
         m_groupIdStack.append(m_groupId);
         m_groupId = row->uid();
-        showKeywords();
+        reload();
     } else if (row->complete()) {
         pushScreen<KeywordView>(datamodel::entityVariant(entity));
     }
@@ -210,7 +265,7 @@ void KeywordsView::climbUp()
     if (atRoot())
         return;
     m_groupId = m_groupIdStack.takeLast();
-    showKeywords();
+    reload();
 }
 
 void KeywordsView::deviceBack()
@@ -222,47 +277,53 @@ void KeywordsView::deviceBack()
 
 void KeywordsView::addKeywordBtn_clickHandler()
 {
+    if (m_offline) {
+        showMessage(failureLabel, tr("A new research needs a connection to the service."));
+        return;
+    }
     pushScreen<KeywordAddView>();
 }
 
 void KeywordsView::refreshTimerHandler()
 {
-    showKeywords();
+    reload();
 }
 
 void KeywordsView::retryBtn_clickHandler()
 {
-    const Failed what = m_failed;
     clearFailure();
-    if (what == Failed::SignIn)
-        login();
-    else if (what == Failed::Reload)
-        showKeywords();
+    reload();
 }
 
 void KeywordsView::callFailed(Failed what, const CallFault &fault)
 {
-    m_failed = what;
+    setOffline(true);
     showMessage(failureLabel,
         what == Failed::SignIn ? tr("Could not sign in. %1").arg(fault.text())
                                : tr("Could not load the list. %1").arg(fault.text()));
     keywordsBusyIndicator->setVisible(false);
-    if (what == Failed::Reload) {
-        // The rows on display always belong to the open level: a level that could not be
-        // opened shows none but its up row, so that every tap is read against that level.
-        if (m_rowsGroupId != m_groupId) {
-            showRows({});
-            noResultsLabel->setVisible(false); // not known to be empty
-        }
-        // The rows on display stay usable, and a running research is still looked after.
-        keywordsList->setEnabled(true);
-        if (listsRunningResearch())
-            m_refreshTimer.start();
+    // The rows on display always belong to the open level: a level that could not be opened
+    // shows none but its up row, so that every tap is read against that level, until the
+    // rows kept of it are found.
+    if (!rowsBelongToOpenLevel()) {
+        showRows({});
+        noResultsLabel->setVisible(false); // not known to be empty
+        showMessage(offlineLabel, QString());
     }
+    keywordsList->setEnabled(true);
+    // The list keeps trying, so that it comes back by itself once the service answers.
+    m_refreshTimer.start();
+    showKeptLevel();
 }
 
 void KeywordsView::clearFailure()
 {
-    m_failed = Failed::Nothing;
     showMessage(failureLabel, QString());
+}
+
+void KeywordsView::setOffline(bool offline)
+{
+    m_offline = offline;
+    if (!offline)
+        showMessage(offlineLabel, QString());
 }

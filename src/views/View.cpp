@@ -1,8 +1,12 @@
 #include "views/View.h"
 
 #include "Main.h"
+#include "platform/cache/AnswerStore.h"
 #include "platform/controls/Control.h"
+#include "platform/network/PendingCall.h"
 #include "platform/settings/SettingsStore.h"
+
+#include <QLocale>
 
 View::View(Main *app, QObject *parent)
     : Screen(parent)
@@ -20,4 +24,40 @@ void View::showMessage(Control *label, const QString &text)
 {
     label->setText(text);
     label->setVisible(!text.isEmpty());
+}
+
+void View::keepAnswer(PendingCall *call, const QString &key) const
+{
+    const QString user = storedCredentials().username;
+    QPointer<AnswerStore> store = m_app->answers();
+    call->setBodyKeeper([store, user, key](QByteArray body) {
+        if (store)
+            store->keep(user, key, body);
+    });
+}
+
+void View::findKept(const QString &key, std::function<void(const KeptAnswer &)> found)
+{
+    const QString user = storedCredentials().username;
+    m_app->answers()->find(user, key, this,
+        [this, user, found = std::move(found)](const std::optional<KeptAnswer> &kept) {
+            if (kept && storedCredentials().username == user)
+                found(*kept);
+        });
+}
+
+void View::dropKept(const QString &key) const
+{
+    m_app->answers()->drop(storedCredentials().username, key);
+}
+
+QString View::offlineNote(const QDateTime &keptAt)
+{
+    const QLocale locale;
+    const QDateTime local = keptAt.toLocalTime();
+    // The time alone on the day it was kept, with the date on a later day.
+    const QString when = local.date() == QDate::currentDate()
+        ? locale.toString(local.time(), QLocale::ShortFormat)
+        : locale.toString(local, QLocale::ShortFormat);
+    return tr("Offline \u00b7 as of %1").arg(when);
 }

@@ -484,7 +484,8 @@ private slots:
     }
 
     // The root lists running researches, so a tick is due when a level change fails: the
-    // rows of the root must not come back under the group, nor keep the list polling.
+    // rows of the root must not come back under the group. The list keeps trying the group
+    // it is in, and shows it once the service answers.
     void aFailedLevelChangeWhileATickIsDue()
     {
         auto app = signedIn(250);
@@ -494,15 +495,20 @@ private slots:
         app->service().setFault("getKeywords", standin::Fault::Http500);
         view->keywordsList->select(rowOf(view, "Gardening"));
         QVERIFY(app->waitFor([&] { return view->failureLabel->isVisible() && loaded(view); }));
-        app->settle(800);
-        QVERIFY2(incoherence(view).isEmpty(), qPrintable(incoherence(view)));
+        const int failed = app->requestCount("getKeywords");
+        QString wrong;
+        QVERIFY(app->waitFor([&] {
+            if (wrong.isEmpty())
+                wrong = incoherence(view);
+            return app->requestCount("getKeywords") >= failed + 2;
+        }));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(labels(view), QStringList {".."});
-        for (int group : requestedGroups(*app).mid(1))
-            QCOMPARE(group, int(gardeningGroupId));
         app->service().clearFaults();
-        view->retryBtn_clickHandler();
         QVERIFY(app->waitFor([&] { return loaded(view) && !view->failureLabel->isVisible(); }));
         QCOMPARE(labels(view).mid(0, 3), levelStart(gardeningGroupId));
+        for (int group : requestedGroups(*app).mid(1))
+            QCOMPARE(group, int(gardeningGroupId));
     }
 
     // Inside a group the device's back control climbs as the up row does; at the root, and
