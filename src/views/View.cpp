@@ -7,6 +7,7 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 View::View(Main *app, QObject *parent)
     : Screen(parent)
@@ -55,9 +56,13 @@ QString View::offlineNote(const QDateTime &keptAt)
 {
     const QLocale locale;
     const QDateTime local = keptAt.toLocalTime();
+    // Hours and minutes as the locale writes them (some short formats hold seconds too).
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    const QString time = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
     // The time alone on the day it was kept, with the date on a later day.
     const QString when = local.date() == QDate::currentDate()
-        ? locale.toString(local.time(), QLocale::ShortFormat)
-        : locale.toString(local, QLocale::ShortFormat);
+        ? locale.toString(local.time(), time)
+        : locale.toString(local.date(), QLocale::ShortFormat) + u' '
+            + locale.toString(local.time(), time);
     return tr("Offline \u00b7 as of %1").arg(when);
 }

@@ -1,8 +1,10 @@
 #include "StandInData.h"
 #include "UiDriver.h"
 
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -167,6 +169,47 @@ private slots:
         QTRY_VERIFY(!ui.find("failureBar"));
         QVERIFY(ui.tap("keywordRow_0"));
         QVERIFY(rowReads(ui, 1, "Travel"));
+    }
+
+    // With the service out of reach, a group seen before shows its rows as they were, under a
+    // note that they are not current and over the failure bar; Settings says what is kept.
+    void keptRowsWhileOffline()
+    {
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().storeCredentials(demoUser, demoPassword);
+        QVERIFY(ui.start());
+        QVERIFY(rowReads(ui, 1, "Travel"));
+        QVERIFY(ui.tap("keywordRow_1"));
+        QVERIFY(rowReads(ui, 1, "cheap flights to lisbon"));
+        QVERIFY(ui.tap("keywordRow_0"));
+        QVERIFY(rowReads(ui, 1, "Travel"));
+        QVERIFY(!ui.find("offlineLabel"));
+        for (const QString &operation : standin::StandInService::operations())
+            ui.fixture().service().setFault(operation, standin::Fault::RefuseConnection);
+        QVERIFY(ui.tap("keywordRow_1"));
+        QVERIFY(ui.waitFor("offlineLabel"));
+        QVERIFY(ui.text("offlineLabel").startsWith(QString::fromUtf8("Offline \u00b7 as of ")));
+        QVERIFY(ui.find("failureBar"));
+        QVERIFY(rowReads(ui, 1, "cheap flights to lisbon"));
+        // The note does not cover the first row.
+        QQuickItem *note = ui.find("offlineLabel");
+        QQuickItem *upRow = ui.find("keywordRow_0");
+        QVERIFY(note->mapToScene(QPointF(0, note->height())).y()
+            <= upRow->mapToScene(QPointF(0, 0)).y() + 1);
+
+        QVERIFY(ui.tap("tab_settings"));
+        QVERIFY(ui.waitFor("keptDataLabel"));
+        QTRY_VERIFY(ui.text("keptDataLabel").contains(QRegularExpression("[0-9]")));
+        QVERIFY(ui.tap("clearKeptBtn"));
+        QTRY_COMPARE(ui.text("keptDataLabel"), QString("Kept for offline use: nothing"));
+
+        ui.fixture().service().clearFaults();
+        QVERIFY(ui.tap("tab_keywords"));
+        QVERIFY(ui.tap("retryBtn"));
+        QTRY_VERIFY(!ui.find("offlineLabel"));
+        QTRY_VERIFY(!ui.find("failureBar"));
+        QVERIFY(rowReads(ui, 1, "cheap flights to lisbon"));
     }
 };
 
