@@ -1,6 +1,5 @@
 #include "AppUnderTest.h"
 #include "StandInData.h"
-#include "platform/cache/AnswerFolder.h"
 #include "platform/cache/AnswerStore.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "valueObjects/Keyword.h"
@@ -10,8 +9,11 @@
 #include "views/NewsView.h"
 #include "views/SettingsView.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -211,6 +213,26 @@ private slots:
         QCOMPARE(labels(view).mid(0, 2), (QStringList {"..", "Vegetables"}));
         // The Part's rule again: Gardening runs nothing, so the polling stops.
         QVERIFY(!view->refreshTimer().isActive());
+    }
+
+    // Signed in before the connection went: the flags still act, on what is kept.
+    void flagsWhileOffline()
+    {
+        AppUnderTest app;
+        QVERIFY(browseOnline(app));
+        KeywordsView *view = list(app);
+        QVERIFY(tap(app, "Gardening"));
+        QVERIFY(app.waitFor([&] { return loaded(view) && view->groupId() == gardeningGroupId; }));
+        goOffline(app);
+        app.app()->setRefreshKeywords(true);
+        app.app()->setShowRootLevelKeywords(true);
+        app.navigator()->setCurrentTab(1);
+        app.navigator()->setCurrentTab(0);
+        QVERIFY(app.waitFor([&] { return showsKept(view) && view->groupId() == 0; }));
+        QCOMPARE(labels(view).first(), QString("Gardening"));
+        QVERIFY(!app.app()->refreshKeywords());
+        QVERIFY(!app.app()->showRootLevelKeywords());
+        QVERIFY(app.app()->loginOK());
     }
 
     // What a failed call shows of the kept rows, by the kind of failure.
