@@ -127,11 +127,8 @@ void KeywordView::showKeptResults()
         // Live rows, or a retry under way, have the say.
         if (m_loadFailure.isEmpty() || !onItsStack())
             return;
-        const DecodedAnswer decoded
-            = m_orvaneMobileAPI->decodeKept(QStringLiteral("getResults"), kept.body);
-        const auto *answer = std::get_if<QVariant>(&decoded);
-        const auto response
-            = answer ? answerAs<valueObjects::GetResultsResponse>(*answer) : nullptr;
+        const auto response = answerAs<valueObjects::GetResultsResponse>(
+            m_orvaneMobileAPI->decodeKept(QStringLiteral("getResults"), kept.body));
         datamodel::ListPtr data = response ? response->data() : nullptr;
         if (!data)
             return dropKept(keptKey(researchId()));

@@ -195,11 +195,8 @@ void KeywordsView::showKeptLevel()
         // A call started since, or an answer that arrived, has the say.
         if (call != m_calls || group != m_groupId || !m_offline)
             return;
-        const DecodedAnswer decoded
-            = m_orvaneMobileAPI->decodeKept(QStringLiteral("getKeywords"), kept.body);
-        const auto *answer = std::get_if<QVariant>(&decoded);
-        const auto response
-            = answer ? answerAs<valueObjects::GetKeywordsResponse>(*answer) : nullptr;
+        const auto response = answerAs<valueObjects::GetKeywordsResponse>(
+            m_orvaneMobileAPI->decodeKept(QStringLiteral("getKeywords"), kept.body));
         const datamodel::ListPtr data = response ? response->data() : nullptr;
         if (!data) {
             dropKept(keptKey(group));

@@ -121,10 +121,9 @@ void NewsView::showKeptFeed()
         if (!failureLabel->isVisible())
             return;
         const DecodedAnswer decoded = m_braskRSS->decodeKept(kept.body);
-        const auto *answer = std::get_if<QVariant>(&decoded);
-        if (!answer || !answerAs<valueObjects::GetRssResponse>(*answer))
+        if (!answerAs<valueObjects::GetRssResponse>(decoded))
             return dropKept(keptFeedKey);
-        showFeed(*answer);
+        showFeed(std::get<QVariant>(decoded));
         showMessage(offlineLabel, offlineNote(kept.keptAt));
     });
 }

@@ -1,4 +1,5 @@
 #include "AppUnderTest.h"
+#include "KeywordListProbe.h"
 #include "StandInData.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "platform/network/PendingCallHolder.h"
@@ -13,24 +14,9 @@ using namespace standin::seed;
 
 namespace {
 
-QStringList labels(const KeywordsView *view)
-{
-    QStringList result;
-    datamodel::EntityListModel *rows = view->rows();
-    for (int i = 0; i < rows->count(); ++i)
-        result << KeywordItemRenderer::getLabel(
-            *std::static_pointer_cast<valueObjects::Keyword>(rows->entityAt(i)));
-    return result;
-}
-
 int rowOf(const KeywordsView *view, const QString &label)
 {
-    return int(labels(view).indexOf(label));
-}
-
-bool loaded(const KeywordsView *view)
-{
-    return view->keywordsList->isEnabled() && !view->keywordsBusyIndicator->isVisible();
+    return int(rowLabels(view).indexOf(label));
 }
 
 // The demo account's levels as the service lists them (their first rows).
@@ -54,7 +40,7 @@ QStringList levelStart(int groupId)
 // loaded, nothing but the up row below the root.
 QString incoherence(const KeywordsView *view)
 {
-    const QStringList shown = labels(view);
+    const QStringList shown = rowLabels(view);
     const bool atRoot = view->groupIdStack().isEmpty();
     if (atRoot != (view->groupId() == 0))
         return "group and stack disagree";
@@ -92,7 +78,7 @@ private:
         app->storeCredentials(demoUser, demoPassword);
         app->start();
         if (!AppUnderTest::waitFor([&] {
-                return list(*app) && loaded(list(*app)) && list(*app)->rows()->count() > 0;
+                return list(*app) && listLoaded(list(*app)) && list(*app)->rows()->count() > 0;
             }))
             return nullptr;
         return app;
@@ -108,9 +94,9 @@ private:
     {
         KeywordsView *view = list(app);
         const int row = rowOf(view, label);
-        QVERIFY2(row >= 0, qPrintable(label + " is not listed: " + labels(view).join(", ")));
+        QVERIFY2(row >= 0, qPrintable(label + " is not listed: " + rowLabels(view).join(", ")));
         view->keywordsList->select(row);
-        QVERIFY(AppUnderTest::waitFor([&] { return loaded(view); }));
+        QVERIFY(AppUnderTest::waitFor([&] { return listLoaded(view); }));
     }
 
 private slots:
@@ -163,8 +149,8 @@ private slots:
         if (!loginOK)
             QVERIFY(!list(app)->keywordsBusyIndicator->isVisible());
         if (loginOK) {
-            QVERIFY(app.waitFor([&] { return loaded(list(app)); }));
-            QCOMPARE(labels(list(app)).mid(0, 4),
+            QVERIFY(app.waitFor([&] { return listLoaded(list(app)); }));
+            QCOMPARE(rowLabels(list(app)).mid(0, 4),
                 (QStringList {"Gardening", "Travel", "Archive", "keyword research tool"}));
             QVERIFY(!list(app)->noResultsLabel->isVisible());
             QVERIFY(list(app)->refreshTimer().isActive()); // two researches are running
@@ -179,7 +165,8 @@ private slots:
         app.storeCredentials(newcomerUser, newcomerPassword);
         app.start();
         KeywordsView *view = list(app);
-        QVERIFY(app.waitFor([&] { return app.requestCount("getKeywords") == 1 && loaded(view); }));
+        QVERIFY(
+            app.waitFor([&] { return app.requestCount("getKeywords") == 1 && listLoaded(view); }));
         QCOMPARE(view->rows()->count(), 0); // no up row at the root
         QVERIFY(view->noResultsLabel->isVisible());
         QVERIFY(!view->refreshTimer().isActive());
@@ -194,8 +181,8 @@ private slots:
         open(*app, "Gardening");
         QCOMPARE(view->groupId(), gardeningGroupId);
         QCOMPARE(view->groupIdStack(), QList<int> {0});
-        QCOMPARE(
-            labels(view), (QStringList {"..", "Vegetables", "organic fertilizer", "compost bin"}));
+        QCOMPARE(rowLabels(view),
+            (QStringList {"..", "Vegetables", "organic fertilizer", "compost bin"}));
         QVERIFY(!view->refreshTimer().isActive()); // nothing runs at this level
 
         open(*app, "Vegetables");
@@ -206,7 +193,7 @@ private slots:
         open(*app, "..");
         QCOMPARE(view->groupId(), 0);
         QVERIFY(view->groupIdStack().isEmpty());
-        QCOMPARE(labels(view).first(), QString("Gardening"));
+        QCOMPARE(rowLabels(view).first(), QString("Gardening"));
     }
 
     void levelContentAndTheUpRow_data()
@@ -241,7 +228,7 @@ private slots:
         for (const QString &group : path)
             open(*app, group);
         KeywordsView *view = list(*app);
-        QCOMPARE(labels(view), rows);
+        QCOMPARE(rowLabels(view), rows);
         QCOMPARE(view->noResultsLabel->isVisible(), noResults);
         QCOMPARE(view->refreshTimer().isActive(), polling);
         const auto up = std::static_pointer_cast<valueObjects::Keyword>(view->rows()->entityAt(0));
@@ -265,7 +252,7 @@ private slots:
         QVERIFY(app->waitFor([&] {
             auto row
                 = std::static_pointer_cast<valueObjects::Keyword>(view->rows()->entityAt(running));
-            return loaded(view) && row && row->complete();
+            return listLoaded(view) && row && row->complete();
         }));
         QVERIFY(app->requestCount("getKeywords") > before + 1);
         QVERIFY(!view->refreshTimer().isActive());
@@ -345,7 +332,7 @@ private slots:
         app->app()->setRefreshKeywords(refresh);
         app->app()->setShowRootLevelKeywords(toRoot);
         app->navigator()->activeScreen()->barButtonClicked("backBtn");
-        QVERIFY(app->waitFor([&] { return loaded(view); }));
+        QVERIFY(app->waitFor([&] { return listLoaded(view); }));
         app->settle(100);
         QCOMPARE(app->requestCount("getKeywords"), requests + (reloads ? 1 : 0));
         QCOMPARE(view->groupId(), groupAfter);
@@ -367,10 +354,10 @@ private slots:
         app->app()->setShowRootLevelKeywords(true);
         app->navigator()->setCurrentTab(1);
         app->navigator()->setCurrentTab(0);
-        QVERIFY(app->waitFor([&] { return loaded(view); }));
+        QVERIFY(app->waitFor([&] { return listLoaded(view); }));
         app->settle(800);
         QCOMPARE(view->groupId(), 0);
-        QCOMPARE(labels(view).first(), QString("Gardening"));
+        QCOMPARE(rowLabels(view).first(), QString("Gardening"));
     }
 
     void transportFailuresLeaveTheListUsable_data()
@@ -404,7 +391,7 @@ private slots:
 
         app.service().clearFaults();
         view->retryBtn_clickHandler();
-        QVERIFY(app.waitFor([&] { return loaded(view) && view->rows()->count() > 0; }));
+        QVERIFY(app.waitFor([&] { return listLoaded(view) && view->rows()->count() > 0; }));
         QVERIFY(!view->failureLabel->isVisible());
         QVERIFY(app.app()->loginOK());
     }
@@ -463,11 +450,12 @@ private slots:
                 app->navigator()->deviceBack();
             } else {
                 const int row = step.startsWith('#') ? step.mid(1).toInt() : rowOf(view, step);
-                QVERIFY2(row >= 0, qPrintable(step + " is not listed: " + labels(view).join(", ")));
+                QVERIFY2(
+                    row >= 0, qPrintable(step + " is not listed: " + rowLabels(view).join(", ")));
                 view->keywordsList->select(row);
             }
             QVERIFY2(app->waitFor([&] {
-                return app->requestCount("getKeywords") == requests + 1 && loaded(view)
+                return app->requestCount("getKeywords") == requests + 1 && listLoaded(view)
                     && view->failureLabel->isVisible() == down;
             }),
                 qPrintable("after " + step));
@@ -480,7 +468,7 @@ private slots:
         }
         QCOMPARE(view->groupId(), groupAfter);
         QCOMPARE(view->groupIdStack(), stackAfter);
-        QCOMPARE(labels(view).mid(0, 3), levelStart(groupAfter).mid(0, 3));
+        QCOMPARE(rowLabels(view).mid(0, 3), levelStart(groupAfter).mid(0, 3));
     }
 
     // The root lists running researches, so a tick is due when a level change fails: the
@@ -494,7 +482,7 @@ private slots:
         QVERIFY(view->refreshTimer().isActive());
         app->service().setFault("getKeywords", standin::Fault::Http500);
         view->keywordsList->select(rowOf(view, "Gardening"));
-        QVERIFY(app->waitFor([&] { return view->failureLabel->isVisible() && loaded(view); }));
+        QVERIFY(app->waitFor([&] { return view->failureLabel->isVisible() && listLoaded(view); }));
         const int failed = app->requestCount("getKeywords");
         QString wrong;
         QVERIFY(app->waitFor([&] {
@@ -503,10 +491,10 @@ private slots:
             return app->requestCount("getKeywords") >= failed + 2;
         }));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QCOMPARE(labels(view), QStringList {".."});
+        QCOMPARE(rowLabels(view), QStringList {".."});
         app->service().clearFaults();
-        QVERIFY(app->waitFor([&] { return loaded(view) && !view->failureLabel->isVisible(); }));
-        QCOMPARE(labels(view).mid(0, 3), levelStart(gardeningGroupId));
+        QVERIFY(app->waitFor([&] { return listLoaded(view) && !view->failureLabel->isVisible(); }));
+        QCOMPARE(rowLabels(view).mid(0, 3), levelStart(gardeningGroupId));
         for (int group : requestedGroups(*app).mid(1))
             QCOMPARE(group, int(gardeningGroupId));
     }
@@ -533,13 +521,13 @@ private slots:
         QCOMPARE(view->groupIdStack(), QList<int> {0});
         app->navigator()->deviceBack(); // ignored while Gardening loads
         QCOMPARE(view->groupId(), int(gardeningGroupId));
-        QVERIFY(app->waitFor([&] { return loaded(view); }));
-        QCOMPARE(labels(view).mid(0, 3), levelStart(gardeningGroupId));
+        QVERIFY(app->waitFor([&] { return listLoaded(view); }));
+        QCOMPARE(rowLabels(view).mid(0, 3), levelStart(gardeningGroupId));
         app->service().clearFaults();
         app->navigator()->deviceBack();
-        QVERIFY(app->waitFor([&] { return loaded(view); }));
+        QVERIFY(app->waitFor([&] { return listLoaded(view); }));
         QCOMPARE(view->groupId(), 0);
-        QCOMPARE(labels(view).mid(0, 3), levelStart(0));
+        QCOMPARE(rowLabels(view).mid(0, 3), levelStart(0));
 
         // A pushed screen still goes back as its back button does.
         view->keywordsList->select(rowOf(view, "running shoes"));
@@ -557,11 +545,11 @@ private slots:
         auto app = signedIn();
         QVERIFY(app);
         KeywordsView *view = list(*app);
-        const QStringList before = labels(view);
+        const QStringList before = rowLabels(view);
         app->service().setFault("getKeywords", standin::Fault::Http500);
         view->showKeywords();
         QVERIFY(app->waitFor([&] { return view->failureLabel->isVisible(); }));
-        QCOMPARE(labels(view), before);
+        QCOMPARE(rowLabels(view), before);
         QVERIFY(view->keywordsList->isEnabled());
         QVERIFY(view->refreshTimer().isActive()); // the root lists running researches
     }

@@ -1,4 +1,5 @@
 #include "AppUnderTest.h"
+#include "KeywordListProbe.h"
 #include "StandInData.h"
 #include "platform/cache/AnswerStore.h"
 #include "platform/datamodel/EntityListModel.h"
@@ -21,24 +22,9 @@ using namespace standin::seed;
 
 namespace {
 
-QStringList labels(const KeywordsView *view)
-{
-    QStringList result;
-    datamodel::EntityListModel *rows = view->rows();
-    for (int i = 0; i < rows->count(); ++i)
-        result << KeywordItemRenderer::getLabel(
-            *std::static_pointer_cast<valueObjects::Keyword>(rows->entityAt(i)));
-    return result;
-}
-
-bool loaded(const KeywordsView *view)
-{
-    return view->keywordsList->isEnabled() && !view->keywordsBusyIndicator->isVisible();
-}
-
 bool showsKept(const KeywordsView *view)
 {
-    return loaded(view) && view->offlineLabel->isVisible() && view->failureLabel->isVisible();
+    return listLoaded(view) && view->offlineLabel->isVisible() && view->failureLabel->isVisible();
 }
 
 // Every file under a folder, with its bytes.
@@ -71,7 +57,7 @@ private:
     static bool tap(AppUnderTest &app, const QString &label)
     {
         KeywordsView *view = list(app);
-        const int row = int(labels(view).indexOf(label));
+        const int row = int(rowLabels(view).indexOf(label));
         if (row < 0)
             return false;
         view->keywordsList->select(row);
@@ -87,11 +73,11 @@ private:
         app.storeCredentials(demoUser, demoPassword);
         app.start();
         KeywordsView *view = list(app);
-        if (!app.waitFor([&] { return loaded(view) && view->rows()->count() > 0; }))
+        if (!app.waitFor([&] { return listLoaded(view) && view->rows()->count() > 0; }))
             return false;
-        if (!tap(app, "Gardening") || !app.waitFor([&] { return loaded(view); }))
+        if (!tap(app, "Gardening") || !app.waitFor([&] { return listLoaded(view); }))
             return false;
-        if (!tap(app, "..") || !app.waitFor([&] { return loaded(view); }))
+        if (!tap(app, "..") || !app.waitFor([&] { return listLoaded(view); }))
             return false;
         if (!tap(app, "keyword research tool"))
             return false;
@@ -123,7 +109,7 @@ private slots:
         app.restart();
         KeywordsView *view = list(app);
         QVERIFY(app.waitFor([&] { return showsKept(view); }));
-        QCOMPARE(labels(view).mid(0, 3), (QStringList {"Gardening", "Travel", "Archive"}));
+        QCOMPARE(rowLabels(view).mid(0, 3), (QStringList {"Gardening", "Travel", "Archive"}));
         QVERIFY(view->offlineLabel->text().startsWith(QString::fromUtf8("Offline \u00b7 as of ")));
         QVERIFY(!app.app()->loginOK());
         QCOMPARE(app.activeScreenName(), QString("KeywordsView"));
@@ -132,14 +118,14 @@ private slots:
         QVERIFY(tap(app, "Gardening"));
         QVERIFY(
             app.waitFor([&] { return showsKept(view) && view->groupId() == gardeningGroupId; }));
-        QCOMPARE(labels(view).mid(0, 2), (QStringList {"..", "Vegetables"}));
+        QCOMPARE(rowLabels(view).mid(0, 2), (QStringList {"..", "Vegetables"}));
         QVERIFY(tap(app, "Vegetables"));
         QVERIFY(app.waitFor([&] {
-            return loaded(view) && view->failureLabel->isVisible()
+            return listLoaded(view) && view->failureLabel->isVisible()
                 && view->groupId() == vegetablesGroupId;
         }));
         app.settle(100);
-        QCOMPARE(labels(view), QStringList {".."});
+        QCOMPARE(rowLabels(view), QStringList {".."});
         QVERIFY(!view->offlineLabel->isVisible());
         QVERIFY(!view->noResultsLabel->isVisible());
         QVERIFY(tap(app, ".."));
@@ -183,10 +169,10 @@ private slots:
         QVERIFY(!news->failureLabel->isVisible());
         app.navigator()->setCurrentTab(0);
         view->retryBtn_clickHandler();
-        QVERIFY(app.waitFor([&] { return loaded(view) && !view->offlineLabel->isVisible(); }));
+        QVERIFY(app.waitFor([&] { return listLoaded(view) && !view->offlineLabel->isVisible(); }));
         QVERIFY(app.app()->loginOK());
         QVERIFY(!view->failureLabel->isVisible());
-        QCOMPARE(labels(view).first(), QString("Gardening"));
+        QCOMPARE(rowLabels(view).first(), QString("Gardening"));
         view->addKeywordBtn_clickHandler();
         QCOMPARE(app.activeScreenName(), QString("KeywordAddView"));
     }
@@ -206,11 +192,11 @@ private slots:
         QVERIFY(app.waitFor([&] { return app.requestCount("getAccount") >= 4; }));
         app.service().clearFaults();
         QVERIFY(app.waitFor([&] {
-            return app.app()->loginOK() && loaded(view) && !view->offlineLabel->isVisible()
+            return app.app()->loginOK() && listLoaded(view) && !view->offlineLabel->isVisible()
                 && !view->failureLabel->isVisible();
         }));
         QCOMPARE(view->groupId(), int(gardeningGroupId));
-        QCOMPARE(labels(view).mid(0, 2), (QStringList {"..", "Vegetables"}));
+        QCOMPARE(rowLabels(view).mid(0, 2), (QStringList {"..", "Vegetables"}));
         // The Part's rule again: Gardening runs nothing, so the polling stops.
         QVERIFY(!view->refreshTimer().isActive());
     }
@@ -222,14 +208,15 @@ private slots:
         QVERIFY(browseOnline(app));
         KeywordsView *view = list(app);
         QVERIFY(tap(app, "Gardening"));
-        QVERIFY(app.waitFor([&] { return loaded(view) && view->groupId() == gardeningGroupId; }));
+        QVERIFY(
+            app.waitFor([&] { return listLoaded(view) && view->groupId() == gardeningGroupId; }));
         goOffline(app);
         app.app()->setRefreshKeywords(true);
         app.app()->setShowRootLevelKeywords(true);
         app.navigator()->setCurrentTab(1);
         app.navigator()->setCurrentTab(0);
         QVERIFY(app.waitFor([&] { return showsKept(view) && view->groupId() == 0; }));
-        QCOMPARE(labels(view).first(), QString("Gardening"));
+        QCOMPARE(rowLabels(view).first(), QString("Gardening"));
         QVERIFY(!app.app()->refreshKeywords());
         QVERIFY(!app.app()->showRootLevelKeywords());
         QVERIFY(app.app()->loginOK());
@@ -254,12 +241,12 @@ private slots:
         app.service().setFault("getKeywords", standin::Fault(fault));
         QVERIFY(tap(app, "Gardening"));
         QVERIFY(app.waitFor([&] { return showsKept(view); }));
-        QCOMPARE(labels(view).mid(0, 2), (QStringList {"..", "Vegetables"}));
+        QCOMPARE(rowLabels(view).mid(0, 2), (QStringList {"..", "Vegetables"}));
         // A spoiled answer is not kept over the good one.
         app.app()->answers()->waitForIdle();
         QVERIFY(tap(app, ".."));
         QVERIFY(app.waitFor([&] { return showsKept(view) && view->groupId() == 0; }));
-        QCOMPARE(labels(view).first(), QString("Gardening"));
+        QCOMPARE(rowLabels(view).first(), QString("Gardening"));
     }
 
     // Refused credentials are no failure of transport: the login screen comes, no kept rows.
@@ -284,7 +271,7 @@ private slots:
         app.storeCredentials(newcomerUser, newcomerPassword);
         app.restart();
         KeywordsView *view = list(app);
-        QVERIFY(app.waitFor([&] { return loaded(view) && view->failureLabel->isVisible(); }));
+        QVERIFY(app.waitFor([&] { return listLoaded(view) && view->failureLabel->isVisible(); }));
         app.settle(200);
         QCOMPARE(view->rows()->count(), 0);
         QVERIFY(!view->offlineLabel->isVisible());
@@ -299,7 +286,7 @@ private slots:
         app.storeCredentials(demoUser, demoPassword);
         app.restart();
         QVERIFY(app.waitFor([&] { return showsKept(list(app)); }));
-        QCOMPARE(labels(list(app)).first(), QString("Gardening"));
+        QCOMPARE(rowLabels(list(app)).first(), QString("Gardening"));
     }
 
     // Every byte kept: answer bodies only, never the password or a query, and no user name
@@ -345,7 +332,7 @@ private slots:
         goOffline(app);
         app.restart();
         KeywordsView *view = list(app);
-        QVERIFY(app.waitFor([&] { return loaded(view) && view->failureLabel->isVisible(); }));
+        QVERIFY(app.waitFor([&] { return listLoaded(view) && view->failureLabel->isVisible(); }));
         QVERIFY(app.waitFor([&] { return !QFile::exists(root); }));
         QCOMPARE(view->rows()->count(), 0);
         QVERIFY(!view->offlineLabel->isVisible());
@@ -365,7 +352,7 @@ private slots:
         app.storeCredentials(demoUser, demoPassword);
         app.start();
         KeywordsView *view = list(app);
-        QVERIFY(app.waitFor([&] { return loaded(view) && view->rows()->count() > 0; }));
+        QVERIFY(app.waitFor([&] { return listLoaded(view) && view->rows()->count() > 0; }));
         app.app()->answers()->waitForIdle();
         QVERIFY(QFileInfo(folder).isDir());
         QVERIFY(QFile::exists(folder + "/keywords-0.answer"));
@@ -392,7 +379,7 @@ private slots:
         goOffline(app);
         app.restart();
         KeywordsView *view = list(app);
-        QVERIFY(app.waitFor([&] { return loaded(view) && view->failureLabel->isVisible(); }));
+        QVERIFY(app.waitFor([&] { return listLoaded(view) && view->failureLabel->isVisible(); }));
         app.settle(200);
         QCOMPARE(view->rows()->count(), 0);
     }

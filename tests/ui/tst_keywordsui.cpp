@@ -18,6 +18,15 @@ class TestKeywordsUi : public QObject
     Q_OBJECT
 
 private:
+    // Signed in with the demo account, the root level on screen.
+    static bool startSignedIn(UiDriver &ui)
+    {
+        if (!ui.fixture().startService())
+            return false;
+        ui.fixture().storeCredentials(demoUser, demoPassword);
+        return ui.start() && rowReads(ui, 0, "Gardening") && rowReads(ui, 1, "Travel");
+    }
+
     static bool rowReads(UiDriver &ui, int row, const QString &label)
     {
         return QTest::qWaitFor(
@@ -95,10 +104,7 @@ private slots:
     void openAGroupAndClimbBack()
     {
         UiDriver ui;
-        QVERIFY(ui.fixture().startService());
-        ui.fixture().storeCredentials(demoUser, demoPassword);
-        QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(startSignedIn(ui));
         QVERIFY(ui.tap("keywordRow_0"));
         QVERIFY(rowReads(ui, 0, ".."));
         QVERIFY(rowReads(ui, 1, "Vegetables"));
@@ -126,10 +132,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         UiDriver ui;
-        QVERIFY(ui.fixture().startService());
-        ui.fixture().storeCredentials(demoUser, demoPassword);
-        QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 0, "Gardening"));
+        QVERIFY(startSignedIn(ui));
         QVERIFY(ui.tap("keywordRow_0"));
         QVERIFY(rowReads(ui, 1, "Vegetables"));
         QVERIFY(ui.tap("keywordRow_1"));
@@ -153,10 +156,7 @@ private slots:
     void aGroupThatFailsToOpen()
     {
         UiDriver ui;
-        QVERIFY(ui.fixture().startService());
-        ui.fixture().storeCredentials(demoUser, demoPassword);
-        QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 1, "Travel"));
+        QVERIFY(startSignedIn(ui));
         ui.fixture().service().setFault("getKeywords", standin::Fault::Http500);
         QVERIFY(ui.tap("keywordRow_1"));
         QVERIFY(ui.waitFor("failureBar"));
@@ -176,10 +176,7 @@ private slots:
     void keptRowsWhileOffline()
     {
         UiDriver ui;
-        QVERIFY(ui.fixture().startService());
-        ui.fixture().storeCredentials(demoUser, demoPassword);
-        QVERIFY(ui.start());
-        QVERIFY(rowReads(ui, 1, "Travel"));
+        QVERIFY(startSignedIn(ui));
         QVERIFY(ui.tap("keywordRow_1"));
         QVERIFY(rowReads(ui, 1, "cheap flights to lisbon"));
         QVERIFY(ui.tap("keywordRow_0"));
