@@ -94,6 +94,14 @@ private:
         return true;
     }
 
+    // Lets the store's lookups end and their reports arrive, so that what is not shown now
+    // will not be shown.
+    static void settleStore(AppUnderTest &app)
+    {
+        app.app()->answers()->waitForIdle();
+        app.settle();
+    }
+
     static void goOffline(AppUnderTest &app)
     {
         for (const QString &operation : standin::StandInService::operations())
@@ -124,7 +132,7 @@ private slots:
             return listLoaded(view) && view->failureLabel->isVisible()
                 && view->groupId() == vegetablesGroupId;
         }));
-        app.settle(100);
+        settleStore(app);
         QCOMPARE(rowLabels(view), QStringList {".."});
         QVERIFY(!view->offlineLabel->isVisible());
         QVERIFY(!view->noResultsLabel->isVisible());
@@ -257,7 +265,7 @@ private slots:
         app.storeCredentials(demoUser, "changed-elsewhere");
         app.restart();
         QVERIFY(app.waitFor([&] { return app.activeScreenName() == "Login"; }));
-        app.settle(200);
+        settleStore(app);
         QCOMPARE(list(app)->rows()->count(), 0);
         QVERIFY(!list(app)->offlineLabel->isVisible());
     }
@@ -272,14 +280,14 @@ private slots:
         app.restart();
         KeywordsView *view = list(app);
         QVERIFY(app.waitFor([&] { return listLoaded(view) && view->failureLabel->isVisible(); }));
-        app.settle(200);
+        settleStore(app);
         QCOMPARE(view->rows()->count(), 0);
         QVERIFY(!view->offlineLabel->isVisible());
         app.navigator()->setCurrentTab(2);
         auto *settings = app.active<SettingsView>();
         QVERIFY(settings);
         QVERIFY(app.waitFor([&] { return !settings->clearKeptBtn->isEnabled(); }));
-        app.settle(100);
+        settleStore(app);
         QCOMPARE(settings->keptDataLabel->text(), QString("Kept for offline use: nothing"));
 
         // The first user's lists are still there for the first user.
@@ -380,7 +388,7 @@ private slots:
         app.restart();
         KeywordsView *view = list(app);
         QVERIFY(app.waitFor([&] { return listLoaded(view) && view->failureLabel->isVisible(); }));
-        app.settle(200);
+        settleStore(app);
         QCOMPARE(view->rows()->count(), 0);
     }
 };
