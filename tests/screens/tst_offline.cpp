@@ -118,7 +118,11 @@ private slots:
         KeywordsView *view = list(app);
         QVERIFY(app.waitFor([&] { return showsKept(view); }));
         QCOMPARE(rowLabels(view).mid(0, 3), (QStringList {"Gardening", "Travel", "Archive"}));
-        QVERIFY(view->offlineLabel->text().startsWith(QString::fromUtf8("Offline \u00b7 as of ")));
+        // Hours and minutes, with the date only when it was kept on an earlier day.
+        static const QRegularExpression note(QString::fromUtf8(
+            "^Offline \u00b7 as of (.+ )?\\d{1,2}[:.]\\d{2}( ?[AaPp]\\.?[Mm]\\.?)?$"));
+        QVERIFY2(note.match(view->offlineLabel->text()).hasMatch(),
+            qPrintable(view->offlineLabel->text()));
         QVERIFY(!app.app()->loginOK());
         QCOMPARE(app.activeScreenName(), QString("KeywordsView"));
 
