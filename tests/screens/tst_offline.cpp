@@ -209,7 +209,8 @@ private slots:
         }));
         QCOMPARE(view->groupId(), int(gardeningGroupId));
         QCOMPARE(rowLabels(view).mid(0, 2), (QStringList {"..", "Vegetables"}));
-        // The Part's rule again: Gardening runs nothing, so the polling stops.
+        // Online again, the list polls only while a running research is listed: Gardening
+        // lists none.
         QVERIFY(!view->refreshTimer().isActive());
     }
 
