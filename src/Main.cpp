@@ -5,6 +5,21 @@
 #include "valueObjects/ListItem.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace {
+
+// Kept answers are a cache: the system may clear them at any time. Without a cache folder
+// nothing is kept.
+QString answersFolder(const AppConfig &config)
+{
+    if (!config.cacheFolder.isEmpty())
+        return config.cacheFolder;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/answers");
+}
+
+} // namespace
 
 Main::Main(const AppConfig &config, QObject *parent)
     : QObject(parent)
@@ -13,6 +28,7 @@ Main::Main(const AppConfig &config, QObject *parent)
               ? new SettingsStore(this)
               : new SettingsStore(config.settingsFolder, config.credentialService, this))
     , m_network(new NetworkAccess(this))
+    , m_answers(new AnswerStore(answersFolder(config), this))
     , m_navigator(new Navigator(this))
 {
     // Writes still under way end before the run does; nothing else waits for them.

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 
+#include "platform/cache/AnswerStore.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/network/NetworkAccess.h"
 #include "platform/settings/SettingsStore.h"
@@ -51,6 +52,8 @@ public:
     Navigator *navigator() const { return m_navigator; }
     // The one connection pool that every screen's service client uses.
     NetworkAccess *network() const { return m_network; }
+    // The answers kept for showing while the service cannot be reached.
+    AnswerStore *answers() const { return m_answers; }
     const AppConfig &config() const { return m_config; }
 
 signals:
@@ -62,6 +65,7 @@ private:
     AppConfig m_config;
     SettingsStore *m_pm;
     NetworkAccess *m_network;
+    AnswerStore *m_answers;
     Navigator *m_navigator;
     bool m_loginOK = false;
     bool m_refreshKeywords = false;

@@ -16,6 +16,8 @@ struct AppConfig
     // they never share a settings file or a credential entry.
     QString settingsFolder;
     QString credentialService;
+    // Where answers are kept for offline use; empty for the app's own cache folder.
+    QString cacheFolder;
     // How often the keyword list looks again while a research is running. Only tests change it.
     int keywordsRefreshMs = 15000;
 

@@ -1,9 +1,11 @@
 #include "views/KeywordView.h"
 
 #include "Main.h"
+#include "platform/cache/KeptAnswer.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "platform/datamodel/ObservableList.h"
 #include "platform/navigation/Navigator.h"
+#include "platform/network/PendingCall.h"
 #include "platform/network/PendingCallHolder.h"
 #include "services/orvanemobileapi/ApiAnswers.h"
 #include "services/orvanemobileapi/OrvaneMobileAPI.h"
@@ -18,6 +20,12 @@ namespace {
 
 // The service's marker row of a research that found nothing; it is listed all the same.
 const QString noResultMarker = QStringLiteral("no result");
+
+// What a research's results are kept under.
+QString keptKey(int researchId)
+{
+    return QStringLiteral("results-%1").arg(researchId);
+}
 
 const Result *asResult(const datamodel::Entity &row)
 {
@@ -50,6 +58,7 @@ KeywordView::KeywordView(Main *app, QObject *parent)
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
     busyWhilePending(deleteBtn, m_delKeywordResult);
+    offlineLabel->setVisible(false);
 
     // Every change of the listed collection, its first filling included, updates the labels.
     connect(m_rows, &QAbstractItemModel::modelReset, this, &KeywordView::rowsChanged);
@@ -106,8 +115,27 @@ void KeywordView::getResults()
     showFailure(Failed::Load, QString());
     keywordBusyIndicator->setVisible(true);
     const StoredCredentials stored = storedCredentials();
-    m_getResultsResult->hold(m_orvaneMobileAPI->getResults(
-        QString::number(researchId()), stored.username, stored.password));
+    PendingCall *call = m_orvaneMobileAPI->getResults(
+        QString::number(researchId()), stored.username, stored.password);
+    keepAnswer(call, keptKey(researchId()));
+    m_getResultsResult->hold(call);
+}
+
+// The results last seen, while the service cannot be reached.
+void KeywordView::showKeptResults()
+{
+    findKept(keptKey(researchId()), [this](const KeptAnswer &kept) {
+        // Live rows, or a retry under way, have the say.
+        if (m_loadFailure.isEmpty() || !onItsStack())
+            return;
+        const auto response = answerAs<valueObjects::GetResultsResponse>(
+            m_orvaneMobileAPI->decodeKept(QStringLiteral("getResults"), kept.body));
+        datamodel::ListPtr data = response ? response->data() : nullptr;
+        if (!data)
+            return dropKept(keptKey(researchId()));
+        m_rows->setList(std::move(data));
+        showMessage(offlineLabel, offlineNote(kept.keptAt));
+    });
 }
 
 void KeywordView::getResultsResult_resultHandler(const QVariant &answer)
@@ -120,6 +148,7 @@ void KeywordView::getResultsResult_resultHandler(const QVariant &answer)
         callFailed(Failed::Load, CallFault {CallFault::Kind::UnreadableAnswer});
         return;
     }
+    showMessage(offlineLabel, QString());
     m_rows->setList(data);
 }
 
@@ -136,6 +165,10 @@ void KeywordView::deleteBtn_clickHandler()
 {
     if (!deleteBtn->isEnabled())
         return;
+    if (offlineLabel->isVisible()) {
+        showFailure(Failed::Delete, tr("Deleting needs a connection to the service."));
+        return;
+    }
     delKeyword(researchId());
 }
 
@@ -178,9 +211,12 @@ void KeywordView::handOverPendingDelete()
 void KeywordView::retryBtn_clickHandler()
 {
     // Both calls may have failed; each is repeated.
+    // A deletion refused while offline is not sent by a retry of the load.
+    const bool deleteFailed = !m_deleteFailure.isEmpty() && !offlineLabel->isVisible();
+    showFailure(Failed::Delete, QString());
     if (!m_loadFailure.isEmpty())
         getResults();
-    if (!m_deleteFailure.isEmpty())
+    if (deleteFailed)
         delKeyword(researchId());
 }
 
@@ -191,6 +227,7 @@ void KeywordView::callFailed(Failed what, const CallFault &fault)
     if (what == Failed::Load) {
         keywordBusyIndicator->setVisible(false);
         showFailure(what, tr("Could not load the results. %1").arg(fault.text()));
+        showKeptResults();
     } else {
         deleteBtn->setEnabled(true);
         showFailure(what, tr("The research was not deleted. %1").arg(fault.text()));

@@ -28,6 +28,7 @@ class KeywordView : public View
     Q_PROPERTY(Control *keywordBusyIndicator MEMBER keywordBusyIndicator CONSTANT)
     Q_PROPERTY(Control *noResultsLabel MEMBER noResultsLabel CONSTANT)
     Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT)
+    Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT)
 
 public:
     explicit KeywordView(Main *app, QObject *parent = nullptr);
@@ -43,6 +44,8 @@ public:
     Control *const noResultsLabel = new Control(this, tr("This research found no keywords."));
     // A call that got no answer: what went wrong, with a retry action beside it.
     Control *const failureLabel = new Control(this);
+    // Over results kept from an earlier answer, shown while the service cannot be reached.
+    Control *const offlineLabel = new Control(this);
 
     QString title() const override;
     // The research shown: the uid of the Keyword handed over (0 when there is none).
@@ -73,6 +76,7 @@ private:
     void callFailed(Failed what, const CallFault &fault);
     void showFailure(Failed what, const QString &text);
     void handOverPendingDelete();
+    void showKeptResults();
 
     OrvaneMobileAPI *m_orvaneMobileAPI;
     PendingCallHolder *m_getResultsResult;

@@ -1,8 +1,10 @@
 #include "views/KeywordsView.h"
 
 #include "Main.h"
+#include "platform/cache/KeptAnswer.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "platform/datamodel/ObservableList.h"
+#include "platform/network/PendingCall.h"
 #include "platform/network/PendingCallHolder.h"
 #include "services/orvanemobileapi/ApiAnswers.h"
 #include "services/orvanemobileapi/OrvaneMobileAPI.h"
@@ -20,6 +22,12 @@ namespace {
 
 const QString upRowGroup = QStringLiteral("..");
 
+// What a level's rows are kept under.
+QString keptKey(int groupId)
+{
+    return QStringLiteral("keywords-%1").arg(groupId);
+}
+
 } // namespace
 
 KeywordsView::KeywordsView(Main *app, QObject *parent)
@@ -35,6 +43,7 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
     keywordsBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
+    offlineLabel->setVisible(false);
     keywordsList->setModel(m_rows);
     connect(keywordsList, &ListControl::selectionChangedByUser, this,
         &KeywordsView::keywordsList_changeHandler);
@@ -72,8 +81,12 @@ void KeywordsView::login()
         showLogin();
         return;
     }
+    m_refreshTimer.stop();
     clearFailure();
     keywordsBusyIndicator->setVisible(true);
+    keywordsList->setSelectedIndex(-1);
+    keywordsList->setEnabled(false);
+    ++m_calls;
     m_loginResult->hold(m_orvaneMobileAPI->getAccount(stored.username, stored.password));
 }
 
@@ -120,8 +133,18 @@ void KeywordsView::showKeywords()
     keywordsList->setEnabled(false);
     const StoredCredentials stored = storedCredentials();
     m_requestedGroupId = m_groupId;
-    m_getKeywordsResult->hold(
-        m_orvaneMobileAPI->getKeywords(stored.username, stored.password, m_groupId));
+    ++m_calls;
+    PendingCall *call = m_orvaneMobileAPI->getKeywords(stored.username, stored.password, m_groupId);
+    keepAnswer(call, keptKey(m_groupId));
+    m_getKeywordsResult->hold(call);
+}
+
+void KeywordsView::reload()
+{
+    if (app()->loginOK())
+        showKeywords();
+    else
+        login(); // which loads the open level once the service accepts us
 }
 
 void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
@@ -130,12 +153,20 @@ void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
     // the rows of the open group even if that ever changed.
     if (m_requestedGroupId != m_groupId)
         return;
+    setOffline(false);
     const auto response = answerAs<valueObjects::GetKeywordsResponse>(answer);
-    // The rows on display are a list of their own: the up row goes in without touching the
-    // decoded answer, and an answer without a list shows as an empty level.
+    // An answer without a list shows as an empty level.
     QVariantList rows;
     if (const datamodel::ListPtr data = response ? response->data() : nullptr)
         rows = data->items();
+    showRows(std::move(rows));
+    rowsChanged();
+}
+
+void KeywordsView::showRows(QVariantList rows)
+{
+    // The rows on display are a list of their own: the up row goes in without touching the
+    // decoded answer.
     const Keyword *first = rows.isEmpty()
         ? nullptr
         : dynamic_cast<const Keyword *>(datamodel::entityFromVariant(rows.first()));
@@ -146,7 +177,35 @@ void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
         rows.prepend(datamodel::entityVariant(upRow));
     }
     m_rows->setList(datamodel::ObservableList::create(std::move(rows)));
-    rowsChanged();
+    m_rowsGroupId = m_groupId;
+    m_rowsUser = storedCredentials().username;
+}
+
+bool KeywordsView::rowsBelongToOpenLevel() const
+{
+    return m_rowsGroupId == m_groupId && m_rowsUser == storedCredentials().username;
+}
+
+// The rows last seen of the open level, while the service cannot be reached.
+void KeywordsView::showKeptLevel()
+{
+    const int group = m_groupId;
+    const quint64 call = m_calls;
+    findKept(keptKey(group), [this, group, call](const KeptAnswer &kept) {
+        // A call started since, or an answer that arrived, has the say.
+        if (call != m_calls || group != m_groupId || !m_offline)
+            return;
+        const auto response = answerAs<valueObjects::GetKeywordsResponse>(
+            m_orvaneMobileAPI->decodeKept(QStringLiteral("getKeywords"), kept.body));
+        const datamodel::ListPtr data = response ? response->data() : nullptr;
+        if (!data) {
+            dropKept(keptKey(group));
+            return;
+        }
+        showRows(data->items());
+        rowsChanged();
+        showMessage(offlineLabel, offlineNote(kept.keptAt));
+    });
 }
 
 const Keyword *KeywordsView::rowAt(qsizetype index) const
@@ -190,57 +249,82 @@ void KeywordsView::keywordsList_changeHandler(int index)
         return;
     if (!row->group().isEmpty()) {
         if (row->group() == upRowGroup) {
-            // A group that the service itself calls ".." at the root has no level above.
-            if (atRoot())
-                return;
-            m_groupId = m_groupIdStack.takeLast();
-        } else {
-            m_groupIdStack.append(m_groupId);
-            m_groupId = row->uid();
+            climbUp();
+            return;
         }
-        showKeywords();
+        m_groupIdStack.append(m_groupId);
+        m_groupId = row->uid();
+        reload();
     } else if (row->complete()) {
         pushScreen<KeywordView>(datamodel::entityVariant(entity));
     }
 }
 
+void KeywordsView::climbUp()
+{
+    // A group that the service itself calls ".." at the root has no level above.
+    if (atRoot())
+        return;
+    m_groupId = m_groupIdStack.takeLast();
+    reload();
+}
+
+void KeywordsView::deviceBack()
+{
+    // Like a tap on the up row, which is ignored while the level loads.
+    if (keywordsList->isEnabled())
+        climbUp();
+}
+
 void KeywordsView::addKeywordBtn_clickHandler()
 {
+    if (m_offline) {
+        showMessage(failureLabel, tr("A new research needs a connection to the service."));
+        return;
+    }
     pushScreen<KeywordAddView>();
 }
 
 void KeywordsView::refreshTimerHandler()
 {
-    showKeywords();
+    reload();
 }
 
 void KeywordsView::retryBtn_clickHandler()
 {
-    const Failed what = m_failed;
     clearFailure();
-    if (what == Failed::SignIn)
-        login();
-    else if (what == Failed::Reload)
-        showKeywords();
+    reload();
 }
 
 void KeywordsView::callFailed(Failed what, const CallFault &fault)
 {
-    m_failed = what;
+    setOffline(true);
     showMessage(failureLabel,
         what == Failed::SignIn ? tr("Could not sign in. %1").arg(fault.text())
                                : tr("Could not load the list. %1").arg(fault.text()));
     keywordsBusyIndicator->setVisible(false);
-    if (what == Failed::Reload) {
-        // The rows on display stay usable, and a running research is still looked after.
-        keywordsList->setEnabled(true);
-        if (listsRunningResearch())
-            m_refreshTimer.start();
+    // The rows on display always belong to the open level: a level that could not be opened
+    // shows none but its up row, so that every tap is read against that level, until the
+    // rows kept of it are found.
+    if (!rowsBelongToOpenLevel()) {
+        showRows({});
+        noResultsLabel->setVisible(false); // not known to be empty
+        showMessage(offlineLabel, QString());
     }
+    keywordsList->setEnabled(true);
+    // The list keeps trying, so that it comes back by itself once the service answers.
+    m_refreshTimer.start();
+    showKeptLevel();
 }
 
 void KeywordsView::clearFailure()
 {
-    m_failed = Failed::Nothing;
     showMessage(failureLabel, QString());
+}
+
+void KeywordsView::setOffline(bool offline)
+{
+    m_offline = offline;
+    if (!offline)
+        showMessage(offlineLabel, QString());
 }

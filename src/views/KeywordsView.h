@@ -9,6 +9,8 @@
 #include <QList>
 #include <QTimer>
 
+#include <optional>
+
 class OrvaneMobileAPI;
 class PendingCallHolder;
 
@@ -32,6 +34,7 @@ class KeywordsView : public View
     Q_PROPERTY(Control *keywordsBusyIndicator MEMBER keywordsBusyIndicator CONSTANT)
     Q_PROPERTY(Control *noResultsLabel MEMBER noResultsLabel CONSTANT)
     Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT)
+    Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT)
 
 public:
     explicit KeywordsView(Main *app, QObject *parent = nullptr);
@@ -45,6 +48,8 @@ public:
         = new Control(this, tr("Nothing here yet. Tap + to start a research."));
     // A call that got no answer: what went wrong, with a retry action beside it.
     Control *const failureLabel = new Control(this);
+    // Over rows kept from an earlier answer, shown while the service cannot be reached.
+    Control *const offlineLabel = new Control(this);
 
     PendingCallHolder *loginResult() const { return m_loginResult; }
     PendingCallHolder *getKeywordsResult() const { return m_getKeywordsResult; }
@@ -62,22 +67,32 @@ public:
     void keywordsList_changeHandler(int index);
     Q_INVOKABLE void addKeywordBtn_clickHandler();
     void refreshTimerHandler();
-    // Repeats the call that failed.
+    // Repeats the call that failed: the sign-in, or the load of the open level.
     Q_INVOKABLE void retryBtn_clickHandler();
+    // Inside a group the device's back control climbs a level, as the up row does.
+    void deviceBack() override;
 
 protected:
     void creationComplete() override;
     void activate() override;
 
 private:
-    enum class Failed { Nothing, SignIn, Reload };
+    enum class Failed { SignIn, Reload };
 
     bool atRoot() const { return m_groupIdStack.isEmpty(); }
     const valueObjects::Keyword *rowAt(qsizetype index) const;
+    void climbUp();
+    // Loads the open level, signing in first where the service has not yet accepted us.
+    void reload();
+    bool rowsBelongToOpenLevel() const;
+    void showKeptLevel();
+    // Shows these rows as the open level's, below the root with the up row first.
+    void showRows(QVariantList rows);
     void rowsChanged();
     bool listsRunningResearch() const;
     void callFailed(Failed what, const CallFault &fault);
     void clearFailure();
+    void setOffline(bool offline);
 
     OrvaneMobileAPI *m_orvaneMobileAPI;
     PendingCallHolder *m_loginResult;
@@ -87,6 +102,13 @@ private:
     // The enclosing levels of the open group, the root first; empty at the root.
     QList<int> m_groupIdStack;
     int m_requestedGroupId = 0;
+    // The level the rows on display belong to; none before the first rows.
+    std::optional<int> m_rowsGroupId;
+    // Whose rows they are.
+    QString m_rowsUser;
     QTimer m_refreshTimer;
-    Failed m_failed = Failed::Nothing;
+    // Counts the calls started, so that kept rows found for an earlier one are not shown.
+    quint64 m_calls = 0;
+    // The last call got no answer: kept rows may be shown, and the list keeps trying.
+    bool m_offline = false;
 };

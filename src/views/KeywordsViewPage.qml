@@ -13,6 +13,7 @@ ScreenPage {
         id: rows
         objectName: "keywordsList"
         anchors.fill: parent
+        anchors.topMargin: offlineNote.visible ? offlineNote.height : 0
         anchors.bottomMargin: failureBar.visible ? failureBar.height : 0
         model: page.screen.keywordsList.model
         enabled: page.screen.keywordsList.enabled
@@ -57,5 +58,14 @@ ScreenPage {
         text: page.screen.failureLabel.text
         visible: page.screen.failureLabel.visible
         onRetry: page.screen.retryBtn_clickHandler()
+    }
+
+    OfflineNote {
+        id: offlineNote
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        text: page.screen.offlineLabel.text
+        visible: page.screen.offlineLabel.visible
     }
 }

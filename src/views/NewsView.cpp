@@ -1,8 +1,10 @@
 #include "views/NewsView.h"
 
 #include "Main.h"
+#include "platform/cache/KeptAnswer.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "platform/datamodel/ObservableList.h"
+#include "platform/network/PendingCall.h"
 #include "platform/network/PendingCallHolder.h"
 #include "services/braskrss/BraskRSS.h"
 #include "services/orvanemobileapi/ApiAnswers.h"
@@ -13,6 +15,12 @@
 #include "views/news/ItemPage.h"
 
 using valueObjects::RssFeedItem;
+
+namespace {
+
+const QString keptFeedKey = QStringLiteral("news");
+
+} // namespace
 
 NewsView::NewsView(Main *app, QObject *parent)
     : View(app, parent)
@@ -30,6 +38,7 @@ NewsView::NewsView(Main *app, QObject *parent)
     newsBusyIndicator->setVisible(false);
     noNewsLabel->setVisible(false);
     failureLabel->setVisible(false);
+    offlineLabel->setVisible(false);
     newsList->setModel(m_rows);
     // The rows change when a decoded answer reaches the list, and only then.
     connect(m_rows, &QAbstractItemModel::modelReset, this, &NewsView::rowsChanged);
@@ -54,10 +63,18 @@ void NewsView::loadFeed()
 {
     showMessage(failureLabel, QString());
     newsBusyIndicator->setVisible(true);
-    m_getDataResult->hold(m_braskRSS->getData());
+    PendingCall *call = m_braskRSS->getData();
+    keepAnswer(call, keptFeedKey);
+    m_getDataResult->hold(call);
 }
 
 void NewsView::getDataResult_resultHandler(const QVariant &answer)
+{
+    showMessage(offlineLabel, QString());
+    showFeed(answer);
+}
+
+void NewsView::showFeed(const QVariant &answer)
 {
     const auto response = answerAs<valueObjects::GetRssResponse>(answer);
     const std::shared_ptr<valueObjects::Channel> channel = response ? response->channel() : nullptr;
@@ -93,4 +110,20 @@ void NewsView::loadFailed(const CallFault &fault)
 {
     newsBusyIndicator->setVisible(false);
     showMessage(failureLabel, tr("Could not load the news. %1").arg(fault.text()));
+    showKeptFeed();
+}
+
+// The feed last seen, while it cannot be reached.
+void NewsView::showKeptFeed()
+{
+    findKept(keptFeedKey, [this](const KeptAnswer &kept) {
+        // A retry under way, or its answer, has the say.
+        if (!failureLabel->isVisible())
+            return;
+        const DecodedAnswer decoded = m_braskRSS->decodeKept(kept.body);
+        if (!answerAs<valueObjects::GetRssResponse>(decoded))
+            return dropKept(keptFeedKey);
+        showFeed(std::get<QVariant>(decoded));
+        showMessage(offlineLabel, offlineNote(kept.keptAt));
+    });
 }

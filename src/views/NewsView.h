@@ -25,6 +25,7 @@ class NewsView : public View
     Q_PROPERTY(Control *newsBusyIndicator MEMBER newsBusyIndicator CONSTANT)
     Q_PROPERTY(Control *noNewsLabel MEMBER noNewsLabel CONSTANT)
     Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT)
+    Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT)
 
 public:
     explicit NewsView(Main *app, QObject *parent = nullptr);
@@ -37,6 +38,8 @@ public:
     Control *const noNewsLabel = new Control(this, tr("No news yet."));
     // The feed could not be loaded: what went wrong, with a retry action beside it.
     Control *const failureLabel = new Control(this);
+    // Over the items kept from an earlier answer, shown while the feed cannot be reached.
+    Control *const offlineLabel = new Control(this);
 
     BraskRSS *braskRSS() const { return m_braskRSS; }
     PendingCallHolder *getDataResult() const { return m_getDataResult; }
@@ -55,6 +58,8 @@ private:
     void loadFeed();
     void rowsChanged();
     void loadFailed(const CallFault &fault);
+    void showKeptFeed();
+    void showFeed(const QVariant &answer);
 
     BraskRSS *m_braskRSS;
     PendingCallHolder *m_getDataResult;

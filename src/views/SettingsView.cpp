@@ -1,20 +1,45 @@
 #include "views/SettingsView.h"
 
 #include "Main.h"
+#include "platform/cache/AnswerStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "views/About.h"
 #include "views/Help.h"
 #include "views/Login.h"
 
+#include <QLocale>
+
 SettingsView::SettingsView(Main *app, QObject *parent)
     : View(app, parent)
 {
     connect(loginBtn, &Control::textChanged, this, &SettingsView::loginBtnLabelChanged);
+    keptDataLabel->setText(tr("Kept for offline use: nothing"));
+    clearKeptBtn->setEnabled(false);
+    connect(app->answers(), &AnswerStore::changed, this, &SettingsView::measureKept);
 }
 
 void SettingsView::creationComplete()
 {
     loginBtn->setText(storedCredentials().username);
+    measureKept();
+}
+
+void SettingsView::measureKept()
+{
+    app()->answers()->measure(storedCredentials().username, this, [this](qint64 bytes) {
+        keptDataLabel->setText(bytes > 0
+                ? tr("Kept for offline use: %1").arg(QLocale().formattedDataSize(bytes))
+                : tr("Kept for offline use: nothing"));
+        clearKeptBtn->setEnabled(bytes > 0);
+    });
+}
+
+void SettingsView::clearKeptBtn_clickHandler()
+{
+    if (!clearKeptBtn->isEnabled())
+        return;
+    clearKeptBtn->setEnabled(false);
+    app()->answers()->clear(storedCredentials().username);
 }
 
 QString SettingsView::loginBtnLabel() const

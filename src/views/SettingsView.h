@@ -12,6 +12,8 @@ class SettingsView : public View
     Q_PROPERTY(Control *loginBtn MEMBER loginBtn CONSTANT)
     Q_PROPERTY(Control *aboutBtn MEMBER aboutBtn CONSTANT)
     Q_PROPERTY(Control *helpBtn MEMBER helpBtn CONSTANT)
+    Q_PROPERTY(Control *keptDataLabel MEMBER keptDataLabel CONSTANT)
+    Q_PROPERTY(Control *clearKeptBtn MEMBER clearKeptBtn CONSTANT)
     Q_PROPERTY(QString loginBtnLabel READ loginBtnLabel NOTIFY loginBtnLabelChanged)
 
 public:
@@ -21,6 +23,10 @@ public:
     Control *const loginBtn = new Control(this);
     Control *const aboutBtn = new Control(this, tr("About"));
     Control *const helpBtn = new Control(this, tr("Help"));
+    // How much of the signed-in user's lists the device keeps for offline use, and a way
+    // to let go of it. Disabled while nothing is kept.
+    Control *const keptDataLabel = new Control(this);
+    Control *const clearKeptBtn = new Control(this, tr("Clear"));
 
     // What the login button draws: the user name with "&" shown as itself (a button takes a
     // lone "&" for a shortcut mark), or "Sign in" where there is no user name to show.
@@ -29,10 +35,14 @@ public:
     Q_INVOKABLE void loginBtn_clickHandler();
     Q_INVOKABLE void aboutBtn_clickHandler();
     Q_INVOKABLE void helpBtn_clickHandler();
+    Q_INVOKABLE void clearKeptBtn_clickHandler();
 
 signals:
     void loginBtnLabelChanged();
 
 protected:
     void creationComplete() override;
+
+private:
+    void measureKept();
 };

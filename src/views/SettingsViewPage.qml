@@ -43,5 +43,36 @@ ScreenPage {
             onClicked: page.screen.helpBtn_clickHandler()
         }
         Divider {}
+        SectionHeader { text: qsTr("Offline") }
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: Theme.rowHeight
+
+            Label {
+                objectName: "keptDataLabel"
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.margin
+                anchors.right: clearKept.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.screen.keptDataLabel.text
+                wrapMode: Text.WordWrap
+                color: Theme.text
+                font.pixelSize: Theme.bodySize
+            }
+            Button {
+                id: clearKept
+                objectName: "clearKeptBtn"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.screen.clearKeptBtn.text
+                enabled: page.screen.clearKeptBtn.enabled
+                flat: true
+                font.capitalization: Font.MixedCase
+                Accessible.name: qsTr("Clear what is kept for offline use")
+                onClicked: page.screen.clearKeptBtn_clickHandler()
+            }
+        }
+        Divider {}
     }
 }

@@ -12,6 +12,9 @@
 class Control;
 class Main;
 class PendingCallHolder;
+class PendingCall;
+class QDateTime;
+struct KeptAnswer;
 
 namespace datamodel {
 class Entity;
@@ -45,6 +48,17 @@ protected:
     static void showMessage(Control *label, const QString &text);
     // Keeps the control busy for as long as the holder's call is on its way.
     static void busyWhilePending(Control *control, PendingCallHolder *holder);
+
+    // Keeps the body of the call's answer, once it has decoded, under the key for the user
+    // signed in now, so that it can be shown while the service cannot be reached.
+    void keepAnswer(PendingCall *call, const QString &key) const;
+    // Calls found with what is kept for the user under the key, if anything: not when the
+    // stored user name has changed meanwhile, nor once this screen is gone.
+    void findKept(const QString &key, std::function<void(const KeptAnswer &)> found);
+    // A kept body that no longer decodes.
+    void dropKept(const QString &key) const;
+    // The line over kept rows: "Offline · as of 14:32", in the user's locale.
+    static QString offlineNote(const QDateTime &keptAt);
 
     // A computed role of a list of Row entities (see EntityListModel::addComputedRole): worked
     // out from the row when a delegate reads it; a row of another kind reads as the empty value.

@@ -36,6 +36,7 @@ AppConfig AppUnderTest::config() const
                                           : m_service.feedUrl().resolved(QUrl(m_feedPath));
     config.caCertificatesFile = m_service.caCertificateFile();
     config.settingsFolder = m_settings.path();
+    config.cacheFolder = cacheFolder();
     config.credentialService = m_credentialService;
     config.keywordsRefreshMs = m_refreshMs;
     return config;
@@ -57,6 +58,20 @@ void AppUnderTest::start()
     ScreenCatalog::install(m_app);
     m_app->navigator()->browser()->setRecordOnly(true);
     m_app->initialize();
+}
+
+void AppUnderTest::restart()
+{
+    if (m_app)
+        m_app->answers()->waitForIdle();
+    delete m_app;
+    m_app = nullptr;
+    start();
+}
+
+QString AppUnderTest::cacheFolder() const
+{
+    return m_settings.filePath(QStringLiteral("cache"));
 }
 
 QString AppUnderTest::activeScreenName() const

@@ -26,6 +26,10 @@ public:
     void storeCredentials(const QString &user, const QString &pass);
     // Creates the application object and shows the keywords tab.
     void start();
+    // Ends the run, once what it kept is on disk, and starts a new one on the same device.
+    void restart();
+    // Where the app keeps answers for offline use.
+    QString cacheFolder() const;
 
     Main *app() const { return m_app; }
     Navigator *navigator() const { return m_app->navigator(); }

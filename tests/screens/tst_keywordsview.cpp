@@ -1,4 +1,5 @@
 #include "AppUnderTest.h"
+#include "KeywordListProbe.h"
 #include "StandInData.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "platform/network/PendingCallHolder.h"
@@ -13,24 +14,51 @@ using namespace standin::seed;
 
 namespace {
 
-QStringList labels(const KeywordsView *view)
-{
-    QStringList result;
-    datamodel::EntityListModel *rows = view->rows();
-    for (int i = 0; i < rows->count(); ++i)
-        result << KeywordItemRenderer::getLabel(
-            *std::static_pointer_cast<valueObjects::Keyword>(rows->entityAt(i)));
-    return result;
-}
-
 int rowOf(const KeywordsView *view, const QString &label)
 {
-    return int(labels(view).indexOf(label));
+    return int(rowLabels(view).indexOf(label));
 }
 
-bool loaded(const KeywordsView *view)
+// The demo account's levels as the service lists them (their first rows).
+QStringList levelStart(int groupId)
 {
-    return view->keywordsList->isEnabled() && !view->keywordsBusyIndicator->isVisible();
+    switch (groupId) {
+    case 0:
+        return {"Gardening", "Travel", "Archive"};
+    case gardeningGroupId:
+        return {"..", "Vegetables", "organic fertilizer"};
+    case vegetablesGroupId:
+        return {"..", "Tomatoes", "raised bed vegetable garden"};
+    case travelGroupId:
+        return {"..", "cheap flights to lisbon", "qwertyuiop asdfgh"};
+    default:
+        return {};
+    }
+}
+
+// The rows on display belong to the open level: its own rows, or, when it could not be
+// loaded, nothing but the up row below the root.
+QString incoherence(const KeywordsView *view)
+{
+    const QStringList shown = rowLabels(view);
+    const bool atRoot = view->groupIdStack().isEmpty();
+    if (atRoot != (view->groupId() == 0))
+        return "group and stack disagree";
+    if (shown == (atRoot ? QStringList {} : QStringList {".."}))
+        return {};
+    if (shown.mid(0, 3) == levelStart(view->groupId()))
+        return {};
+    return QString("group %1 shows %2").arg(view->groupId()).arg(shown.join(", "));
+}
+
+// The group each list call asked for, in order.
+QList<int> requestedGroups(AppUnderTest &app)
+{
+    QList<int> groups;
+    for (const standin::RecordedRequest &request : app.service().requests())
+        if (request.operation == "getKeywords")
+            groups << request.queryValue(u"groupid").toInt();
+    return groups;
 }
 
 } // namespace
@@ -50,7 +78,7 @@ private:
         app->storeCredentials(demoUser, demoPassword);
         app->start();
         if (!AppUnderTest::waitFor([&] {
-                return list(*app) && loaded(list(*app)) && list(*app)->rows()->count() > 0;
+                return list(*app) && listLoaded(list(*app)) && list(*app)->rows()->count() > 0;
             }))
             return nullptr;
         return app;
@@ -66,9 +94,9 @@ private:
     {
         KeywordsView *view = list(app);
         const int row = rowOf(view, label);
-        QVERIFY2(row >= 0, qPrintable(label + " is not listed: " + labels(view).join(", ")));
+        QVERIFY2(row >= 0, qPrintable(label + " is not listed: " + rowLabels(view).join(", ")));
         view->keywordsList->select(row);
-        QVERIFY(AppUnderTest::waitFor([&] { return loaded(view); }));
+        QVERIFY(AppUnderTest::waitFor([&] { return listLoaded(view); }));
     }
 
 private slots:
@@ -121,8 +149,8 @@ private slots:
         if (!loginOK)
             QVERIFY(!list(app)->keywordsBusyIndicator->isVisible());
         if (loginOK) {
-            QVERIFY(app.waitFor([&] { return loaded(list(app)); }));
-            QCOMPARE(labels(list(app)).mid(0, 4),
+            QVERIFY(app.waitFor([&] { return listLoaded(list(app)); }));
+            QCOMPARE(rowLabels(list(app)).mid(0, 4),
                 (QStringList {"Gardening", "Travel", "Archive", "keyword research tool"}));
             QVERIFY(!list(app)->noResultsLabel->isVisible());
             QVERIFY(list(app)->refreshTimer().isActive()); // two researches are running
@@ -137,7 +165,8 @@ private slots:
         app.storeCredentials(newcomerUser, newcomerPassword);
         app.start();
         KeywordsView *view = list(app);
-        QVERIFY(app.waitFor([&] { return app.requestCount("getKeywords") == 1 && loaded(view); }));
+        QVERIFY(
+            app.waitFor([&] { return app.requestCount("getKeywords") == 1 && listLoaded(view); }));
         QCOMPARE(view->rows()->count(), 0); // no up row at the root
         QVERIFY(view->noResultsLabel->isVisible());
         QVERIFY(!view->refreshTimer().isActive());
@@ -152,8 +181,8 @@ private slots:
         open(*app, "Gardening");
         QCOMPARE(view->groupId(), gardeningGroupId);
         QCOMPARE(view->groupIdStack(), QList<int> {0});
-        QCOMPARE(
-            labels(view), (QStringList {"..", "Vegetables", "organic fertilizer", "compost bin"}));
+        QCOMPARE(rowLabels(view),
+            (QStringList {"..", "Vegetables", "organic fertilizer", "compost bin"}));
         QVERIFY(!view->refreshTimer().isActive()); // nothing runs at this level
 
         open(*app, "Vegetables");
@@ -164,7 +193,7 @@ private slots:
         open(*app, "..");
         QCOMPARE(view->groupId(), 0);
         QVERIFY(view->groupIdStack().isEmpty());
-        QCOMPARE(labels(view).first(), QString("Gardening"));
+        QCOMPARE(rowLabels(view).first(), QString("Gardening"));
     }
 
     void levelContentAndTheUpRow_data()
@@ -199,7 +228,7 @@ private slots:
         for (const QString &group : path)
             open(*app, group);
         KeywordsView *view = list(*app);
-        QCOMPARE(labels(view), rows);
+        QCOMPARE(rowLabels(view), rows);
         QCOMPARE(view->noResultsLabel->isVisible(), noResults);
         QCOMPARE(view->refreshTimer().isActive(), polling);
         const auto up = std::static_pointer_cast<valueObjects::Keyword>(view->rows()->entityAt(0));
@@ -223,7 +252,7 @@ private slots:
         QVERIFY(app->waitFor([&] {
             auto row
                 = std::static_pointer_cast<valueObjects::Keyword>(view->rows()->entityAt(running));
-            return loaded(view) && row && row->complete();
+            return listLoaded(view) && row && row->complete();
         }));
         QVERIFY(app->requestCount("getKeywords") > before + 1);
         QVERIFY(!view->refreshTimer().isActive());
@@ -303,7 +332,7 @@ private slots:
         app->app()->setRefreshKeywords(refresh);
         app->app()->setShowRootLevelKeywords(toRoot);
         app->navigator()->activeScreen()->barButtonClicked("backBtn");
-        QVERIFY(app->waitFor([&] { return loaded(view); }));
+        QVERIFY(app->waitFor([&] { return listLoaded(view); }));
         app->settle(100);
         QCOMPARE(app->requestCount("getKeywords"), requests + (reloads ? 1 : 0));
         QCOMPARE(view->groupId(), groupAfter);
@@ -325,10 +354,10 @@ private slots:
         app->app()->setShowRootLevelKeywords(true);
         app->navigator()->setCurrentTab(1);
         app->navigator()->setCurrentTab(0);
-        QVERIFY(app->waitFor([&] { return loaded(view); }));
+        QVERIFY(app->waitFor([&] { return listLoaded(view); }));
         app->settle(800);
         QCOMPARE(view->groupId(), 0);
-        QCOMPARE(labels(view).first(), QString("Gardening"));
+        QCOMPARE(rowLabels(view).first(), QString("Gardening"));
     }
 
     void transportFailuresLeaveTheListUsable_data()
@@ -362,9 +391,153 @@ private slots:
 
         app.service().clearFaults();
         view->retryBtn_clickHandler();
-        QVERIFY(app.waitFor([&] { return loaded(view) && view->rows()->count() > 0; }));
+        QVERIFY(app.waitFor([&] { return listLoaded(view) && view->rows()->count() > 0; }));
         QVERIFY(!view->failureLabel->isVisible());
         QVERIFY(app.app()->loginOK());
+    }
+
+    // Steps: a row's label taps that row, "#n" taps row n wherever it is, "back" is the
+    // device's back control, "retry" the failure bar's Retry, "down" makes every list call
+    // fail and "up" brings the service back.
+    void failedLevelChangesLeaveACoherentLevel_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("groupAfter");
+        QTest::addColumn<QList<int>>("stackAfter");
+        QTest::newRow("two failed taps on a group, then Retry")
+            << QStringList {"down", "Gardening", "#0", "up", "retry"} << 0 << QList<int> {};
+        QTest::newRow("a failed tap, Retry opens the group, the up row leads to the root")
+            << QStringList {"down", "Gardening", "up", "retry", "..", "Travel"}
+            << int(travelGroupId) << QList<int> {0};
+        QTest::newRow("a failed tap, the up row of the unloaded group leads to the root")
+            << QStringList {"down", "Gardening", "..", "up", "retry", "Gardening"}
+            << int(gardeningGroupId) << QList<int> {0};
+        QTest::newRow("a failed tap, back climbs to the root")
+            << QStringList {"down", "Gardening", "back", "up", "retry"} << 0 << QList<int> {};
+        QTest::newRow("a failed climb stays in the level it reached")
+            << QStringList {"Gardening", "Vegetables", "down", "..", "up", "retry", "Vegetables"}
+            << int(vegetablesGroupId) << QList<int> {0, gardeningGroupId};
+        QTest::newRow("Retry fails again, then opens the group")
+            << QStringList {"down", "Gardening", "retry", "up", "retry", "Vegetables"}
+            << int(vegetablesGroupId) << QList<int> {0, gardeningGroupId};
+    }
+
+    void failedLevelChangesLeaveACoherentLevel()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, groupAfter);
+        QFETCH(QList<int>, stackAfter);
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        bool down = false;
+        for (const QString &step : steps) {
+            const int requests = app->requestCount("getKeywords");
+            if (step == "down") {
+                down = true;
+                app->service().setFault("getKeywords", standin::Fault::Http500);
+                continue;
+            }
+            if (step == "up") {
+                down = false;
+                app->service().clearFaults();
+                continue;
+            }
+            if (step == "retry") {
+                QVERIFY(view->failureLabel->isVisible());
+                view->retryBtn_clickHandler();
+            } else if (step == "back") {
+                app->navigator()->deviceBack();
+            } else {
+                const int row = step.startsWith('#') ? step.mid(1).toInt() : rowOf(view, step);
+                QVERIFY2(
+                    row >= 0, qPrintable(step + " is not listed: " + rowLabels(view).join(", ")));
+                view->keywordsList->select(row);
+            }
+            QVERIFY2(app->waitFor([&] {
+                return app->requestCount("getKeywords") == requests + 1 && listLoaded(view)
+                    && view->failureLabel->isVisible() == down;
+            }),
+                qPrintable("after " + step));
+            QVERIFY2(incoherence(view).isEmpty(), qPrintable(step + ": " + incoherence(view)));
+            QCOMPARE(requestedGroups(*app).last(), view->groupId());
+            QVERIFY(view->keywordsList->isEnabled());
+            // An unloaded level is not said to be empty.
+            if (down)
+                QVERIFY(!view->noResultsLabel->isVisible());
+        }
+        QCOMPARE(view->groupId(), groupAfter);
+        QCOMPARE(view->groupIdStack(), stackAfter);
+        QCOMPARE(rowLabels(view).mid(0, 3), levelStart(groupAfter).mid(0, 3));
+    }
+
+    // The root lists running researches, so a tick is due when a level change fails: the
+    // rows of the root must not come back under the group. The list keeps trying the group
+    // it is in, and shows it once the service answers.
+    void aFailedLevelChangeWhileATickIsDue()
+    {
+        auto app = signedIn(250);
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        QVERIFY(view->refreshTimer().isActive());
+        app->service().setFault("getKeywords", standin::Fault::Http500);
+        view->keywordsList->select(rowOf(view, "Gardening"));
+        QVERIFY(app->waitFor([&] { return view->failureLabel->isVisible() && listLoaded(view); }));
+        const int failed = app->requestCount("getKeywords");
+        QString wrong;
+        QVERIFY(app->waitFor([&] {
+            if (wrong.isEmpty())
+                wrong = incoherence(view);
+            return app->requestCount("getKeywords") >= failed + 2;
+        }));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(rowLabels(view), QStringList {".."});
+        app->service().clearFaults();
+        QVERIFY(app->waitFor([&] { return listLoaded(view) && !view->failureLabel->isVisible(); }));
+        QCOMPARE(rowLabels(view).mid(0, 3), levelStart(gardeningGroupId));
+        for (int group : requestedGroups(*app).mid(1))
+            QCOMPARE(group, int(gardeningGroupId));
+    }
+
+    // Inside a group the device's back control climbs as the up row does; at the root, and
+    // while a level loads, it does nothing.
+    void deviceBackClimbs()
+    {
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        const int atRootRequests = app->requestCount("getKeywords");
+        app->navigator()->deviceBack();
+        app->settle(100);
+        QCOMPARE(app->requestCount("getKeywords"), atRootRequests);
+        QCOMPARE(view->groupId(), 0);
+
+        open(*app, "Gardening");
+        open(*app, "Vegetables");
+        app->service().setSlowAnswerDelay(std::chrono::milliseconds(400));
+        app->service().setFault("getKeywords", standin::Fault::SlowAnswer);
+        app->navigator()->deviceBack();
+        QCOMPARE(view->groupId(), int(gardeningGroupId));
+        QCOMPARE(view->groupIdStack(), QList<int> {0});
+        app->navigator()->deviceBack(); // ignored while Gardening loads
+        QCOMPARE(view->groupId(), int(gardeningGroupId));
+        QVERIFY(app->waitFor([&] { return listLoaded(view); }));
+        QCOMPARE(rowLabels(view).mid(0, 3), levelStart(gardeningGroupId));
+        app->service().clearFaults();
+        app->navigator()->deviceBack();
+        QVERIFY(app->waitFor([&] { return listLoaded(view); }));
+        QCOMPARE(view->groupId(), 0);
+        QCOMPARE(rowLabels(view).mid(0, 3), levelStart(0));
+
+        // A pushed screen still goes back as its back button does.
+        view->keywordsList->select(rowOf(view, "running shoes"));
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("KeywordView"));
+        const int requests = app->requestCount("getKeywords");
+        app->navigator()->deviceBack();
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
+        QCOMPARE(app->requestCount("getKeywords"), requests);
     }
 
     void failedReloadKeepsRowsAndPolling()
@@ -372,11 +545,11 @@ private slots:
         auto app = signedIn();
         QVERIFY(app);
         KeywordsView *view = list(*app);
-        const QStringList before = labels(view);
+        const QStringList before = rowLabels(view);
         app->service().setFault("getKeywords", standin::Fault::Http500);
         view->showKeywords();
         QVERIFY(app->waitFor([&] { return view->failureLabel->isVisible(); }));
-        QCOMPARE(labels(view), before);
+        QCOMPARE(rowLabels(view), before);
         QVERIFY(view->keywordsList->isEnabled());
         QVERIFY(view->refreshTimer().isActive()); // the root lists running researches
     }

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -17,6 +18,15 @@ class TestKeywordsUi : public QObject
     Q_OBJECT
 
 private:
+    // Signed in with the demo account, the root level on screen.
+    static bool startSignedIn(UiDriver &ui)
+    {
+        if (!ui.fixture().startService())
+            return false;
+        ui.fixture().storeCredentials(demoUser, demoPassword);
+        return ui.start() && ui.rowReads(0, "Gardening") && ui.rowReads(1, "Travel");
+    }
+
     // The picture each kind of row of the open level shows, by the end of its spoken name.
     static void collectRowIcons(UiDriver &ui, QMap<QString, QUrl> &icons)
     {
@@ -166,10 +176,7 @@ private slots:
     void openAGroupAndClimbBack()
     {
         UiDriver ui;
-        QVERIFY(ui.fixture().startService());
-        ui.fixture().storeCredentials(demoUser, demoPassword);
-        QVERIFY(ui.start());
-        QVERIFY(ui.rowReads(0, "Gardening"));
+        QVERIFY(startSignedIn(ui));
         QVERIFY(ui.tap("keywordRow_0"));
         QVERIFY(ui.rowReads(0, ".."));
         QVERIFY(ui.rowReads(1, "Vegetables"));
@@ -179,6 +186,99 @@ private slots:
         QVERIFY(ui.rowReads(1, "Vegetables"));
         QVERIFY(ui.tap("keywordRow_0"));
         QVERIFY(ui.rowReads(0, "Gardening"));
+    }
+
+    // Back on a phone, Escape and Alt+Left on a desktop climb out of a group; at the root
+    // they leave the list as it is.
+    void deviceBackClimbsOutOfGroups_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Back") << int(Qt::Key_Back) << int(Qt::NoModifier);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+
+    void deviceBackClimbsOutOfGroups()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        UiDriver ui;
+        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.tap("keywordRow_0"));
+        QVERIFY(ui.rowReads(1, "Vegetables"));
+        QVERIFY(ui.tap("keywordRow_1"));
+        QVERIFY(ui.rowReads(1, "Tomatoes"));
+        const auto back
+            = [&] { QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
+        back();
+        QVERIFY(ui.rowReads(1, "Vegetables"));
+        back();
+        QVERIFY(ui.rowReads(0, "Gardening"));
+        const int requests = ui.fixture().requestCount("getKeywords");
+        back();
+        ui.settle(200);
+        QCOMPARE(ui.fixture().requestCount("getKeywords"), requests);
+        QCOMPARE(ui.label("keywordRow_0"), QString("Gardening"));
+        QCOMPARE(ui.title(), QString("Keywords"));
+    }
+
+    // A group that cannot be opened shows its up row under the failure bar, not the rows of
+    // the level it was tapped in.
+    void aGroupThatFailsToOpen()
+    {
+        UiDriver ui;
+        QVERIFY(startSignedIn(ui));
+        ui.fixture().service().setFault("getKeywords", standin::Fault::Http500);
+        QVERIFY(ui.tap("keywordRow_1"));
+        QVERIFY(ui.waitFor("failureBar"));
+        QVERIFY(ui.rowReads(0, ".."));
+        QVERIFY(!ui.find("keywordRow_1"));
+        QVERIFY(!ui.find("noResultsLabel"));
+        ui.fixture().service().clearFaults();
+        QVERIFY(ui.tap("retryBtn"));
+        QVERIFY(ui.rowReads(1, "cheap flights to lisbon"));
+        QTRY_VERIFY(!ui.find("failureBar"));
+        QVERIFY(ui.tap("keywordRow_0"));
+        QVERIFY(ui.rowReads(1, "Travel"));
+    }
+
+    // With the service out of reach, a group seen before shows its rows as they were, under a
+    // note that they are not current and over the failure bar; Settings says what is kept.
+    void keptRowsWhileOffline()
+    {
+        UiDriver ui;
+        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.tap("keywordRow_1"));
+        QVERIFY(ui.rowReads(1, "cheap flights to lisbon"));
+        QVERIFY(ui.tap("keywordRow_0"));
+        QVERIFY(ui.rowReads(1, "Travel"));
+        QVERIFY(!ui.find("offlineLabel"));
+        for (const QString &operation : standin::StandInService::operations())
+            ui.fixture().service().setFault(operation, standin::Fault::RefuseConnection);
+        QVERIFY(ui.tap("keywordRow_1"));
+        QVERIFY(ui.waitFor("offlineLabel"));
+        QVERIFY(ui.text("offlineLabel").startsWith(QString::fromUtf8("Offline \u00b7 as of ")));
+        QVERIFY(ui.find("failureBar"));
+        QVERIFY(ui.rowReads(1, "cheap flights to lisbon"));
+        // The note does not cover the first row.
+        QQuickItem *note = ui.find("offlineLabel");
+        QQuickItem *upRow = ui.find("keywordRow_0");
+        QVERIFY(note->mapToScene(QPointF(0, note->height())).y()
+            <= upRow->mapToScene(QPointF(0, 0)).y() + 1);
+
+        QVERIFY(ui.tap("tab_settings"));
+        QVERIFY(ui.waitFor("keptDataLabel"));
+        QTRY_VERIFY(ui.text("keptDataLabel").contains(QRegularExpression("[0-9]")));
+        QVERIFY(ui.tap("clearKeptBtn"));
+        QTRY_COMPARE(ui.text("keptDataLabel"), QString("Kept for offline use: nothing"));
+
+        ui.fixture().service().clearFaults();
+        QVERIFY(ui.tap("tab_keywords"));
+        QVERIFY(ui.tap("retryBtn"));
+        QTRY_VERIFY(!ui.find("offlineLabel"));
+        QTRY_VERIFY(!ui.find("failureBar"));
+        QVERIFY(ui.rowReads(1, "cheap flights to lisbon"));
     }
 };
 

@@ -126,9 +126,13 @@ void PendingCall::finish()
         return fail({CallFault::Kind::AnswerTooLarge});
     // The body goes before the answer is announced: the screens that take it build their
     // rows next.
-    const DecodedAnswer decoded = m_decoder(std::exchange(m_body, QByteArray()));
+    QByteArray body = std::exchange(m_body, QByteArray());
+    const DecodedAnswer decoded = m_decoder(body);
     if (const CallFault *refusal = refusalOf(decoded))
         return fail(*refusal);
+    if (m_bodyKeeper)
+        m_bodyKeeper(std::move(body));
+    body = QByteArray();
     settle();
     emit answered(std::get<QVariant>(decoded));
 }

@@ -32,6 +32,11 @@ public:
     ~PendingCall() override;
 
     bool isFinished() const { return m_finished; }
+    // Is given the body of the answer once it has decoded, before the answer is announced.
+    void setBodyKeeper(std::function<void(QByteArray body)> keeper)
+    {
+        m_bodyKeeper = std::move(keeper);
+    }
 
 signals:
     void answered(const QVariant &answer);
@@ -49,6 +54,7 @@ private:
     QNetworkReply *m_reply = nullptr;
     QTimer *m_deadline = nullptr;
     Decoder m_decoder;
+    std::function<void(QByteArray)> m_bodyKeeper;
     QByteArray m_body; // taken from the reply as it arrives, so it is held once
     qint64 m_maxAnswerBytes = 0;
     bool m_tooLarge = false;

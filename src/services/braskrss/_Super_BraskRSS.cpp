@@ -19,4 +19,9 @@ PendingCall *_Super_BraskRSS::getData()
     return m_network->get(QUrl(operation.address, QUrl::StrictMode), operation.decoder);
 }
 
+DecodedAnswer _Super_BraskRSS::decodeKept(const QByteArray &body) const
+{
+    return m_operations[QStringLiteral("getData")].decoder(body);
+}
+
 void _Super_BraskRSS::preInitializeService() { }

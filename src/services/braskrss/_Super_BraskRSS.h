@@ -24,6 +24,8 @@ public:
     // answers with a reference to the decoded `GetRssResponse`; a transport failure, an HTTP
     // error status or a body that is no readable feed ends it with a fault instead.
     PendingCall *getData();
+    // Decodes a body kept from an earlier answer, as that answer was.
+    DecodedAnswer decodeKept(const QByteArray &body) const;
 
 protected:
     // Runs once the operation table is built, before the first call. A base constructor

@@ -2,6 +2,7 @@
 
 #include "platform/datamodel/DataModelTypes.h"
 #include "platform/datamodel/Entity.h"
+#include "platform/network/DecodedAnswer.h"
 
 #include <QVariant>
 #include <memory>
@@ -17,4 +18,12 @@ std::shared_ptr<T> answerAs(const QVariant &answer)
     if (!entity || &entity->entityClass() != &T::staticEntityClass())
         return nullptr;
     return std::static_pointer_cast<T>(answer.value<datamodel::EntityPtr>());
+}
+
+// The same for what a decoder made of a body: null too when it refused the body.
+template<class T>
+std::shared_ptr<T> answerAs(const DecodedAnswer &decoded)
+{
+    const QVariant *answer = std::get_if<QVariant>(&decoded);
+    return answer ? answerAs<T>(*answer) : nullptr;
 }

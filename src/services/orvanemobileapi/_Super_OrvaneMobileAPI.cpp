@@ -89,6 +89,16 @@ PendingCall *_Super_OrvaneMobileAPI::delKeyword(const QString &keywordid, const 
     return send(QStringLiteral("delKeyword"), {keywordid, user, pass, REQUEST_METHOD});
 }
 
+DecodedAnswer _Super_OrvaneMobileAPI::decodeKept(
+    const QString &operationName, const QByteArray &body) const
+{
+    const auto row = m_operations.constFind(operationName);
+    Q_ASSERT(row != m_operations.constEnd());
+    if (row == m_operations.constEnd())
+        return CallFault {CallFault::Kind::UnreadableAnswer};
+    return row->decoder(body);
+}
+
 PendingCall *_Super_OrvaneMobileAPI::send(
     const QString &operationName, const QStringList &arguments)
 {

@@ -34,6 +34,9 @@ public:
     PendingCall *delKeyword(const QString &keywordid, const QString &user, const QString &pass,
         const QString &REQUEST_METHOD);
 
+    // Decodes a body kept from an earlier answer of the operation, as its answer was.
+    DecodedAnswer decodeKept(const QString &operationName, const QByteArray &body) const;
+
 protected:
     // Runs once the operation table is built, before the first call. A base constructor
     // cannot reach an override, so the constructor of the final class (OrvaneMobileAPI)
