@@ -1417,6 +1417,10 @@
         <source>This research found no keywords.</source>
         <translation>Diese Recherche hat keine Keywords gefunden.</translation>
     </message>
+    <message>
+        <source>Deleting needs a connection to the service.</source>
+        <translation>Zum Löschen ist eine Verbindung zum Dienst nötig.</translation>
+    </message>
 </context>
 <context>
     <name>KeywordViewPage</name>
@@ -1446,6 +1450,10 @@
     <message>
         <source>This group is empty. New researches appear at the top level.</source>
         <translation>Diese Gruppe ist leer. Neue Recherchen erscheinen auf der obersten Ebene.</translation>
+    </message>
+    <message>
+        <source>A new research needs a connection to the service.</source>
+        <translation>Für eine neue Recherche ist eine Verbindung zum Dienst nötig.</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1632,18 @@
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Kept for offline use: nothing</source>
+        <translation>Für die Offline-Nutzung gespeichert: nichts</translation>
+    </message>
+    <message>
+        <source>Kept for offline use: %1</source>
+        <translation>Für die Offline-Nutzung gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewPage</name>
@@ -1634,6 +1654,14 @@
     <message>
         <source>Information</source>
         <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Clear what is kept for offline use</source>
+        <translation>Für die Offline-Nutzung Gespeichertes löschen</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1696,13 @@
     <message>
         <source>Time to upgrade</source>
         <translation>Zeit für ein Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>View</name>
+    <message>
+        <source>Offline · as of %1</source>
+        <translation>Offline · Stand %1</translation>
     </message>
 </context>
 </TS>
