@@ -1,5 +1,7 @@
 // Time from process start to the first rows of the keyword list on screen, with the app
-// signed in against the stand-in service on 127.0.0.1. Prints the median of several runs.
+// signed in against the stand-in service on 127.0.0.1, side by side with the first frame of
+// a bare Material window; and how long the app takes to end once its rows are on screen.
+// Prints medians of several runs, the ratio pair by pair.
 #include "ContentRun.h"
 #include "StandInData.h"
 #include "StandInService.h"
@@ -15,12 +17,13 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s APP [RUNS]\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s APP BARE [RUNS]\n", argv[0]);
         return 2;
     }
     const QString app = QString::fromLocal8Bit(argv[1]);
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 11;
+    const QString bare = QString::fromLocal8Bit(argv[2]);
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 11;
 
     standin::StandInService service;
     if (!service.start()) {
@@ -28,8 +31,13 @@ int main(int argc, char *argv[])
         return 1;
     }
     QTemporaryDir config;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
     std::vector<double> toRows; // until the app says the rows are on screen
-    std::vector<double> toExit; // until the process has ended
+    std::vector<double> toExit; // from then until the process has ended
+    std::vector<double> bareFrame; // the bare window's start to its first frame
+    std::vector<double> ratios; // toRows against bareFrame, run by run
     for (int i = 0; i <= runs; ++i) {
         // An earlier version's plain password: the app moves it into the credential store if
         // one is there, and signs in with it either way.
@@ -38,28 +46,36 @@ int main(int argc, char *argv[])
         ini.setValue("password", standin::seed::demoPassword);
         ini.sync();
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", config.path());
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
         const std::optional<ContentTimes> times = runUntilContent(app,
             {"--api-origin", service.apiOrigin().toString(), "--ca-certificates",
                 service.caCertificateFile()},
             environment);
-        if (!times) {
-            std::fprintf(stderr, "run %d failed\n", i);
+        const std::optional<ContentTimes> floor = runUntilContent(bare, {}, environment);
+        if (!times || !floor) {
+            std::fprintf(stderr, "run %d failed (%s)\n", i, times ? "bare window" : "app");
             return 1;
         }
         if (i > 0) { // the first run warms the caches
             toRows.push_back(times->toRowsMs);
-            toExit.push_back(times->toExitMs);
+            toExit.push_back(times->toExitMs - times->toRowsMs);
+            bareFrame.push_back(floor->toRowsMs);
+            ratios.push_back(times->toRowsMs / floor->toRowsMs);
         }
     }
-    const auto report = [runs](const char *what, std::vector<double> &times) {
-        std::sort(times.begin(), times.end());
-        std::printf("%s: median %.1f ms over %d runs (min %.1f, max %.1f)\n", what,
-            times[times.size() / 2], runs, times.front(), times.back());
+    const auto median = [](std::vector<double> &values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const auto report = [&](const char *what, std::vector<double> &times) {
+        const double middle = median(times);
+        std::printf("%s: median %.1f ms over %d runs (min %.1f, max %.1f)\n", what, middle, runs,
+            times.front(), times.back());
     };
     report("time to content (process start to the first frame with rows)", toRows);
-    report("process start to its exit after that frame", toExit);
+    report("bare window (process start to its first frame)", bareFrame);
+    report("exit (the first frame with rows to the process's end)", toExit);
+    const double ratio = median(ratios);
+    std::printf("time to content against the bare window: ratio median %.2f (min %.2f, max %.2f)\n",
+        ratio, ratios.front(), ratios.back());
     return 0;
 }
