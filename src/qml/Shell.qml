@@ -35,7 +35,6 @@ ApplicationWindow {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             entry: titleBar.entry
-            buttons: titleBar.entry ? titleBar.entry.navigationArea : []
         }
         Label {
             objectName: "screenTitle"
@@ -55,7 +54,7 @@ ApplicationWindow {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             entry: titleBar.entry
-            buttons: titleBar.entry ? titleBar.entry.actionArea : []
+            actions: true
         }
     }
 

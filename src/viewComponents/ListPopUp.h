@@ -27,10 +27,10 @@ class ListPopUp : public QObject, public datamodel::PropertyChangeSource
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A pop-up is made by the screen that opens it.")
-    Q_PROPERTY(Control *titleLabel MEMBER titleLabel CONSTANT)
-    Q_PROPERTY(ListControl *list MEMBER list CONSTANT)
-    Q_PROPERTY(Control *closeLabel MEMBER closeLabel CONSTANT)
-    Q_PROPERTY(int markedIndex READ markedIndex NOTIFY markedIndexChanged)
+    Q_PROPERTY(Control *titleLabel MEMBER titleLabel CONSTANT FINAL)
+    Q_PROPERTY(ListControl *list MEMBER list CONSTANT FINAL)
+    Q_PROPERTY(Control *closeLabel MEMBER closeLabel CONSTANT FINAL)
+    Q_PROPERTY(int markedIndex READ markedIndex NOTIFY markedIndexChanged FINAL)
 
 public:
     // Made by the screen that opens it, which owns it and over which it opens.

@@ -29,7 +29,9 @@ ScreenPage {
                 objectName: "usernameInput"
                 placeholderText: qsTr("User name")
                 text: page.screen.usernameInput.text
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                // Flags of distinct bits added up: the QML compiler of Qt 6.4 has no "|" and would
+                // leave the binding to the interpreter.
+                inputMethodHints: Qt.ImhNoAutoUppercase + Qt.ImhNoPredictiveText
                 width: parent.width
                 Accessible.name: placeholderText
                 onTextEdited: page.screen.usernameInput.text = text
@@ -39,7 +41,7 @@ ScreenPage {
                 placeholderText: qsTr("Password")
                 text: page.screen.passwordInput.text
                 echoMode: TextInput.Password
-                inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                inputMethodHints: Qt.ImhSensitiveData + Qt.ImhNoPredictiveText
                 width: parent.width
                 Accessible.name: placeholderText
                 onTextEdited: page.screen.passwordInput.text = text
