@@ -266,17 +266,17 @@ void Entity::setBoolAt(int index, bool value)
     announce(property.name, [&] { return std::pair<QVariant, QVariant>(old, value); });
 }
 
-void Entity::setTextAt(int index, const QString &value)
+void Entity::setTextAt(int index, QString value)
 {
     const PropertySpec &property = spec(index);
     Q_ASSERT(property.kind == PropertyKind::Text);
     QString &slot = storage().texts[property.slot];
     if (sameText(slot, value))
         return;
-    const QString old = std::exchange(slot, value);
+    const QString old = std::exchange(slot, std::move(value));
     if (property.isValidated())
         watched(property, nullptr);
-    announce(property.name, [&] { return std::pair(textVariant(old), textVariant(value)); });
+    announce(property.name, [&] { return std::pair(textVariant(old), textVariant(slot)); });
 }
 
 void Entity::setEntityAt(int index, EntityPtr value)

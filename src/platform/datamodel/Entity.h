@@ -66,7 +66,7 @@ public:
     ListPtr listAt(int index) const { return storage().lists[spec(index).slot]; }
     void setIntAt(int index, int value);
     void setBoolAt(int index, bool value);
-    void setTextAt(int index, const QString &value);
+    void setTextAt(int index, QString value);
     void setEntityAt(int index, EntityPtr value);
     void setListAt(int index, ListPtr value);
     // A plain array: always stored as a new observable list over the items.
