@@ -17,15 +17,15 @@ class Main : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application object is made once, by the app.")
-    Q_PROPERTY(bool loginOK READ loginOK WRITE setLoginOK NOTIFY loginOKChanged)
+    Q_PROPERTY(bool loginOK READ loginOK WRITE setLoginOK NOTIFY loginOKChanged FINAL)
     Q_PROPERTY(bool refreshKeywords READ refreshKeywords WRITE setRefreshKeywords NOTIFY
-            refreshKeywordsChanged)
+            refreshKeywordsChanged FINAL)
     Q_PROPERTY(bool showRootLevelKeywords READ showRootLevelKeywords WRITE setShowRootLevelKeywords
-            NOTIFY showRootLevelKeywordsChanged)
-    Q_PROPERTY(int applicationDPI READ applicationDPI CONSTANT)
-    Q_PROPERTY(QString splashScreenScaleMode READ splashScreenScaleMode CONSTANT)
-    Q_PROPERTY(SettingsStore *pm READ pm CONSTANT)
-    Q_PROPERTY(Navigator *navigator READ navigator CONSTANT)
+            NOTIFY showRootLevelKeywordsChanged FINAL)
+    Q_PROPERTY(int applicationDPI READ applicationDPI CONSTANT FINAL)
+    Q_PROPERTY(QString splashScreenScaleMode READ splashScreenScaleMode CONSTANT FINAL)
+    Q_PROPERTY(SettingsStore *pm READ pm CONSTANT FINAL)
+    Q_PROPERTY(Navigator *navigator READ navigator CONSTANT FINAL)
 
 public:
     enum Tab { KeywordsTab, NewsTab, SettingsTab };

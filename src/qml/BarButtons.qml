@@ -12,10 +12,11 @@ Row {
     id: area
 
     property StackEntry entry
-    property list<BarButtonEntry> buttons
+    // The action area (right) rather than the navigation area (left).
+    property bool actions
 
     Repeater {
-        model: area.buttons
+        model: area.entry ? (area.actions ? area.entry.actionArea : area.entry.navigationArea) : 0
 
         ToolButton {
             id: button

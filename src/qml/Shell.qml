@@ -36,7 +36,6 @@ ApplicationWindow {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             entry: titleBar.entry
-            buttons: titleBar.entry ? titleBar.entry.navigationArea : []
         }
         Label {
             objectName: "screenTitle"
@@ -56,7 +55,7 @@ ApplicationWindow {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             entry: titleBar.entry
-            buttons: titleBar.entry ? titleBar.entry.actionArea : []
+            actions: true
         }
     }
 

@@ -11,6 +11,8 @@ Rectangle {
     z: 100
 
     Image {
+        id: splashImage
+
         anchors.fill: parent
         source: "qrc:/assets/splash.png"
         asynchronous: true
@@ -24,7 +26,7 @@ Rectangle {
         color: "white"
         font.pixelSize: 36
         font.weight: Font.Light
-        visible: parent.children[0].status !== Image.Ready
+        visible: splashImage.status !== Image.Ready
     }
 
     NumberAnimation on opacity {

@@ -9,8 +9,8 @@ namespace valueObjects {
 struct ListItem
 {
     Q_GADGET
-    Q_PROPERTY(QString code MEMBER code)
-    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString code MEMBER code FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
 
 public:
     QString code;

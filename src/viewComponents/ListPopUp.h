@@ -32,13 +32,13 @@ class ListPopUp : public QObject, public datamodel::PropertyChangeSource
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A pop-up is made by the screen that opens it.")
-    Q_PROPERTY(Control *titleLabel MEMBER titleLabel CONSTANT)
-    Q_PROPERTY(ListControl *list MEMBER list CONSTANT)
-    Q_PROPERTY(Control *closeLabel MEMBER closeLabel CONSTANT)
-    Q_PROPERTY(Control *filterInput MEMBER filterInput CONSTANT)
-    Q_PROPERTY(Control *noMatchLabel MEMBER noMatchLabel CONSTANT)
-    Q_PROPERTY(int markedIndex READ markedIndex NOTIFY markedIndexChanged)
-    Q_PROPERTY(int markedRow READ markedRow NOTIFY markedRowChanged)
+    Q_PROPERTY(Control *titleLabel MEMBER titleLabel CONSTANT FINAL)
+    Q_PROPERTY(ListControl *list MEMBER list CONSTANT FINAL)
+    Q_PROPERTY(Control *closeLabel MEMBER closeLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *filterInput MEMBER filterInput CONSTANT FINAL)
+    Q_PROPERTY(Control *noMatchLabel MEMBER noMatchLabel CONSTANT FINAL)
+    Q_PROPERTY(int markedIndex READ markedIndex NOTIFY markedIndexChanged FINAL)
+    Q_PROPERTY(int markedRow READ markedRow NOTIFY markedRowChanged FINAL)
 
 public:
     // Made by the screen that opens it, which owns it and over which it opens.

@@ -13,7 +13,7 @@
 class ListPopUpRows : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     static constexpr int LabelRole = Qt::UserRole;

@@ -9,7 +9,7 @@ class About : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(Control *aboutLinkLabel MEMBER aboutLinkLabel CONSTANT)
+    Q_PROPERTY(Control *aboutLinkLabel MEMBER aboutLinkLabel CONSTANT FINAL)
 
 public:
     explicit About(Main *app, QObject *parent = nullptr);

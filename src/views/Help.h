@@ -9,8 +9,8 @@ class Help : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(Control *signupLinkLabel MEMBER signupLinkLabel CONSTANT)
-    Q_PROPERTY(Control *appLinkLabel MEMBER appLinkLabel CONSTANT)
+    Q_PROPERTY(Control *signupLinkLabel MEMBER signupLinkLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *appLinkLabel MEMBER appLinkLabel CONSTANT FINAL)
 
 public:
     explicit Help(Main *app, QObject *parent = nullptr);

@@ -22,14 +22,14 @@ class KeywordAddView : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(Control *phraseInput MEMBER phraseInput CONSTANT)
-    Q_PROPERTY(Control *websiteInput MEMBER websiteInput CONSTANT)
-    Q_PROPERTY(Control *languageInput MEMBER languageInput CONSTANT)
-    Q_PROPERTY(Control *countryInput MEMBER countryInput CONSTANT)
-    Q_PROPERTY(Control *startSearchBtn MEMBER startSearchBtn CONSTANT)
-    Q_PROPERTY(Control *errorLabel MEMBER errorLabel CONSTANT)
-    Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT)
-    Q_PROPERTY(Control *refusedInput READ refusedInput NOTIFY refusedInputChanged)
+    Q_PROPERTY(Control *phraseInput MEMBER phraseInput CONSTANT FINAL)
+    Q_PROPERTY(Control *websiteInput MEMBER websiteInput CONSTANT FINAL)
+    Q_PROPERTY(Control *languageInput MEMBER languageInput CONSTANT FINAL)
+    Q_PROPERTY(Control *countryInput MEMBER countryInput CONSTANT FINAL)
+    Q_PROPERTY(Control *startSearchBtn MEMBER startSearchBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *errorLabel MEMBER errorLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *refusedInput READ refusedInput NOTIFY refusedInputChanged FINAL)
 
 public:
     explicit KeywordAddView(Main *app, QObject *parent = nullptr);

@@ -57,8 +57,10 @@ ScreenPage {
                 messageObjectName: "errorLabel"
                 text: page.screen.websiteInput.text
                 enabled: page.screen.websiteInput.enabled
-                inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-                                  | Qt.ImhNoPredictiveText
+                // Flags of distinct bits added up: the QML compiler of Qt 6.4 has no "|" and would
+                // leave the binding to the interpreter.
+                inputMethodHints: Qt.ImhUrlCharactersOnly + Qt.ImhNoAutoUppercase
+                                  + Qt.ImhNoPredictiveText
                 onTextEdited: page.screen.websiteInput.text = text
                 onAccepted: page.screen.startSearchBtn_clickHandler()
             }

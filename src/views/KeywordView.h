@@ -23,12 +23,12 @@ class KeywordView : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(Control *deleteBtn MEMBER deleteBtn CONSTANT)
-    Q_PROPERTY(ListControl *resultsList MEMBER resultsList CONSTANT)
-    Q_PROPERTY(Control *keywordBusyIndicator MEMBER keywordBusyIndicator CONSTANT)
-    Q_PROPERTY(Control *noResultsLabel MEMBER noResultsLabel CONSTANT)
-    Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT)
-    Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT)
+    Q_PROPERTY(Control *deleteBtn MEMBER deleteBtn CONSTANT FINAL)
+    Q_PROPERTY(ListControl *resultsList MEMBER resultsList CONSTANT FINAL)
+    Q_PROPERTY(Control *keywordBusyIndicator MEMBER keywordBusyIndicator CONSTANT FINAL)
+    Q_PROPERTY(Control *noResultsLabel MEMBER noResultsLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT FINAL)
 
 public:
     explicit KeywordView(Main *app, QObject *parent = nullptr);

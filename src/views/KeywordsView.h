@@ -30,11 +30,11 @@ class KeywordsView : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(ListControl *keywordsList MEMBER keywordsList CONSTANT)
-    Q_PROPERTY(Control *keywordsBusyIndicator MEMBER keywordsBusyIndicator CONSTANT)
-    Q_PROPERTY(Control *noResultsLabel MEMBER noResultsLabel CONSTANT)
-    Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT)
-    Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT)
+    Q_PROPERTY(ListControl *keywordsList MEMBER keywordsList CONSTANT FINAL)
+    Q_PROPERTY(Control *keywordsBusyIndicator MEMBER keywordsBusyIndicator CONSTANT FINAL)
+    Q_PROPERTY(Control *noResultsLabel MEMBER noResultsLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT FINAL)
 
 public:
     explicit KeywordsView(Main *app, QObject *parent = nullptr);

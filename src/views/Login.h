@@ -19,13 +19,13 @@ class Login : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(Control *usernameInput MEMBER usernameInput CONSTANT)
-    Q_PROPERTY(Control *passwordInput MEMBER passwordInput CONSTANT)
-    Q_PROPERTY(Control *loginBtn MEMBER loginBtn CONSTANT)
-    Q_PROPERTY(Control *loginBusyIndicator MEMBER loginBusyIndicator CONSTANT)
-    Q_PROPERTY(Control *errLabel MEMBER errLabel CONSTANT)
-    Q_PROPERTY(Control *createNewAccountLabel MEMBER createNewAccountLabel CONSTANT)
-    Q_PROPERTY(Control *credentialNotice MEMBER credentialNotice CONSTANT)
+    Q_PROPERTY(Control *usernameInput MEMBER usernameInput CONSTANT FINAL)
+    Q_PROPERTY(Control *passwordInput MEMBER passwordInput CONSTANT FINAL)
+    Q_PROPERTY(Control *loginBtn MEMBER loginBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *loginBusyIndicator MEMBER loginBusyIndicator CONSTANT FINAL)
+    Q_PROPERTY(Control *errLabel MEMBER errLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *createNewAccountLabel MEMBER createNewAccountLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *credentialNotice MEMBER credentialNotice CONSTANT FINAL)
 
 public:
     explicit Login(Main *app, QObject *parent = nullptr);

@@ -28,7 +28,9 @@ ScreenPage {
                 objectName: "usernameInput"
                 label: qsTr("User name")
                 text: page.screen.usernameInput.text
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                // Flags of distinct bits added up: the QML compiler of Qt 6.4 has no "|" and would
+                // leave the binding to the interpreter.
+                inputMethodHints: Qt.ImhNoAutoUppercase + Qt.ImhNoPredictiveText
                 width: parent.width
                 onTextEdited: page.screen.usernameInput.text = text
             }
@@ -37,7 +39,7 @@ ScreenPage {
                 label: qsTr("Password")
                 text: page.screen.passwordInput.text
                 echoMode: TextInput.Password
-                inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                inputMethodHints: Qt.ImhSensitiveData + Qt.ImhNoPredictiveText
                 width: parent.width
                 onTextEdited: page.screen.passwordInput.text = text
                 onAccepted: page.screen.loginBtn_clickHandler()

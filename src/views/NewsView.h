@@ -21,11 +21,11 @@ class NewsView : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(ListControl *newsList MEMBER newsList CONSTANT)
-    Q_PROPERTY(Control *newsBusyIndicator MEMBER newsBusyIndicator CONSTANT)
-    Q_PROPERTY(Control *noNewsLabel MEMBER noNewsLabel CONSTANT)
-    Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT)
-    Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT)
+    Q_PROPERTY(ListControl *newsList MEMBER newsList CONSTANT FINAL)
+    Q_PROPERTY(Control *newsBusyIndicator MEMBER newsBusyIndicator CONSTANT FINAL)
+    Q_PROPERTY(Control *noNewsLabel MEMBER noNewsLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT FINAL)
 
 public:
     explicit NewsView(Main *app, QObject *parent = nullptr);

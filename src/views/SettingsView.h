@@ -9,12 +9,12 @@ class SettingsView : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(Control *loginBtn MEMBER loginBtn CONSTANT)
-    Q_PROPERTY(Control *aboutBtn MEMBER aboutBtn CONSTANT)
-    Q_PROPERTY(Control *helpBtn MEMBER helpBtn CONSTANT)
-    Q_PROPERTY(Control *keptDataLabel MEMBER keptDataLabel CONSTANT)
-    Q_PROPERTY(Control *clearKeptBtn MEMBER clearKeptBtn CONSTANT)
-    Q_PROPERTY(QString loginBtnLabel READ loginBtnLabel NOTIFY loginBtnLabelChanged)
+    Q_PROPERTY(Control *loginBtn MEMBER loginBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *aboutBtn MEMBER aboutBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *helpBtn MEMBER helpBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *keptDataLabel MEMBER keptDataLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *clearKeptBtn MEMBER clearKeptBtn CONSTANT FINAL)
+    Q_PROPERTY(QString loginBtnLabel READ loginBtnLabel NOTIFY loginBtnLabelChanged FINAL)
 
 public:
     explicit SettingsView(Main *app, QObject *parent = nullptr);

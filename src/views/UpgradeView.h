@@ -10,8 +10,8 @@ class UpgradeView : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(Control *bodyLabel MEMBER bodyLabel CONSTANT)
-    Q_PROPERTY(Control *upgradeBtn MEMBER upgradeBtn CONSTANT)
+    Q_PROPERTY(Control *bodyLabel MEMBER bodyLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *upgradeBtn MEMBER upgradeBtn CONSTANT FINAL)
 
 public:
     explicit UpgradeView(Main *app, QObject *parent = nullptr);

@@ -216,6 +216,21 @@ void ApiClientDecodeTest::decodeRules_data()
     QTest::newRow("nested entity with absent keys")
         << account << QByteArray(R"({"data":{}})")
         << Expectations {{"data.forename", null}, {"data.user", null}};
+    // The rows of a list usually write their keys alike; every row is read by its own keys.
+    const QString results = "valueObjects.GetResultsResponse";
+    QTest::newRow("list rows with keys in other orders")
+        << results
+        << QByteArray(R"({"data":[{"uid":1,"cpc":"a","niche":7},{"cpc":"b","uid":2},)"
+                      R"({"niche":9,"uid":3,"uid":4},{"cpc":"d"}]})")
+        << Expectations {{"data.0.uid", 1}, {"data.0.cpc", "a"}, {"data.0.niche", 7},
+               {"data.1.uid", 2}, {"data.1.cpc", "b"}, {"data.1.niche", 0}, {"data.2.uid", 4},
+               {"data.2.niche", 9}, {"data.2.cpc", null}, {"data.3.uid", 0}, {"data.3.cpc", "d"}};
+    QTest::newRow("list rows: escaped names, spaces, longer and shorter names")
+        << results
+        << QByteArray(R"({"data":[{"uid":1,"cpc":"a"},{"uid":5 , "cpc" :"x","cpcx":"y"},)"
+                      R"({"uid":6,"cpc":"z","cp":"w"}]})")
+        << Expectations {
+               {"data.1.uid", 5}, {"data.1.cpc", "x"}, {"data.2.uid", 6}, {"data.2.cpc", "z"}};
     QTest::newRow("nested entity of the wrong kind")
         << account << QByteArray(R"({"success":true,"data":[{"user":"ada"}]})")
         << Expectations {{"success", true}, {"data", null}};

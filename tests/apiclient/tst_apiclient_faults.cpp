@@ -67,6 +67,7 @@ private slots:
     void faultsKeepSecrets_data();
     void faultsKeepSecrets();
     void certificateNotTrusted();
+    void addedAuthoritiesKeepTheSystemOnes_data();
     void addedAuthoritiesKeepTheSystemOnes();
     void checkApiOrigin_data();
     void checkApiOrigin();
@@ -197,13 +198,28 @@ void ApiClientFaultsTest::certificateNotTrusted()
     QVERIFY(m_client.service.requests().isEmpty());
 }
 
+void ApiClientFaultsTest::addedAuthoritiesKeepTheSystemOnes_data()
+{
+    QTest::addColumn<QString>("expectedHost");
+
+    QTest::newRow("read when first needed") << QString();
+    QTest::newRow("read ahead for a public host") << "https://api.orvane.example";
+    QTest::newRow("a loopback host reads none ahead") << "https://127.0.0.1:8443";
+    QTest::newRow("plain http reads none ahead") << "http://www.orvane.example/feed/";
+}
+
 // Qt stops looking up the system's authorities once a configuration names its own.
 void ApiClientFaultsTest::addedAuthoritiesKeepTheSystemOnes()
 {
+    QFETCH(QString, expectedHost);
+    NetworkAccess network;
+    QVERIFY(network.addCaCertificates(m_client.service.caCertificateFile()));
+    if (!expectedHost.isEmpty())
+        network.expectHost(QUrl(expectedHost));
     const QList<QSslCertificate> added
         = QSslCertificate::fromPath(m_client.service.caCertificateFile());
     QCOMPARE(added.size(), 1);
-    const QList<QSslCertificate> trusted = m_client.network.tlsConfiguration().caCertificates();
+    const QList<QSslCertificate> trusted = network.tlsConfiguration().caCertificates();
     QVERIFY(trusted.contains(added.first()));
     const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
     QVERIFY(!system.isEmpty());

@@ -553,6 +553,18 @@ private slots:
         QVERIFY(view->keywordsList->isEnabled());
         QVERIFY(view->refreshTimer().isActive()); // the root lists running researches
     }
+
+    // One connection carries the sign-in, the list and the polling after it: no second
+    // handshake.
+    void signInListAndPollingShareOneConnection()
+    {
+        auto app = signedIn(100);
+        QVERIFY(app);
+        QVERIFY(list(*app)->refreshTimer().isActive());
+        QVERIFY(app->waitFor([&] { return app->requestCount("getKeywords") >= 3; }));
+        QCOMPARE(app->requestCount("getAccount"), 1);
+        QCOMPARE(app->service().acceptedConnections(), 1);
+    }
 };
 
 QTEST_MAIN(TestKeywordsView)

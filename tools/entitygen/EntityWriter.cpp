@@ -163,7 +163,8 @@ std::string superHeader(const EntityDecl &entity)
             break;
         }
     }
-    out << "\n    static void initRemoteClassAliasAllRelated();\n\nprotected:\n"
+    out << "\n    static void initRemoteClassAliasAllRelated();\n"
+        << "    const datamodel::EntityClass &entityClass() const override;\n\nprotected:\n"
         << "    std::unique_ptr<datamodel::EntityMetadata> createMetadata() override;\n";
     for (size_t i = 0; i < entity.properties.size(); ++i) {
         const Property &property = entity.properties[i];
@@ -252,6 +253,8 @@ std::string entitySource(const EntityDecl &entity)
         << "    initRemoteClassAliasSingle(staticEntityClass());\n}\n\n"
         << super << "::" << super << "()\n    : EntityWithSlots(" << X
         << "::staticEntityClass())\n{\n}\n\n"
+        << "const datamodel::EntityClass &" << super << "::entityClass() const\n{\n"
+        << "    return " << X << "::staticEntityClass();\n}\n\n"
         << "std::unique_ptr<datamodel::EntityMetadata> " << super << "::createMetadata()\n{\n"
         << "    return std::make_unique<" << metadata << ">(this);\n}\n\n"
         << "void " << super << "::initRemoteClassAliasAllRelated()\n{\n";

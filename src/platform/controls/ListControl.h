@@ -10,8 +10,8 @@
 class ListControl : public Control
 {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel *model READ model NOTIFY modelChanged)
-    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(QAbstractItemModel *model READ model NOTIFY modelChanged FINAL)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged FINAL)
 
 public:
     explicit ListControl(QObject *parent = nullptr);

@@ -99,29 +99,72 @@ struct Entity::ValidationState
     std::vector<RoutineCache> caches; // one per validated property
 };
 
-Entity::Entity(const EntityClass &entityClass)
-    : m_class(&entityClass)
-{ }
+struct Entity::Annex : EventSourceAnnex
+{
+    std::unique_ptr<EntityMetadata> model;
+    std::unique_ptr<Extras> extras;
+    std::unique_ptr<ValidationState> validation;
+};
 
-Entity::~Entity() = default;
+Entity::Entity() = default;
+
+Entity::~Entity()
+{
+    // The metadata, the extras and the validation state go with the entity's own members, as
+    // they would as members, not later with the base that keeps them.
+    dropAnnex();
+}
+
+Entity::Annex *Entity::existingAnnex() const
+{
+    // Only the entity makes its annex, and always of this type.
+    return static_cast<Annex *>(annex());
+}
+
+Entity::Annex &Entity::entityAnnex() const
+{
+    if (Annex *made = existingAnnex())
+        return *made;
+    return static_cast<Annex &>(const_cast<Entity *>(this)->makeAnnex(std::make_unique<Annex>()));
+}
+
+EntityMetadata *Entity::existingModel() const
+{
+    const Annex *made = existingAnnex();
+    return made ? made->model.get() : nullptr;
+}
+
+Entity::Extras *Entity::existingExtras() const
+{
+    const Annex *made = existingAnnex();
+    return made ? made->extras.get() : nullptr;
+}
+
+Entity::ValidationState *Entity::existingValidation() const
+{
+    const Annex *made = existingAnnex();
+    return made ? made->validation.get() : nullptr;
+}
 
 EntityMetadata *Entity::metadata() const
 {
-    if (!m_model)
-        m_model = const_cast<Entity *>(this)->createMetadata();
-    return m_model.get();
+    Annex &part = entityAnnex();
+    if (!part.model)
+        part.model = const_cast<Entity *>(this)->createMetadata();
+    return part.model.get();
 }
 
 void Entity::setModel(std::unique_ptr<EntityMetadata> model)
 {
-    if (!model || model == m_model)
+    if (!model || model.get() == existingModel())
         return;
     metadata(); // the object replaced is named in the notification
     // The old object lives until the notification that names it has been delivered.
-    const std::unique_ptr<EntityMetadata> old = std::exchange(m_model, std::move(model));
+    std::unique_ptr<EntityMetadata> &stored = entityAnnex().model;
+    const std::unique_ptr<EntityMetadata> old = std::exchange(stored, std::move(model));
     if (hasSubscribers()) {
         notifyPropertyChange(QStringLiteral("_model"),
-            old ? QVariant::fromValue(old.get()) : QVariant(), QVariant::fromValue(m_model.get()));
+            old ? QVariant::fromValue(old.get()) : QVariant(), QVariant::fromValue(stored.get()));
     }
 }
 
@@ -223,17 +266,17 @@ void Entity::setBoolAt(int index, bool value)
     announce(property.name, [&] { return std::pair<QVariant, QVariant>(old, value); });
 }
 
-void Entity::setTextAt(int index, const QString &value)
+void Entity::setTextAt(int index, QString value)
 {
     const PropertySpec &property = spec(index);
     Q_ASSERT(property.kind == PropertyKind::Text);
     QString &slot = storage().texts[property.slot];
     if (sameText(slot, value))
         return;
-    const QString old = std::exchange(slot, value);
+    const QString old = std::exchange(slot, std::move(value));
     if (property.isValidated())
         watched(property, nullptr);
-    announce(property.name, [&] { return std::pair(textVariant(old), textVariant(value)); });
+    announce(property.name, [&] { return std::pair(textVariant(old), textVariant(slot)); });
 }
 
 void Entity::setEntityAt(int index, EntityPtr value)
@@ -275,8 +318,8 @@ void Entity::watched(const PropertySpec &property, const ListPtr *newList)
 {
     if (property.kind == PropertyKind::Collection)
         watchList(property.validatedIndex, newList ? *newList : ListPtr());
-    if (m_model)
-        m_model->invalidateDependentOn(property.validatedIndex);
+    if (EntityMetadata *model = existingModel())
+        model->invalidateDependentOn(property.validatedIndex);
 }
 
 void Entity::setterListener(int index, const PropertyChangeEvent &event)
@@ -295,7 +338,7 @@ void Entity::setterListener(int index, const PropertyChangeEvent &event)
 
 void Entity::watchList(int validatedIndex, const ListPtr &list)
 {
-    if (!list && !m_extras)
+    if (!list && !existingExtras())
         return;
     auto &watches = extras().listWatches;
     auto it = std::find_if(watches.begin(), watches.end(),
@@ -307,8 +350,8 @@ void Entity::watchList(int validatedIndex, const ListPtr &list)
     }
     // The list's content changes run the watcher again; the list replaced is no longer heard.
     it->second = list ? list->subscribe([this, validatedIndex](const ListChange &) {
-        if (m_model)
-            m_model->invalidateDependentOn(validatedIndex);
+        if (EntityMetadata *model = existingModel())
+            model->invalidateDependentOn(validatedIndex);
     })
                       : Subscription();
 }
@@ -324,8 +367,8 @@ const QVariantList &Entity::getChangedObjects()
 
 void Entity::clearChangedObjects()
 {
-    if (m_extras && m_extras->changedObjects)
-        m_extras->changedObjects->clear();
+    if (Extras *data = existingExtras(); data && data->changedObjects)
+        data->changedObjects->clear();
 }
 
 void Entity::setManagingService(QObject *service)
@@ -335,23 +378,26 @@ void Entity::setManagingService(QObject *service)
 
 bool Entity::_cacheInitialized_isValid() const
 {
-    return m_validation && m_validation->cacheInitialized_isValid;
+    const ValidationState *state = existingValidation();
+    return state && state->cacheInitialized_isValid;
 }
 
 Entity::Extras &Entity::extras()
 {
-    if (!m_extras)
-        m_extras = std::make_unique<Extras>();
-    return *m_extras;
+    std::unique_ptr<Extras> &data = entityAnnex().extras;
+    if (!data)
+        data = std::make_unique<Extras>();
+    return *data;
 }
 
 Entity::ValidationState &Entity::validationState()
 {
-    if (!m_validation) {
-        m_validation = std::make_unique<ValidationState>();
-        m_validation->caches.resize(size_t(m_class->validatedCount()));
+    std::unique_ptr<ValidationState> &state = entityAnnex().validation;
+    if (!state) {
+        state = std::make_unique<ValidationState>();
+        state->caches.resize(size_t(entityClass().validatedCount()));
     }
-    return *m_validation;
+    return *state;
 }
 
 bool Entity::storedIsNull(const PropertySpec &property) const
@@ -394,8 +440,8 @@ const QStringList &Entity::failureMessagesState()
 
 void Entity::clearRoutineCache(int validatedIndex)
 {
-    if (m_validation)
-        m_validation->caches[size_t(validatedIndex)].failures.reset();
+    if (ValidationState *state = existingValidation())
+        state->caches[size_t(validatedIndex)].failures.reset();
 }
 
 ValidationFailures Entity::validationRoutine(void *entity, int index, const QVariant &value)
@@ -433,7 +479,7 @@ bool Entity::calculateIsValid()
     const QStringList constraints;
     QStringList messages;
     bool valid = true;
-    for (int i = 0; i < m_class->validatedCount(); ++i) {
+    for (int i = 0; i < entityClass().validatedCount(); ++i) {
         if (!metadata()->propertyIsValid(i)) {
             valid = false;
             messages += metadata()->storedFailureMessages(i);

@@ -42,7 +42,9 @@ public:
     Entity(const Entity &) = delete;
     Entity &operator=(const Entity &) = delete;
 
-    const EntityClass &entityClass() const { return *m_class; }
+    // The class of the entity; the generated base classes name their own. Not a member: every
+    // entity of a class would keep the same pointer.
+    virtual const EntityClass &entityClass() const = 0;
     // `_model`: the metadata object, owned by the entity. It is made on first use: nothing can
     // have heard of it before, and a list of ten thousand rows that nobody validates saves a
     // hundred bytes a row.
@@ -64,7 +66,7 @@ public:
     ListPtr listAt(int index) const { return storage().lists[spec(index).slot]; }
     void setIntAt(int index, int value);
     void setBoolAt(int index, bool value);
-    void setTextAt(int index, const QString &value);
+    void setTextAt(int index, QString value);
     void setEntityAt(int index, EntityPtr value);
     void setListAt(int index, ListPtr value);
     // A plain array: always stored as a new observable list over the items.
@@ -81,7 +83,7 @@ public:
     void setManagingService(QObject *service);
 
     // The validated properties the entity watches (one watcher each, made with the entity).
-    const QStringList &_changeWatcherArray() const { return m_class->validatedProperties(); }
+    const QStringList &_changeWatcherArray() const { return entityClass().validatedProperties(); }
     // True once the overall validity has been computed.
     bool _cacheInitialized_isValid() const;
 
@@ -102,7 +104,7 @@ public:
     static void initRemoteClassAliasSingle(const EntityClass &entityClass);
 
 protected:
-    explicit Entity(const EntityClass &entityClass);
+    Entity();
 
     // Writes `_model`: stores the object and sends `_model` (old, new) when it is another one.
     void setModel(std::unique_ptr<EntityMetadata> model);
@@ -130,8 +132,15 @@ private:
     friend class EntityListModel;
     struct Extras;
     struct ValidationState;
+    struct Annex;
 
-    const PropertySpec &spec(int index) const { return m_class->property(index); }
+    const PropertySpec &spec(int index) const { return entityClass().property(index); }
+    // The rarely used part (metadata, extras, validation state): null until first needed.
+    Annex *existingAnnex() const;
+    Annex &entityAnnex() const;
+    EntityMetadata *existingModel() const;
+    Extras *existingExtras() const;
+    ValidationState *existingValidation() const;
     void watched(const PropertySpec &property, const ListPtr *newList);
     void watchList(int validatedIndex, const ListPtr &list);
     Extras &extras();
@@ -148,10 +157,9 @@ private:
     template<class Values>
     void announce(const QString &property, const Values &values);
 
-    const EntityClass *m_class;
-    mutable std::unique_ptr<EntityMetadata> m_model; // made by metadata()
-    std::unique_ptr<Extras> m_extras; // made on first use
-    std::unique_ptr<ValidationState> m_validation; // made when validation first runs
+    // The metadata object (made by metadata()), the extras (made on first use) and the
+    // validation state (made when validation first runs) live in the annex, beside the
+    // subscribers: a row of a long list has none of them and pays one pointer for all.
     quint32 m_listRows = 0; // how many rows of list models show the entity
 };
 

@@ -30,7 +30,7 @@ class EntityClass;
 class EntityListModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     static constexpr int EntityRole = Qt::UserRole;

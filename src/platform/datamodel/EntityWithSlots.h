@@ -12,8 +12,7 @@ template<int Ints, int Bools, int Texts, int Entities, int Lists>
 class EntityWithSlots : public Entity
 {
 protected:
-    explicit EntityWithSlots(const EntityClass &entityClass)
-        : Entity(entityClass)
+    explicit EntityWithSlots([[maybe_unused]] const EntityClass &entityClass)
     {
         Q_ASSERT((entityClass.slotCounts() == SlotCounts {Ints, Bools, Texts, Entities, Lists}));
     }

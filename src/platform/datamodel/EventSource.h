@@ -94,8 +94,15 @@ private:
     bool m_hasCancelled = false;
 };
 
-// An object that others can subscribe to. Costs one null pointer until the first subscription,
-// and an event with nobody subscribed costs a single test.
+// What a source keeps beside its subscribers for members it rarely needs (see
+// EventSource::annex); the source's class derives its own.
+struct EventSourceAnnex
+{
+    virtual ~EventSourceAnnex() = default;
+};
+
+// An object that others can subscribe to. Costs one null pointer until the first subscription
+// (or the first use of its annex), and an event with nobody subscribed costs a single test.
 template<class Event>
 class EventSource
 {
@@ -106,7 +113,10 @@ public:
     {
         return subscribeToKey(QString(), std::move(handler));
     }
-    bool hasSubscribers() const { return m_subscribers && !m_subscribers->isEmpty(); }
+    bool hasSubscribers() const
+    {
+        return m_cold && m_cold->subscribers && !m_cold->subscribers->isEmpty();
+    }
 
 protected:
     EventSource() = default;
@@ -116,21 +126,54 @@ protected:
 
     Subscription subscribeToKey(QString key, Handler handler)
     {
-        if (!m_subscribers)
-            m_subscribers = std::make_shared<SubscriberList<Event>>();
-        const int id = m_subscribers->add(std::move(key), std::move(handler));
-        return Subscription(m_subscribers, id);
+        Cold &cold = coldPart();
+        if (!cold.subscribers)
+            cold.subscribers = std::make_shared<SubscriberList<Event>>();
+        const int id = cold.subscribers->add(std::move(key), std::move(handler));
+        return Subscription(cold.subscribers, id);
     }
 
     void emitEvent(const Event &event, QStringView key = {}) const
     {
         // The local copy keeps the subscribers alive should a handler destroy this source.
-        if (auto subscribers = m_subscribers)
+        if (!m_cold)
+            return;
+        if (auto subscribers = m_cold->subscribers)
             subscribers->dispatch(event, key);
     }
 
+    // The annex: members of the derived class that most objects never need, kept in the same
+    // block as the subscribers so that an object with neither pays one pointer for both.
+    // annex() is null until makeAnnex has stored one; makeAnnex replaces any earlier one.
+    EventSourceAnnex *annex() const { return m_cold ? m_cold->annex.get() : nullptr; }
+    EventSourceAnnex &makeAnnex(std::unique_ptr<EventSourceAnnex> annex)
+    {
+        Cold &cold = coldPart();
+        cold.annex = std::move(annex);
+        return *cold.annex;
+    }
+    // Destroys the annex now, rather than with the source's last base class.
+    void dropAnnex()
+    {
+        if (m_cold)
+            m_cold->annex.reset();
+    }
+
 private:
-    std::shared_ptr<SubscriberList<Event>> m_subscribers;
+    struct Cold
+    {
+        std::shared_ptr<SubscriberList<Event>> subscribers;
+        std::unique_ptr<EventSourceAnnex> annex;
+    };
+
+    Cold &coldPart()
+    {
+        if (!m_cold)
+            m_cold = std::make_unique<Cold>();
+        return *m_cold;
+    }
+
+    std::unique_ptr<Cold> m_cold;
 };
 
 } // namespace datamodel

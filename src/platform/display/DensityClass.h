@@ -9,10 +9,10 @@
 class DensityClass : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int densityClass READ densityClass NOTIFY densityClassChanged)
+    Q_PROPERTY(int densityClass READ densityClass NOTIFY densityClassChanged FINAL)
     // Every multi-density icon of the app by base name, as getMultiDPIIcon gives it. Bindings
     // read icons through this map, so that they follow a change of the density class.
-    Q_PROPERTY(QVariantMap icons READ icons NOTIFY densityClassChanged)
+    Q_PROPERTY(QVariantMap icons READ icons NOTIFY densityClassChanged FINAL)
 
 public:
     explicit DensityClass(QObject *parent = nullptr);

@@ -12,12 +12,12 @@ class Screen;
 class BarButtonEntry : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString icon READ icon CONSTANT)
-    Q_PROPERTY(QString text READ text CONSTANT)
-    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
-    Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString icon READ icon CONSTANT FINAL)
+    Q_PROPERTY(QString text READ text CONSTANT FINAL)
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT FINAL)
+    Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged FINAL)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged FINAL)
 
 public:
     BarButtonEntry(const BarButton &button, QObject *parent);

@@ -23,13 +23,13 @@ class QTimer;
 class Navigator : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
-    Q_PROPERTY(int tabCount READ tabCount CONSTANT)
-    Q_PROPERTY(QQmlListProperty<TabEntry> tabs READ tabList CONSTANT)
-    Q_PROPERTY(bool tabBarVisible READ tabBarVisible NOTIFY topChanged)
-    Q_PROPERTY(StackEntry *currentEntry READ currentEntry NOTIFY topChanged)
-    Q_PROPERTY(QObject *popUp READ popUp NOTIFY popUpChanged)
-    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+    Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged FINAL)
+    Q_PROPERTY(int tabCount READ tabCount CONSTANT FINAL)
+    Q_PROPERTY(QQmlListProperty<TabEntry> tabs READ tabList CONSTANT FINAL)
+    Q_PROPERTY(bool tabBarVisible READ tabBarVisible NOTIFY topChanged FINAL)
+    Q_PROPERTY(StackEntry *currentEntry READ currentEntry NOTIFY topChanged FINAL)
+    Q_PROPERTY(QObject *popUp READ popUp NOTIFY popUpChanged FINAL)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged FINAL)
 
 public:
     using Factory = std::function<Screen *()>;

@@ -11,8 +11,8 @@ class Navigator;
 class Screen : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString screenName READ screenName CONSTANT)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString screenName READ screenName CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
 
 public:
     explicit Screen(QObject *parent = nullptr);

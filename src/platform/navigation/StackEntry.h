@@ -15,13 +15,13 @@
 class StackEntry : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString screenName READ screenName CONSTANT)
-    Q_PROPERTY(Screen *screen READ screen NOTIFY screenChanged)
-    Q_PROPERTY(bool isTop READ isTop NOTIFY isTopChanged)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(bool tabBarShown READ tabBarShown CONSTANT)
-    Q_PROPERTY(QQmlListProperty<BarButtonEntry> navigationArea READ navigationArea CONSTANT)
-    Q_PROPERTY(QQmlListProperty<BarButtonEntry> actionArea READ actionArea CONSTANT)
+    Q_PROPERTY(QString screenName READ screenName CONSTANT FINAL)
+    Q_PROPERTY(Screen *screen READ screen NOTIFY screenChanged FINAL)
+    Q_PROPERTY(bool isTop READ isTop NOTIFY isTopChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(bool tabBarShown READ tabBarShown CONSTANT FINAL)
+    Q_PROPERTY(QQmlListProperty<BarButtonEntry> navigationArea READ navigationArea CONSTANT FINAL)
+    Q_PROPERTY(QQmlListProperty<BarButtonEntry> actionArea READ actionArea CONSTANT FINAL)
 
 public:
     StackEntry(const ScreenInfo &info, const QVariant &data, QObject *parent = nullptr);

@@ -8,9 +8,9 @@
 class TabEntry : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString label READ label CONSTANT)
-    Q_PROPERTY(QString icon READ icon CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString label READ label CONSTANT FINAL)
+    Q_PROPERTY(QString icon READ icon CONSTANT FINAL)
 
 public:
     TabEntry(const TabInfo &info, QObject *parent);

@@ -10,7 +10,7 @@ class StackEntry;
 class TabStack : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged FINAL)
 
 public:
     enum Role { EntryRole = Qt::UserRole + 1 };

@@ -47,13 +47,6 @@ bool NetworkAccess::addCaCertificates(const QString &pemFile)
     const QList<QSslCertificate> certificates = readCaCertificates(pemFile);
     if (certificates.isEmpty())
         return false;
-    // Naming authorities of our own turns off Qt's lookup of the system's, so those are
-    // listed too.
-    if (!m_systemAuthorities.valid() && !m_tls) {
-        m_systemAuthorities = std::async(std::launch::async, [] {
-            return QSslConfiguration::systemCaCertificates();
-        }).share();
-    }
     m_addedAuthorities += certificates;
     if (m_tls)
         m_tls->addCaCertificates(certificates);
@@ -61,15 +54,33 @@ bool NetworkAccess::addCaCertificates(const QString &pemFile)
     return true;
 }
 
+void NetworkAccess::expectHost(const QUrl &url)
+{
+    // Naming authorities of our own turns off Qt's lookup of the system's, so a host that
+    // only a public authority vouches for needs them read and listed too.
+    if (m_addedAuthorities.isEmpty() || m_tls || m_systemAuthorities.valid())
+        return;
+    if (url.scheme() != u"https" || isLoopback(url))
+        return;
+    m_systemAuthorities = std::async(std::launch::async, [] {
+        return QSslConfiguration::systemCaCertificates();
+    }).share();
+}
+
 const QSslConfiguration *NetworkAccess::addedTrust() const
 {
-    if (m_systemAuthorities.valid()) {
+    if (m_addedAuthorities.isEmpty())
+        return nullptr;
+    if (!m_tls) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setCaCertificates(m_systemAuthorities.get() + m_addedAuthorities);
+        tls.setCaCertificates(
+            (m_systemAuthorities.valid() ? m_systemAuthorities.get()
+                                         : QSslConfiguration::systemCaCertificates())
+            + m_addedAuthorities);
         m_tls = tls;
         m_systemAuthorities = {};
     }
-    return m_tls ? &*m_tls : nullptr;
+    return &*m_tls;
 }
 
 QSslConfiguration NetworkAccess::tlsConfiguration() const
@@ -82,7 +93,8 @@ QNetworkRequest NetworkAccess::request(const QUrl &url) const
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
-    if (m_addedAuthorities.isEmpty())
+    // Plain http needs no trust settings, and a redirect never leaves the scheme.
+    if (m_addedAuthorities.isEmpty() || url.scheme() != u"https")
         return request;
     if (isLoopback(url)) {
         // No public authority vouches for a loopback address, so only the added ones can: the

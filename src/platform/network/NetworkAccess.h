@@ -35,6 +35,11 @@ public:
     // Also trusts the certificate authorities in this PEM file, on top of the system's; false
     // when it holds none.
     bool addCaCertificates(const QString &pemFile);
+    // The app is going to reach this address. When it takes the system's authorities besides
+    // the added ones (https to a host that is not a loopback one), they are read from now on,
+    // on a thread of their own, so that the first request does not wait for them. Hosts that
+    // are never expected cost nothing: no thread, nothing for the exit to wait for.
+    void expectHost(const QUrl &url);
     // The TLS settings every request is sent with.
     QSslConfiguration tlsConfiguration() const;
     // How long a call may go without receiving a byte.
@@ -60,8 +65,8 @@ private:
     QNetworkAccessManager *m_manager;
     // Set up when authorities are added to the system's. Left empty otherwise: making a TLS
     // configuration loads the TLS library, which the first frame should not wait for. The
-    // system's authorities take a tenth of a second to read, so they are read on a thread of
-    // their own from the moment authorities are added, and joined by the first request.
+    // system's authorities take a tenth of a second to read, so for an expected host they are
+    // read on a thread of their own and joined by the first request that needs them.
     QList<QSslCertificate> m_addedAuthorities;
     mutable std::shared_future<QList<QSslCertificate>> m_systemAuthorities;
     mutable std::optional<QSslConfiguration> m_tls;

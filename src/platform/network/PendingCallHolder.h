@@ -22,8 +22,8 @@ class PendingCall;
 class PendingCallHolder : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant lastResult READ lastResult NOTIFY result)
-    Q_PROPERTY(bool pending READ isPending NOTIFY pendingChanged)
+    Q_PROPERTY(QVariant lastResult READ lastResult NOTIFY result FINAL)
+    Q_PROPERTY(bool pending READ isPending NOTIFY pendingChanged FINAL)
 
 public:
     static constexpr int repeatedFaultMs = 700;

@@ -34,7 +34,7 @@ class SettingsStore : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool credentialStoreAvailable READ credentialStoreAvailable NOTIFY
-            credentialStoreAvailableChanged)
+            credentialStoreAvailableChanged FINAL)
 
 public:
     static inline const QString passwordKey = QStringLiteral("password");

@@ -185,8 +185,8 @@ DecodedAnswer JsonEntityDecoder::decodeAnswer(
     return budget.refusal();
 }
 
-EntityPtr JsonEntityDecoder::readObject(
-    JsonScanner &json, const ClassPlan &plan, EntityBudget &budget) const
+EntityPtr JsonEntityDecoder::readObject(JsonScanner &json, const ClassPlan &plan,
+    EntityBudget &budget, std::vector<int> *keyOrder) const
 {
     if (!json.enter('{') || !budget.spend())
         return nullptr;
@@ -195,18 +195,33 @@ EntityPtr JsonEntityDecoder::readObject(
         return entity;
     const size_t fieldCount = plan.fields.size();
     size_t expected = 0; // keys tend to come in the same order: look there first
+    size_t position = 0; // of the key in this object
     do {
-        QByteArrayView key;
-        if (!json.readKey(&key))
-            return nullptr;
+        if (keyOrder && position < keyOrder->size())
+            expected = size_t((*keyOrder)[position]);
         const Field *field = nullptr;
-        for (size_t tried = 0; tried < fieldCount && !field; ++tried) {
-            const size_t candidate = (expected + tried) % fieldCount;
-            if (plan.fields[candidate].name == key) {
-                field = &plan.fields[candidate];
-                expected = candidate + 1;
+        // The usual case: the key is the one expected, and written plainly.
+        if (expected < fieldCount && json.takeKey(plan.fields[expected].name)) {
+            field = &plan.fields[expected];
+        } else {
+            QByteArrayView key;
+            if (!json.readKey(&key))
+                return nullptr;
+            for (size_t tried = 0; tried < fieldCount && !field; ++tried) {
+                const size_t candidate = (expected + tried) % fieldCount;
+                if (plan.fields[candidate].name == key)
+                    field = &plan.fields[candidate];
             }
         }
+        if (field) {
+            const size_t found = size_t(field - plan.fields.data());
+            expected = found + 1;
+            if (keyOrder && position < keyOrder->size())
+                (*keyOrder)[position] = int(found);
+            else if (keyOrder && position == keyOrder->size())
+                keyOrder->push_back(int(found));
+        }
+        ++position;
         if (!(field ? readField(json, *entity, *field, budget) : json.skipValue()))
             return nullptr;
     } while (json.more('}'));
@@ -242,7 +257,7 @@ bool JsonEntityDecoder::readField(
             QString text;
             if (!json.readString(&text))
                 return false;
-            entity.setTextAt(field.index, text);
+            entity.setTextAt(field.index, std::move(text));
             return true;
         }
         break;
@@ -275,11 +290,12 @@ datamodel::ListPtr JsonEntityDecoder::readList(
     if (!json.enter('['))
         return nullptr;
     QVariantList items;
+    std::vector<int> keyOrder;
     if (!json.closesNow(']')) {
         do {
             const Kind next = json.peek();
             if (elements && next == Kind::Object) {
-                EntityPtr item = readObject(json, *elements, budget);
+                EntityPtr item = readObject(json, *elements, budget, &keyOrder);
                 if (!item)
                     return nullptr;
                 items.append(datamodel::entityVariant(item));

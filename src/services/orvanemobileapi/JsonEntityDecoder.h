@@ -82,8 +82,11 @@ private:
     const ClassPlan &planFor(const datamodel::EntityClass &entityClass);
     datamodel::EntityPtr entityWithin(const QByteArray &body,
         const datamodel::EntityClass &entityClass, EntityBudget &budget) const;
-    datamodel::EntityPtr readObject(
-        JsonScanner &json, const ClassPlan &plan, EntityBudget &budget) const;
+    // keyOrder, when given, holds the fields in the order the keys came in the list's last
+    // object: the objects of one list tend to write their keys alike, so that order is tried
+    // first, and brought up to date.
+    datamodel::EntityPtr readObject(JsonScanner &json, const ClassPlan &plan, EntityBudget &budget,
+        std::vector<int> *keyOrder = nullptr) const;
     bool readField(JsonScanner &json, datamodel::Entity &entity, const Field &field,
         EntityBudget &budget) const;
     datamodel::ListPtr readList(

@@ -1,5 +1,7 @@
 #include "services/orvanemobileapi/JsonScanner.h"
 
+#include <cstring>
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -7,6 +9,40 @@
 #include <string>
 
 namespace {
+
+// The end of the run of bytes from p on that need no look of their own in a string: printable
+// ASCII other than '"' and '\\'. Eight bytes at a time; most texts of an answer are such a run.
+const char *plainRunEnd(const char *p, const char *end)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    while (end - p >= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        const quint64 quote = word ^ (ones * '"');
+        const quint64 backslash = word ^ (ones * '\\');
+        // A high bit marks a byte that is zero (in quote, backslash), below 0x20, or >= 0x80.
+        const quint64 special = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)
+            | (word - ones * 0x20) | word;
+        if (special & highs)
+            break;
+        p += 8;
+    }
+    return p;
+}
+
+// Short runs of bytes: a loop of our own is faster than a call to memcmp.
+bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype size = a.size();
+    if (size != b.size())
+        return false;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
 
 bool isDigit(char c)
 {
@@ -170,6 +206,24 @@ bool JsonScanner::readKey(QByteArrayView *key)
     return true;
 }
 
+bool JsonScanner::takeKey(QByteArrayView name)
+{
+    skipWhiteSpace();
+    const qsizetype size = name.size();
+    if (m_end - m_pos < size + 2 || m_pos[0] != '"' || m_pos[size + 1] != '"'
+        || !sameBytes(QByteArrayView(m_pos + 1, size), name))
+        return false;
+    const char *const start = m_pos;
+    m_pos += size + 2;
+    skipWhiteSpace();
+    if (m_pos == m_end || *m_pos != ':') {
+        m_pos = start; // readKey reads it again and fails where it should
+        return false;
+    }
+    ++m_pos;
+    return true;
+}
+
 bool JsonScanner::readString(QString *text)
 {
     skipWhiteSpace();
@@ -206,6 +260,7 @@ bool JsonScanner::scanString(const char **begin, const char **end, bool *plain)
     const char *p = ++m_pos;
     *plain = true;
     while (true) {
+        p = plainRunEnd(p, m_end);
         if (p == m_end)
             return fail();
         const unsigned char c = static_cast<unsigned char>(*p);

@@ -41,6 +41,10 @@ public:
     // A member's name and the ":" after it. The view holds the name as UTF-8; it stays valid
     // until the next call.
     bool readKey(QByteArrayView *key);
+    // When the next member's name is exactly `name` written plainly, takes it and the ":"
+    // after it and returns true; otherwise takes nothing that readKey would need. `name` must
+    // be printable ASCII without '"' or '\\' (a property name), so a match is a valid name.
+    bool takeKey(QByteArrayView name);
 
     // Short texts that come again (a rating's icon, a price) share one copy: a long list
     // holds each of them once.
