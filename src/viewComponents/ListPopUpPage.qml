@@ -247,7 +247,7 @@ Popup {
         rows.positionViewAtBeginning();
     }
 
-    function moveHighlight(step) {
+    function moveHighlight(step: int) {
         if (rows.count === 0)
             return;
         if (!keyboardUsed) {
