@@ -16,6 +16,8 @@ struct AppConfig
     // they never share a settings file or a credential entry.
     QString settingsFolder;
     QString credentialService;
+    // Where saved files (the results as CSV) go; empty for the platform's downloads folder.
+    QString downloadsFolder;
     // How often the keyword list looks again while a research is running. Only tests change it.
     int keywordsRefreshMs = 15000;
 

@@ -58,6 +58,8 @@ void ScreenCatalog::install(Main *app)
             tr("New keyword research")}});
     add<KeywordView>(app, QString(), pushed,
         {backBtn,
+            {QStringLiteral("searchBtn"), Area::Action, QStringLiteral("search"), {},
+                tr("Find keywords")},
             {QStringLiteral("deleteBtn"), Area::Action, QStringLiteral("delete"), {},
                 tr("Delete this research")}});
     add<KeywordAddView>(app, QStringLiteral("New Keyword Research"), pushed, {backBtn});

@@ -10,6 +10,7 @@
 #include "views/ResultItemRenderer.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <climits>
 
@@ -589,7 +590,8 @@ private slots:
         m_app->service().setSlowAnswerDelay(std::chrono::milliseconds(400));
         m_app->service().setFault("getResults", standin::Fault::SlowAnswer);
         tapRow("keyword research tool");
-        KeywordView *first = results();
+        // Followed by a QPointer: a new screen may take the old one's address.
+        QPointer<KeywordView> first = results();
         QVERIFY(first);
         QVERIFY(first->keywordBusyIndicator->isVisible());
         first->deleteBtn_clickHandler();
@@ -599,7 +601,9 @@ private slots:
         m_app->service().clearFaults();
         tapRow("running shoes");
         KeywordView *second = results();
-        QVERIFY(second && second != first);
+        QVERIFY(second);
+        QVERIFY(m_app->waitFor([&] { return !first; }));
+        QCOMPARE(results(), second);
         m_app->settle(600); // the first screen's results would have come by now
         // Ten thousand rows take a while to decode in a sanitizer build.
         QVERIFY(m_app->waitFor(
