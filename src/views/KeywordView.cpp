@@ -35,10 +35,10 @@ const Result *asResult(const datamodel::Entity &row)
 constexpr int copiedNoticeMs = 2500;
 
 // The orders offered, in the order of sortChoices().
-constexpr Order orders[] = {Order::AsSent, Order::KeywordAscending, Order::KeywordDescending,
-    Order::SearchesDescending, Order::SearchesAscending, Order::CpcAscending, Order::CpcDescending,
-    Order::NicheDescending, Order::NicheAscending, Order::CompetitionAscending,
-    Order::CompetitionDescending};
+constexpr Order orders[]
+    = {Order::AsSent, Order::KeywordAscending, Order::KeywordDescending, Order::SearchesDescending,
+        Order::SearchesAscending, Order::CpcAscending, Order::CpcDescending, Order::NicheDescending,
+        Order::NicheAscending, Order::CompetitionAscending, Order::CompetitionDescending};
 
 QString grouped(qsizetype value)
 {
@@ -79,8 +79,8 @@ KeywordView::KeywordView(Main *app, QObject *parent)
     keywordBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
-    for (Control *hidden : {filterInput, countLabel, noMatchLabel, exportNotice, copiedNotice,
-             legendPanel})
+    for (Control *hidden :
+        {filterInput, countLabel, noMatchLabel, exportNotice, copiedNotice, legendPanel})
         hidden->setVisible(false);
     searchBtn->setEnabled(false);
     sortBtn->setText(sortChoices().constFirst());
@@ -92,7 +92,8 @@ KeywordView::KeywordView(Main *app, QObject *parent)
     connect(m_shown, &QAbstractItemModel::rowsRemoved, this, &KeywordView::shownRowsChanged);
     m_copiedTimer.setSingleShot(true);
     m_copiedTimer.setInterval(copiedNoticeMs);
-    connect(&m_copiedTimer, &QTimer::timeout, copiedNotice, [this] { copiedNotice->setVisible(false); });
+    connect(&m_copiedTimer, &QTimer::timeout, copiedNotice,
+        [this] { copiedNotice->setVisible(false); });
     connect(m_saver, &DownloadSaver::saved, this, &KeywordView::exportSaved);
     connect(m_saver, &DownloadSaver::failed, this, &KeywordView::exportFailed);
 
@@ -257,10 +258,10 @@ void KeywordView::showFailure(Failed what, const QString &text)
 QStringList KeywordView::sortChoices() const
 {
     // In the order of `orders`.
-    return {tr("Order of the answer"), tr("Keyword A\u2013Z"), tr("Keyword Z\u2013A"),
-        tr("Most searches"), tr("Fewest searches"), tr("Lowest cost per click"),
-        tr("Highest cost per click"), tr("Highest niche rating"), tr("Lowest niche rating"),
-        tr("Lowest competition"), tr("Highest competition")};
+    return {tr("Original order"), tr("Keyword A\u2013Z"), tr("Keyword Z\u2013A"),
+        tr("Most searches"), tr("Fewest searches"), tr("Lowest CPC"), tr("Highest CPC"),
+        tr("Highest niche"), tr("Lowest niche"), tr("Lowest competition"),
+        tr("Highest competition")};
 }
 
 int KeywordView::sortIndex() const
@@ -283,8 +284,8 @@ QVariantList KeywordView::legendEntries() const
     return {icon(QStringLiteral("ruby"), tr("A ruby: a keyword the service marks as a gem.")),
         icon(QStringLiteral("key"), tr("A key: a keyword the service marks as a key one.")),
         icon(QStringLiteral("blank"), tr("No icon: a keyword with no mark.")),
-        rating(100, 0,
-            tr("Left bars: the niche rating. More bars, a better niche for the keyword.")),
+        rating(
+            100, 0, tr("Left bars: the niche rating. More bars, a better niche for the keyword.")),
         rating(0, 100,
             tr("Right bars: the competition. More bars, more others compete for the keyword.")),
         QVariantMap {{QStringLiteral("text"),

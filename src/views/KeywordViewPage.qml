@@ -61,26 +61,26 @@ ScreenPage {
             height: Theme.barHeight
             visible: page.screen.countLabel.visible
 
+            // The count is never cut; the order's name gives way when space is short.
             Label {
+                id: count
                 objectName: "countLabel"
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.margin
-                anchors.right: sort.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: page.screen.countLabel.text
-                elide: Text.ElideRight
                 color: Theme.secondaryText
-                font.pixelSize: Theme.bodySize
+                font.pixelSize: Theme.captionSize + 1
             }
             ToolButton {
                 id: sort
                 objectName: "sortBtn"
                 anchors.right: share.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, tools.width / 2)
+                width: Math.min(implicitWidth, share.x - count.x - count.width - Theme.spacing)
                 text: page.screen.sortBtn.text
                 font.capitalization: Font.MixedCase
-                font.pixelSize: Theme.bodySize
+                font.pixelSize: Theme.captionSize + 1
                 Accessible.name: qsTr("Sort: %1").arg(text)
                 onClicked: sortMenu.open()
 
@@ -216,7 +216,6 @@ ScreenPage {
     }
 
     Rectangle {
-        objectName: "copiedNotice"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: bottomBars.top
         anchors.bottomMargin: Theme.margin
@@ -230,6 +229,7 @@ ScreenPage {
 
         Label {
             id: copied
+            objectName: "copiedNotice"
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             horizontalAlignment: Text.AlignHCenter

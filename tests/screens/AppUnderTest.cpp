@@ -36,6 +36,7 @@ AppConfig AppUnderTest::config() const
                                           : m_service.feedUrl().resolved(QUrl(m_feedPath));
     config.caCertificatesFile = m_service.caCertificateFile();
     config.settingsFolder = m_settings.path();
+    config.downloadsFolder = downloadsFolder();
     config.credentialService = m_credentialService;
     config.keywordsRefreshMs = m_refreshMs;
     return config;

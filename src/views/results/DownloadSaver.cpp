@@ -25,8 +25,8 @@ bool refusedInNames(QChar c)
         || c.category() == QChar::Separator_Paragraph;
 }
 
-Outcome saveInto(const QString &folder, const QString &base, const QString &suffix,
-    const QByteArray &bytes)
+Outcome saveInto(
+    const QString &folder, const QString &base, const QString &suffix, const QByteArray &bytes)
 {
     using Failure = DownloadSaver::Failure;
     if (folder.isEmpty())
@@ -60,9 +60,8 @@ Outcome saveInto(const QString &folder, const QString &base, const QString &suff
 
 DownloadSaver::DownloadSaver(const QString &folder, QObject *parent)
     : QObject(parent)
-    , m_folder(folder.isEmpty()
-              ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
-              : folder)
+    , m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
+                                : folder)
 { }
 
 // A save under way runs to its end, unheard.

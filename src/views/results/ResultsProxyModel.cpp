@@ -150,7 +150,8 @@ const std::vector<QCollatorSortKey> &ResultsProxyModel::collationKeys() const
 {
     if (!m_collationKeys) {
         const QCollator &collator = m_collator;
-        m_collationKeys = perRow(m_rows,
+        m_collationKeys = perRow(
+            m_rows,
             [&collator](const Result &result) { return collator.sortKey(result.keyword()); },
             collator.sortKey(QString()));
     }
