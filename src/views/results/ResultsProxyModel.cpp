@@ -78,7 +78,6 @@ ResultsProxyModel::ResultsProxyModel(datamodel::EntityListModel *rows, QObject *
     : QSortFilterProxyModel(parent)
     , m_rows(rows)
 {
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     // Connected before the proxy's own handlers, so that they never read keys of old rows.
     connect(rows, &QAbstractItemModel::modelReset, this, &ResultsProxyModel::forgetKeys);
     connect(rows, &QAbstractItemModel::rowsInserted, this, &ResultsProxyModel::forgetKeys);
@@ -149,7 +148,11 @@ const QList<QString> &ResultsProxyModel::foldedKeywords() const
 const std::vector<QCollatorSortKey> &ResultsProxyModel::collationKeys() const
 {
     if (!m_collationKeys) {
-        const QCollator &collator = m_collator;
+        if (!m_collator) {
+            m_collator.emplace();
+            m_collator->setCaseSensitivity(Qt::CaseInsensitive);
+        }
+        const QCollator &collator = *m_collator;
         m_collationKeys = perRow(
             m_rows,
             [&collator](const Result &result) { return collator.sortKey(result.keyword()); },

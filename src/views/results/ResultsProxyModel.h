@@ -71,7 +71,8 @@ private:
     QString m_filterText;
     QString m_foldedFilter;
     Order m_order = Order::AsSent;
-    QCollator m_collator;
+    // Made for the first sort by keyword: opening a collator loads the language's tables.
+    mutable std::optional<QCollator> m_collator;
     mutable std::optional<QList<QString>> m_foldedKeywords;
     mutable std::optional<std::vector<QCollatorSortKey>> m_collationKeys;
     // The figure of the order by rows of the list model; NaN for a cost that is no number.
