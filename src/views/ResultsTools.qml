@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQml.Models
 import Orvane
 
 // Above the results: how many rows are shown of how many, the order they are in, and the
@@ -11,6 +10,14 @@ Item {
     id: tools
 
     required property KeywordView screen
+
+    // A menu is made when first opened, so that the screen opens as fast as without it.
+    function openMenu(loader: PartLoader) {
+        loader.shown = true;
+        const menu = loader.item as Menu;
+        menu.y = loader.parent.height;
+        menu.open();
+    }
 
     implicitHeight: Theme.barHeight
 
@@ -35,26 +42,13 @@ Item {
         font.capitalization: Font.MixedCase
         font.pixelSize: Theme.captionSize + 1
         Accessible.name: qsTr("Sort: %1").arg(text)
-        onClicked: sortChoices.open()
+        onClicked: tools.openMenu(sortMenu)
 
-        Menu {
-            id: sortChoices
-            y: sort.height
-
-            Instantiator {
-                model: tools.screen.sortChoices
-                delegate: MenuItem {
-                    required property string modelData
-                    required property int index
-                    objectName: "sortChoice_" + index
-                    text: modelData
-                    checkable: true
-                    checked: index === tools.screen.sortIndex
-                    onTriggered: tools.screen.sortBtn_changeHandler(index)
-                }
-                onObjectAdded: (index, object) => sortChoices.insertItem(index, object as MenuItem)
-                onObjectRemoved: (index, object) => sortChoices.removeItem(object as MenuItem)
-            }
+        PartLoader {
+            id: sortMenu
+            screen: tools.screen
+            part: "qrc:/Orvane/views/SortMenu.qml"
+            shown: false
         }
     }
     ToolButton {
@@ -69,23 +63,13 @@ Item {
         icon.height: Theme.iconSize
         display: AbstractButton.IconOnly
         Accessible.name: qsTr("Share the keywords shown")
-        onClicked: shareMenu.open()
+        onClicked: tools.openMenu(shareMenu)
 
-        Menu {
+        PartLoader {
             id: shareMenu
-            y: share.height
-
-            MenuItem {
-                objectName: "exportBtn"
-                text: tools.screen.exportBtn.text
-                enabled: tools.screen.exportBtn.enabled
-                onTriggered: tools.screen.exportBtn_clickHandler()
-            }
-            MenuItem {
-                objectName: "copyBtn"
-                text: tools.screen.copyBtn.text
-                onTriggered: tools.screen.copyBtn_clickHandler()
-            }
+            screen: tools.screen
+            part: "qrc:/Orvane/views/ShareMenu.qml"
+            shown: false
         }
     }
     ToolButton {
