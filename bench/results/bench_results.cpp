@@ -5,10 +5,15 @@
 //   shows its result rows (median of RUNS runs after one warm-up run);
 // - decode: the same answer's bytes decoded into entities (median);
 // - resident memory growth: the peak while the screen opens and is flicked through, over the
-//   size before the tap, on the first run;
+//   size before the tap, on the first run; then also with filtering, sorting and saving;
 // - frame times while the list is flicked from the first row to the last: the list moves
 //   160 px (two and a half rows) per frame, a fast fling at 60 frames a second, and each
-//   frame is drawn as soon as it is asked for; median and 99th percentile.
+//   frame is drawn as soon as it is asked for; median and 99th percentile. Besides the list as
+//   sent, a filtered list and a sorted one are flicked through the same way;
+// - filter: one keystroke in the filter field (typing "women" and deleting it again, letter by
+//   letter) to the frame that shows the rows it leaves (median);
+// - sort: a change of order (each choice in turn) to the frame that shows it (median);
+// - export: the CSV of all 10,000 rows made and written to a file (median).
 // The figures come last, as one JSON object on one line.
 
 #include "ResidentMemory.h"
@@ -26,6 +31,7 @@
 #include "valueObjects/GetResultsResponse.h"
 #include "views/KeywordView.h"
 #include "views/KeywordsView.h"
+#include "views/results/ResultsProxyModel.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -266,6 +272,8 @@ int main(int argc, char *argv[])
     config.feedUrl = standIn.feedUrl();
     config.caCertificatesFile = standIn.caCertificateFile();
     config.settingsFolder = settings.path();
+    QTemporaryDir downloads;
+    config.downloadsFolder = downloads.path();
     config.credentialService
         = QStringLiteral("OrvaneMobileBench-%1").arg(QCoreApplication::applicationPid());
 
@@ -280,7 +288,14 @@ int main(int argc, char *argv[])
 
     QList<double> tapToRows;
     QList<double> frames;
+    QList<double> filteredFrames;
+    QList<double> sortedFrames;
+    QList<double> keystrokes;
+    QList<double> sorts;
+    QList<double> exports;
     double rssGrowthMb = -1;
+    // Also after filtering, sorting and saving on the same screen.
+    double toolsGrowthMb = -1;
     for (int run = 0; run <= runs; ++run) {
         KeywordsView *list = nullptr;
         int row = -1;
@@ -312,8 +327,62 @@ int main(int argc, char *argv[])
         QQuickItem *results = scene.find(QStringLiteral("resultsList"));
         if (run < 3 && results) // three passes give thousands of frames
             frames << scene.flickThrough(results);
+
         if (measureMemory && resetPeak)
             rssGrowthMb = double(ResidentMemory::peak() - before) / (1024.0 * 1024.0);
+        KeywordView *view = scene.active<KeywordView>();
+        // The frame after the change that shows the rows as chosen.
+        const auto shown = [&] {
+            return results && results->property("count").toInt() == view->shownRows()->count();
+        };
+        if (run < 3) {
+            view->searchBtn_clickHandler();
+            const QString word = QStringLiteral("women");
+            QStringList typed;
+            for (qsizetype length = 1; length <= word.size(); ++length)
+                typed << word.left(length);
+            for (qsizetype length = word.size() - 1; length >= 0; --length)
+                typed << word.left(length);
+            for (const QString &text : typed) {
+                QElapsedTimer keystroke;
+                keystroke.start();
+                view->filterInput->setText(text);
+                if (!scene.untilFrame(shown, false))
+                    return fail("the filtered rows did not show");
+                keystrokes << msSince(keystroke);
+            }
+            view->filterInput->setText(QStringLiteral("for"));
+            scene.untilFrame(shown, false);
+            if (results)
+                filteredFrames << scene.flickThrough(results);
+            view->closeFilterBtn_clickHandler();
+
+            const int choices = int(view->sortChoices().size());
+            for (int i = 1; i <= choices; ++i) {
+                QElapsedTimer sort;
+                sort.start();
+                view->sortBtn_changeHandler(i % choices);
+                if (!scene.untilFrame(shown, false))
+                    return fail("the sorted rows did not show");
+                sorts << msSince(sort);
+            }
+            view->sortBtn_changeHandler(5); // lowest cost per click
+            scene.untilFrame(shown, false);
+            if (results)
+                sortedFrames << scene.flickThrough(results);
+            view->sortBtn_changeHandler(0);
+
+            QElapsedTimer save;
+            save.start();
+            view->exportBtn_clickHandler();
+            if (!scene.untilFrame([&] { return view->exportNotice->isVisible(); }))
+                return fail("the rows were not saved");
+            exports << msSince(save);
+            if (!view->exportNotice->text().startsWith(QStringLiteral("Saved 10,000")))
+                return fail(qPrintable(view->exportNotice->text()));
+        }
+        if (measureMemory && resetPeak)
+            toolsGrowthMb = double(ResidentMemory::peak() - before) / (1024.0 * 1024.0);
         if (!scene.tap(QStringLiteral("backBtn")))
             return fail("no back button");
     }
@@ -328,18 +397,38 @@ int main(int argc, char *argv[])
         *std::max_element(tapToRows.cbegin(), tapToRows.cend()));
     std::printf("decode of the same answer (%lld bytes): median %.1f ms\n",
         static_cast<long long>(body.size()), median(decode));
-    std::printf("resident memory growth: %.1f MB\n", rssGrowthMb);
-    std::printf(
-        "frames while flicking: %lld, median %.2f ms, 99th percentile %.2f ms, max %.2f ms\n",
-        static_cast<long long>(frames.size()), median(frames), percentile(frames, 0.99),
-        frames.isEmpty() ? 0.0 : *std::max_element(frames.cbegin(), frames.cend()));
+    std::printf("resident memory growth: %.1f MB opening and flicking, %.1f MB with filtering, "
+                "sorting and saving as well\n",
+        rssGrowthMb, toolsGrowthMb);
+    const auto printFrames = [](const char *what, const QList<double> &times) {
+        std::printf("frames while flicking %s: %lld, median %.2f ms, 99th percentile %.2f ms, "
+                    "max %.2f ms\n",
+            what, static_cast<long long>(times.size()), median(times), percentile(times, 0.99),
+            times.isEmpty() ? 0.0 : *std::max_element(times.cbegin(), times.cend()));
+    };
+    printFrames("the rows as sent", frames);
+    printFrames("filtered rows", filteredFrames);
+    printFrames("sorted rows", sortedFrames);
+    std::printf("keystroke to filtered rows: median %.2f ms, max %.2f ms over %lld\n",
+        median(keystrokes), *std::max_element(keystrokes.cbegin(), keystrokes.cend()),
+        static_cast<long long>(keystrokes.size()));
+    std::printf("change of order to sorted rows: median %.2f ms, max %.2f ms over %lld\n",
+        median(sorts), *std::max_element(sorts.cbegin(), sorts.cend()),
+        static_cast<long long>(sorts.size()));
+    std::printf("CSV of 10,000 rows written: median %.2f ms\n", median(exports));
     const auto rounded = [](double value) { return std::round(value * 100) / 100; };
     const QJsonObject figures {
         {"tap_to_rows_ms", rounded(median(tapToRows))},
         {"decode_ms", rounded(median(decode))},
         {"rss_growth_mb", rounded(rssGrowthMb)},
+        {"rss_growth_tools_mb", rounded(toolsGrowthMb)},
         {"frame_median_ms", rounded(median(frames))},
         {"frame_p99_ms", rounded(percentile(frames, 0.99))},
+        {"filtered_frame_p99_ms", rounded(percentile(filteredFrames, 0.99))},
+        {"sorted_frame_p99_ms", rounded(percentile(sortedFrames, 0.99))},
+        {"filter_ms", rounded(median(keystrokes))},
+        {"sort_ms", rounded(median(sorts))},
+        {"export_ms", rounded(median(exports))},
     };
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;

@@ -18,6 +18,8 @@ struct AppConfig
     QString credentialService;
     // Where answers are kept for offline use; empty for the app's own cache folder.
     QString cacheFolder;
+    // Where saved files (the results as CSV) go; empty for the platform's downloads folder.
+    QString downloadsFolder;
     // How often the keyword list looks again while a research is running. Only tests change it.
     int keywordsRefreshMs = 15000;
 

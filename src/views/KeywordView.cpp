@@ -13,8 +13,15 @@
 #include "valueObjects/Keyword.h"
 #include "valueObjects/Result.h"
 #include "views/ResultItemRenderer.h"
+#include "views/results/CsvText.h"
+#include "views/results/ResultsProxyModel.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 
 using valueObjects::Result;
+using Order = ResultsProxyModel::Order;
 
 namespace {
 
@@ -32,6 +39,27 @@ const Result *asResult(const datamodel::Entity &row)
     return dynamic_cast<const Result *>(&row);
 }
 
+// How long "Copied" stays on screen.
+constexpr int copiedNoticeMs = 2500;
+
+// The orders offered, in the order of sortChoices().
+constexpr Order orders[]
+    = {Order::AsSent, Order::KeywordAscending, Order::KeywordDescending, Order::SearchesDescending,
+        Order::SearchesAscending, Order::CpcAscending, Order::CpcDescending, Order::NicheDescending,
+        Order::NicheAscending, Order::CompetitionAscending, Order::CompetitionDescending};
+
+QString grouped(qsizetype value)
+{
+    return ResultItemRenderer::commaCoder(int(value));
+}
+
+void toClipboard(const QString &text)
+{
+    // A process without a GUI (a test of the screen alone) has no clipboard.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::clipboard()->setText(text);
+}
+
 } // namespace
 
 KeywordView::KeywordView(Main *app, QObject *parent)
@@ -40,6 +68,8 @@ KeywordView::KeywordView(Main *app, QObject *parent)
     , m_getResultsResult(new PendingCallHolder(this))
     , m_delKeywordResult(new PendingCallHolder(this))
     , m_rows(new datamodel::EntityListModel(&Result::staticEntityClass(), this))
+    , m_shown(new ResultsProxyModel(m_rows, this))
+    , m_saver(new DownloadSaver(app->config().downloadsFolder, this))
 {
     // Worked out when a row is drawn, so a long list costs nothing up front.
     m_rows->addComputedRole(
@@ -53,12 +83,29 @@ KeywordView::KeywordView(Main *app, QObject *parent)
         return renderer.decoratorIcon().at160;
     }));
     m_rows->addComputedRole("message", rowRole<Result>(&ResultItemRenderer::getMessage));
-    resultsList->setModel(m_rows);
+    resultsList->setModel(m_shown);
     keywordBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
     busyWhilePending(deleteBtn, m_delKeywordResult);
     offlineLabel->setVisible(false);
+    for (Control *hidden :
+        {filterInput, countLabel, noMatchLabel, exportNotice, copiedNotice, legendPanel})
+        hidden->setVisible(false);
+    searchBtn->setEnabled(false);
+    sortBtn->setText(sortChoices().constFirst());
+
+    connect(filterInput, &Control::textChanged, this, &KeywordView::filterInput_changeHandler);
+    connect(m_shown, &QAbstractItemModel::modelReset, this, &KeywordView::shownRowsChanged);
+    connect(m_shown, &QAbstractItemModel::layoutChanged, this, &KeywordView::shownRowsChanged);
+    connect(m_shown, &QAbstractItemModel::rowsInserted, this, &KeywordView::shownRowsChanged);
+    connect(m_shown, &QAbstractItemModel::rowsRemoved, this, &KeywordView::shownRowsChanged);
+    m_copiedTimer.setSingleShot(true);
+    m_copiedTimer.setInterval(copiedNoticeMs);
+    connect(&m_copiedTimer, &QTimer::timeout, copiedNotice,
+        [this] { copiedNotice->setVisible(false); });
+    connect(m_saver, &DownloadSaver::saved, this, &KeywordView::exportSaved);
+    connect(m_saver, &DownloadSaver::failed, this, &KeywordView::exportFailed);
 
     // Every change of the listed collection, its first filling included, updates the labels.
     connect(m_rows, &QAbstractItemModel::modelReset, this, &KeywordView::rowsChanged);
@@ -244,4 +291,198 @@ void KeywordView::showFailure(Failed what, const QString &text)
             texts << failure;
     }
     showMessage(failureLabel, texts.join(u'\n'));
+}
+
+QStringList KeywordView::sortChoices() const
+{
+    // In the order of `orders`.
+    return {tr("Original order"), tr("Keyword A\u2013Z"), tr("Keyword Z\u2013A"),
+        tr("Most searches"), tr("Fewest searches"), tr("Lowest CPC"), tr("Highest CPC"),
+        tr("Highest niche"), tr("Lowest niche"), tr("Lowest competition"),
+        tr("Highest competition")};
+}
+
+int KeywordView::sortIndex() const
+{
+    const auto found = std::find(std::cbegin(orders), std::cend(orders), m_shown->order());
+    return int(found - std::cbegin(orders));
+}
+
+QQmlListProperty<LegendEntry> KeywordView::legendEntries()
+{
+    if (m_legend.isEmpty()) {
+        const auto icon = [this](const QString &name, const QString &text) {
+            m_legend.append(new LegendEntry(name, {}, text, this));
+        };
+        const auto rating = [this](int niche, int competition, const QString &text) {
+            const QString image = ResultItemRenderer::getMultiDPIIcon(
+                ResultItemRenderer::ratingImageName(niche, competition), false)
+                                      .at160;
+            m_legend.append(new LegendEntry({}, image, text, this));
+        };
+        icon(QStringLiteral("ruby"), tr("A ruby: a keyword the service marks as a gem."));
+        icon(QStringLiteral("key"), tr("A key: a keyword the service marks as a key one."));
+        icon(QStringLiteral("blank"), tr("No icon: a keyword with no mark."));
+        rating(
+            100, 0, tr("Left bars: the niche rating. More bars, a better niche for the keyword."));
+        rating(0, 100,
+            tr("Right bars: the competition. More bars, more others compete for the keyword."));
+        m_legend.append(new LegendEntry({}, {},
+            tr("Searches: how often the keyword is searched for in a month. CPC: what an "
+               "advertiser pays for a click, as the service reports it."),
+            this));
+    }
+    return QQmlListProperty<LegendEntry>(this, &m_legend);
+}
+
+void KeywordView::shownRowsChanged()
+{
+    const int all = m_rows->count();
+    const int shown = m_shown->count();
+    countLabel->setText(tr("%1 of %2").arg(grouped(shown), grouped(all)));
+    countLabel->setVisible(all > 0);
+    searchBtn->setEnabled(all > 0);
+    const bool nothingMatches = all > 0 && shown == 0 && !m_shown->filterText().isEmpty();
+    noMatchLabel->setText(
+        nothingMatches ? tr("No keyword contains \"%1\".").arg(m_shown->filterText()) : QString());
+    noMatchLabel->setVisible(nothingMatches);
+}
+
+void KeywordView::searchBtn_clickHandler()
+{
+    if (filterInput->isVisible()) {
+        closeFilterBtn_clickHandler();
+        return;
+    }
+    if (searchBtn->isEnabled())
+        filterInput->setVisible(true);
+}
+
+void KeywordView::closeFilterBtn_clickHandler()
+{
+    filterInput->setText(QString());
+    filterInput->setVisible(false);
+}
+
+void KeywordView::filterInput_changeHandler()
+{
+    m_shown->setFilterText(filterInput->text());
+    shownRowsChanged();
+}
+
+void KeywordView::sortBtn_changeHandler(int index)
+{
+    if (index < 0 || index >= int(std::size(orders)) || orders[index] == m_shown->order())
+        return;
+    m_shown->setOrder(orders[index]);
+    sortBtn->setText(sortChoices().at(index));
+    emit sortIndexChanged();
+}
+
+QString KeywordView::csvOfShownRows() const
+{
+    CsvText csv;
+    csv.addRecord({CsvText::textField(tr("keyword")), CsvText::textField(tr("monthly searches")),
+        CsvText::textField(tr("cost per click")), CsvText::textField(tr("niche")),
+        CsvText::textField(tr("competition"))});
+    const int count = m_shown->count();
+    for (int row = 0; row < count; ++row) {
+        const datamodel::EntityPtr entity = m_shown->entityAt(row);
+        const Result *result = entity ? asResult(*entity) : nullptr;
+        if (!result)
+            continue;
+        csv.addRecord({CsvText::textField(result->keyword()),
+            QString::number(result->monthlysearches()), CsvText::textField(result->cpc()),
+            QString::number(result->niche()), QString::number(result->competition())});
+    }
+    return csv.text();
+}
+
+void KeywordView::exportBtn_clickHandler()
+{
+    if (!exportBtn->isEnabled() || m_rows->count() == 0)
+        return;
+    // With a byte order mark, spreadsheets read the file as UTF-8 rather than guess.
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + csvOfShownRows().toUtf8();
+    m_exportedRows = m_shown->count();
+    if (m_saver->save(title(), QStringLiteral(".csv"), bytes))
+        exportBtn->setEnabled(false);
+}
+
+void KeywordView::exportSaved(const QString &path)
+{
+    exportBtn->setEnabled(true);
+    exportNotice->setText(
+        tr("Saved %1 keywords to %2").arg(grouped(m_exportedRows), QDir::toNativeSeparators(path)));
+    exportNotice->setVisible(true);
+}
+
+void KeywordView::exportFailed(DownloadSaver::Failure failure)
+{
+    exportBtn->setEnabled(true);
+    const QString folder = QDir::toNativeSeparators(m_saver->folder());
+    QString text;
+    switch (failure) {
+    case DownloadSaver::Failure::NoFolder:
+        text = tr("The keywords were not saved: this device has no Downloads folder.");
+        break;
+    case DownloadSaver::Failure::FolderNotWritable:
+        text = tr("The keywords were not saved: the folder %1 cannot be written to.").arg(folder);
+        break;
+    case DownloadSaver::Failure::WriteFailed:
+        text = tr("The keywords were not saved: the file could not be written in %1.").arg(folder);
+        break;
+    }
+    exportNotice->setText(text);
+    exportNotice->setVisible(true);
+}
+
+void KeywordView::closeNoticeBtn_clickHandler()
+{
+    exportNotice->setVisible(false);
+}
+
+void KeywordView::copyBtn_clickHandler()
+{
+    if (m_rows->count() == 0)
+        return;
+    toClipboard(csvOfShownRows());
+    showCopied(tr("Copied %1 keywords as CSV").arg(grouped(m_shown->count())));
+}
+
+void KeywordView::resultsList_pressAndHoldHandler(int row)
+{
+    const datamodel::EntityPtr entity = m_shown->entityAt(row);
+    const Result *result = entity ? asResult(*entity) : nullptr;
+    if (!result)
+        return;
+    toClipboard(result->keyword());
+    showCopied(tr("Copied"));
+}
+
+void KeywordView::showCopied(const QString &text)
+{
+    copiedNotice->setText(text);
+    copiedNotice->setVisible(true);
+    m_copiedTimer.start();
+}
+
+void KeywordView::legendBtn_clickHandler()
+{
+    legendPanel->setVisible(true);
+}
+
+void KeywordView::closeLegendBtn_clickHandler()
+{
+    legendPanel->setVisible(false);
+}
+
+void KeywordView::deviceBack()
+{
+    if (legendPanel->isVisible())
+        closeLegendBtn_clickHandler();
+    else if (filterInput->isVisible())
+        closeFilterBtn_clickHandler();
+    else
+        View::deviceBack();
 }

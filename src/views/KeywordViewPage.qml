@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Orvane
 
 ScreenPage {
@@ -9,12 +10,41 @@ ScreenPage {
 
     required property KeywordView screen
 
+    // What stands above the rows, one under the other: the note over rows kept for offline use,
+    // the filter field while the search is open, then the count with the list's tools once
+    // there are rows.
+    Column {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+
+        OfflineNote {
+            width: parent.width
+            text: page.screen.offlineLabel.text
+            visible: page.screen.offlineLabel.visible
+        }
+        PartLoader {
+            width: parent.width
+            screen: page.screen
+            part: "qrc:/Orvane/views/ResultsFilterBar.qml"
+            shown: page.screen.filterInput.visible
+        }
+        ResultsTools {
+            width: parent.width
+            screen: page.screen
+            visible: page.screen.countLabel.visible
+        }
+    }
+
     ListView {
         id: rows
         objectName: "resultsList"
-        anchors.fill: parent
-        anchors.topMargin: offlineNote.visible ? offlineNote.height : 0
-        anchors.bottomMargin: failureBar.visible ? failureBar.height : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: bottomBars.top
+        clip: true
         model: page.screen.resultsList.model
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
@@ -22,7 +52,9 @@ ScreenPage {
         Accessible.name: qsTr("Keyword results")
 
         delegate: ResultItemRenderer {
+            id: resultRow
             width: rows.width
+            onPressedAndHeld: page.screen.resultsList_pressAndHoldHandler(resultRow.index)
         }
     }
 
@@ -41,6 +73,19 @@ ScreenPage {
         font.pixelSize: Theme.bodySize
     }
 
+    Label {
+        objectName: "noMatchLabel"
+        anchors.horizontalCenter: rows.horizontalCenter
+        anchors.verticalCenter: rows.verticalCenter
+        width: parent.width - 4 * Theme.margin
+        text: page.screen.noMatchLabel.text
+        visible: page.screen.noMatchLabel.visible
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Theme.secondaryText
+        font.pixelSize: Theme.bodySize
+    }
+
     BusyIndicator {
         objectName: "keywordBusyIndicator"
         anchors.centerIn: parent
@@ -49,23 +94,58 @@ ScreenPage {
         Accessible.name: qsTr("Loading")
     }
 
-    FailureBar {
-        id: failureBar
-        objectName: "failureBar"
+    // A short notice that something went to the clipboard.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: bottomBars.top
+        anchors.bottomMargin: Theme.margin
+        width: Math.min(copied.implicitWidth + 2 * Theme.margin, parent.width - 2 * Theme.margin)
+        height: copied.implicitHeight + Theme.spacing
+        radius: height / 2
+        color: Theme.failureBar
+        visible: page.screen.copiedNotice.visible
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: copied.text
+
+        Label {
+            id: copied
+            objectName: "copiedNotice"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: page.screen.copiedNotice.text
+            color: Theme.textOnPrimary
+            font.pixelSize: Theme.bodySize
+        }
+    }
+
+    // The bars at the foot of the screen: where the rows were saved, and a call's failure.
+    Column {
+        id: bottomBars
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        text: page.screen.failureLabel.text
-        visible: page.screen.failureLabel.visible
-        onRetry: page.screen.retryBtn_clickHandler()
+
+        PartLoader {
+            width: parent.width
+            screen: page.screen
+            part: "qrc:/Orvane/views/ExportNoticeBar.qml"
+            shown: page.screen.exportNotice.visible
+        }
+        FailureBar {
+            objectName: "failureBar"
+            width: parent.width
+            text: page.screen.failureLabel.text
+            visible: page.screen.failureLabel.visible
+            onRetry: page.screen.retryBtn_clickHandler()
+        }
     }
 
-    OfflineNote {
-        id: offlineNote
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        text: page.screen.offlineLabel.text
-        visible: page.screen.offlineLabel.visible
+    PartLoader {
+        anchors.fill: parent
+        screen: page.screen
+        part: "qrc:/Orvane/views/ResultsLegend.qml"
+        shown: page.screen.legendPanel.visible
     }
 }

@@ -2,8 +2,9 @@ import QtQuick
 import Orvane
 
 // One row of a research's results: its icon, keyword and message line, and its rating image,
-// all worked out by the screen. Rows take no taps; a long list is flicked through quickly,
-// so the row is plain items that only bind.
+// all worked out by the screen. Rows take no taps, only a press and hold (pressedAndHeld); a
+// long list is flicked through quickly, so the row is plain items that only bind. A long
+// keyword takes a second line before it is cut, and then the row grows.
 Item {
     id: row
 
@@ -13,10 +14,17 @@ Item {
     required property string decoratorSource
     required property string message
 
+    signal pressedAndHeld()
+
     objectName: "resultRow_" + index
-    height: Theme.resultRowHeight
+    height: Math.max(Theme.resultRowHeight, keyword.height + message.height + 4
+                                                   + 2 * Theme.rowVerticalPadding)
     Accessible.role: Accessible.ListItem
     Accessible.name: label + ", " + message
+
+    TapHandler {
+        onLongPressed: row.pressedAndHeld()
+    }
 
     Image {
         id: icon
@@ -34,22 +42,26 @@ Item {
         anchors.leftMargin: Theme.margin
         anchors.right: rating.left
         anchors.rightMargin: Theme.spacing
-        anchors.bottom: parent.verticalCenter
-        anchors.bottomMargin: -2
+        // Keyword and message line stand together in the middle of the row.
+        y: Math.round((row.height - height - message.height - 4) / 2)
+        objectName: "resultKeyword_" + row.index
         text: row.label
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         color: Theme.text
         font.pixelSize: Theme.rowTextSize
     }
     Text {
+        id: message
         objectName: "resultMessage_" + row.index
         // The whole width below the rating image, so that the cost still shows beside
         // the largest figures.
         anchors.left: keyword.left
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
-        anchors.top: parent.verticalCenter
+        anchors.top: keyword.bottom
         anchors.topMargin: 4
         text: row.message
         textFormat: Text.PlainText
@@ -62,7 +74,7 @@ Item {
         objectName: "resultRating_" + row.index
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
-        // On the keyword's line, on whole pixels so the bars stay sharp.
+        // On the keyword's first line, on whole pixels so the bars stay sharp.
         y: Math.round(keyword.y + keyword.baselineOffset) + 2 - height
         width: Theme.ratingImageWidth
         height: Theme.ratingImageHeight

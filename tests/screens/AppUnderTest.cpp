@@ -37,6 +37,7 @@ AppConfig AppUnderTest::config() const
     config.caCertificatesFile = m_service.caCertificateFile();
     config.settingsFolder = m_settings.path();
     config.cacheFolder = cacheFolder();
+    config.downloadsFolder = downloadsFolder();
     config.credentialService = m_credentialService;
     config.keywordsRefreshMs = m_refreshMs;
     return config;

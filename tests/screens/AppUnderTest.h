@@ -52,6 +52,8 @@ public:
     void settle(int milliseconds = 20);
 
     AppConfig config() const;
+    // Where the app saves files: a folder that does not exist until the first save.
+    QString downloadsFolder() const { return m_settings.filePath(QStringLiteral("Downloads")); }
 
 private:
     standin::StandInService m_service;

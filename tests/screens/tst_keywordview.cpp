@@ -8,8 +8,21 @@
 #include "views/KeywordView.h"
 #include "views/KeywordsView.h"
 #include "views/ResultItemRenderer.h"
+#include "views/results/CsvText.h"
+#include "views/results/DownloadSaver.h"
+#include "views/results/ResultsProxyModel.h"
 
+#include "ResultGenerator.h"
+
+#include <QClipboard>
+#include <QCollator>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 #include <climits>
 
@@ -71,6 +84,88 @@ QByteArray resultRow(const QByteArray &keyword)
     return R"({"uid":7,"icon":"icon_key","monthlysearches":1500,"cpc":"0.10","niche":40,)"
            R"("keyword":")"
         + keyword + R"(","competition":60})";
+}
+
+// An answer of results with these keywords and costs (a null cost is left out), in this order.
+QByteArray answerOf(const QList<std::pair<QString, QString>> &rows)
+{
+    QJsonArray data;
+    int uid = 1;
+    for (const auto &[keyword, cpc] : rows) {
+        QJsonObject row {{"uid", uid}, {"icon", "icon_key"}, {"monthlysearches", 100 * uid},
+            {"niche", 10 * uid}, {"keyword", keyword}, {"competition", 100 - uid}};
+        if (!cpc.isNull())
+            row.insert("cpc", cpc);
+        data.append(row);
+        ++uid;
+    }
+    return QJsonDocument(QJsonObject {{"success", true}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+QStringList shownKeywords(const KeywordView *view)
+{
+    QStringList keywords;
+    for (int row = 0; row < view->shownRows()->count(); ++row)
+        keywords << std::static_pointer_cast<Result>(view->shownRows()->entityAt(row))->keyword();
+    return keywords;
+}
+
+// The large research as the stand-in makes it.
+QList<standin::ResultRow> largeResearch()
+{
+    int uid = 0;
+    return standin::generateResults("running shoes", largeResearchResultCount, uid);
+}
+
+// The rows one would pick by hand: keywords holding the text (both in lower case), in a
+// stable order by one of the screen's choices. The large research's keywords are distinct.
+QStringList expectedKeywords(const QString &text, int sortIndex)
+{
+    QList<standin::ResultRow> rows;
+    for (const standin::ResultRow &row : largeResearch()) {
+        if (row.keyword.toLower().contains(text.toLower()))
+            rows << row;
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    using Row = standin::ResultRow;
+    const auto by = [&](auto key, bool ascending) {
+        std::stable_sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
+            return ascending ? key(a) < key(b) : key(b) < key(a);
+        });
+    };
+    switch (sortIndex) {
+    case 1:
+    case 2:
+        std::stable_sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
+            const int order = collator.compare(a.keyword, b.keyword);
+            return sortIndex == 1 ? order < 0 : order > 0;
+        });
+        break;
+    case 3:
+    case 4:
+        by([](const Row &row) { return row.monthlysearches; }, sortIndex == 4);
+        break;
+    case 5:
+    case 6:
+        by([](const Row &row) { return row.cpc.toDouble(); }, sortIndex == 5);
+        break;
+    case 7:
+    case 8:
+        by([](const Row &row) { return row.niche; }, sortIndex == 8);
+        break;
+    case 9:
+    case 10:
+        by([](const Row &row) { return row.competition; }, sortIndex == 9);
+        break;
+    default:
+        break;
+    }
+    QStringList keywords;
+    for (const Row &row : rows)
+        keywords << row.keyword;
+    return keywords;
 }
 
 } // namespace
@@ -589,7 +684,8 @@ private slots:
         m_app->service().setSlowAnswerDelay(std::chrono::milliseconds(400));
         m_app->service().setFault("getResults", standin::Fault::SlowAnswer);
         tapRow("keyword research tool");
-        KeywordView *first = results();
+        // Followed by a QPointer: a new screen may take the old one's address.
+        QPointer<KeywordView> first = results();
         QVERIFY(first);
         QVERIFY(first->keywordBusyIndicator->isVisible());
         first->deleteBtn_clickHandler();
@@ -599,7 +695,9 @@ private slots:
         m_app->service().clearFaults();
         tapRow("running shoes");
         KeywordView *second = results();
-        QVERIFY(second && second != first);
+        QVERIFY(second);
+        QVERIFY(m_app->waitFor([&] { return !first; }));
+        QCOMPARE(results(), second);
         m_app->settle(600); // the first screen's results would have come by now
         // Ten thousand rows take a while to decode in a sanitizer build.
         QVERIFY(m_app->waitFor(
@@ -607,6 +705,321 @@ private slots:
         QCOMPARE(m_app->activeScreenName(), QString("KeywordView"));
         QCOMPARE(second->title(), QString("running shoes"));
         QCOMPARE(stackDepth(), 2);
+    }
+    // Finding and sorting the rows, saving and copying them.
+
+    void filterAndSortTheLargeResearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("sortIndex");
+        QTest::newRow("nothing chosen: every row as sent") << "" << 0;
+        QTest::newRow("a filter alone") << "for kids" << 0;
+        QTest::newRow("a filter in capitals") << "CHEAP RUNNING" << 0;
+        QTest::newRow("keyword A-Z") << "" << 1;
+        QTest::newRow("keyword Z-A, filtered") << "shoes for" << 2;
+        QTest::newRow("most searches") << "" << 3;
+        QTest::newRow("fewest searches, filtered") << "women" << 4;
+        QTest::newRow("lowest cost per click") << "" << 5;
+        QTest::newRow("highest cost per click") << "" << 6;
+        QTest::newRow("highest niche") << "uk" << 7;
+        QTest::newRow("lowest niche") << "" << 8;
+        QTest::newRow("lowest competition") << "" << 9;
+        QTest::newRow("highest competition, filtered") << "near me" << 10;
+        QTest::newRow("nothing matches") << "zzz" << 5;
+    }
+
+    void filterAndSortTheLargeResearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, sortIndex);
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        QCOMPARE(view->countLabel->text(), QString("10,000 of 10,000"));
+        view->filterInput->setText(typed);
+        view->sortBtn_changeHandler(sortIndex);
+        QCOMPARE(view->sortIndex(), sortIndex);
+        QCOMPARE(view->sortBtn->text(), view->sortChoices().at(sortIndex));
+
+        const QStringList expected = expectedKeywords(typed, sortIndex);
+        const QStringList shown = shownKeywords(view);
+        QCOMPARE(shown.size(), expected.size());
+        QCOMPARE(shown, expected);
+        QCOMPARE(view->countLabel->text(),
+            QString("%1 of 10,000").arg(ResultItemRenderer::commaCoder(int(expected.size()))));
+        QCOMPARE(view->noMatchLabel->isVisible(), expected.isEmpty());
+        // The list model behind it is untouched: the no-results rule reads the answer.
+        QCOMPARE(view->rows()->count(), largeResearchResultCount);
+        QVERIFY(!view->noResultsLabel->isVisible());
+
+        // Nothing chosen again: the answer's order, every row.
+        view->sortBtn_changeHandler(0);
+        view->searchBtn_clickHandler();
+        if (view->filterInput->isVisible())
+            view->closeFilterBtn_clickHandler();
+        QCOMPARE(shownKeywords(view), expectedKeywords(QString(), 0));
+        QCOMPARE(view->countLabel->text(), QString("10,000 of 10,000"));
+        QVERIFY(!view->noMatchLabel->isVisible());
+    }
+
+    void accentsAndCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        const QStringList all = {"Crème brûlée", "CAFÉ au lait", "Łódź hotels", "São Paulo",
+            "Straße map", "\uFB01sh tank", "\uFF34ea cups", "cafe latte"};
+        QTest::newRow("nothing typed") << "" << all;
+        QTest::newRow("plain letters find accented ones")
+            << "creme brulee" << QStringList {"Crème brûlée"};
+        QTest::newRow("accents typed find plain ones too")
+            << "café" << QStringList {"CAFÉ au lait", "cafe latte"};
+        QTest::newRow("capitals") << "CAFE" << QStringList {"CAFÉ au lait", "cafe latte"};
+        QTest::newRow("a stroke letter") << "lodz" << QStringList {"Łódź hotels"};
+        QTest::newRow("a tilde") << "sao p" << QStringList {"São Paulo"};
+        QTest::newRow("sharp s") << "strasse" << QStringList {"Straße map"};
+        QTest::newRow("a ligature") << "fish" << QStringList {"\uFB01sh tank"};
+        QTest::newRow("full-width letters") << "tea" << QStringList {"\uFF34ea cups"};
+        QTest::newRow("inside words") << "ul" << QStringList {"Crème brûlée", "São Paulo"};
+        QTest::newRow("a letter left out is no match") << "crme" << QStringList {};
+    }
+
+    void accentsAndCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        QVERIFY(signIn());
+        m_app->service().setCannedAnswer("getResults",
+            answerOf({{"Crème brûlée", "1.00"}, {"CAFÉ au lait", "1.00"}, {"Łódź hotels", "1.00"},
+                {"São Paulo", "1.00"}, {"Straße map", "1.00"}, {"\uFB01sh tank", "1.00"},
+                {"\uFF34ea cups", "1.00"}, {"cafe latte", "1.00"}}));
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        view->searchBtn_clickHandler();
+        QVERIFY(view->filterInput->isVisible());
+        view->filterInput->setText(typed);
+        QCOMPARE(shownKeywords(view), found);
+        QCOMPARE(view->countLabel->text(), QString("%1 of 8").arg(found.size()));
+        QCOMPARE(view->noMatchLabel->isVisible(), found.isEmpty());
+        if (found.isEmpty())
+            QCOMPARE(view->noMatchLabel->text(), QString("No keyword contains \"%1\".").arg(typed));
+        // The service's accented research, typed without accents.
+        QVERIFY(signIn());
+        view = openResearch("café crème brûlée");
+        QVERIFY(view);
+        view->filterInput->setText("CAFE CREME BRULEE");
+        QCOMPARE(view->shownRows()->count(), 12);
+    }
+
+    // Costs are texts of the service: they sort as numbers, and what is no number goes last
+    // both ways, in the answer's order.
+    void costsSortAsNumbers_data()
+    {
+        QTest::addColumn<int>("sortIndex");
+        QTest::addColumn<QStringList>("keywords");
+        QTest::newRow("lowest first")
+            << 5
+            << QStringList {"point eight five", "three point four", "twelve", "a hundred",
+                   "missing", "empty", "euro", "word"};
+        QTest::newRow("highest first")
+            << 6
+            << QStringList {"a hundred", "twelve", "three point four", "point eight five",
+                   "missing", "empty", "euro", "word"};
+    }
+
+    void costsSortAsNumbers()
+    {
+        QFETCH(int, sortIndex);
+        QFETCH(QStringList, keywords);
+        QVERIFY(signIn());
+        m_app->service().setCannedAnswer("getResults",
+            answerOf({{"twelve", "12.00"}, {"missing", QString()}, {"point eight five", "0.85"},
+                {"empty", ""}, {"a hundred", "100"}, {"euro", "1,5 EUR"},
+                {"three point four", "3.4"}, {"word", "cheap"}}));
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        view->sortBtn_changeHandler(sortIndex);
+        QCOMPARE(shownKeywords(view), keywords);
+        // A press and hold copies the keyword of the row as shown.
+        view->resultsList_pressAndHoldHandler(0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), keywords.first());
+        QVERIFY(view->copiedNotice->isVisible());
+        QCOMPARE(view->copiedNotice->text(), QString("Copied"));
+        QVERIFY(m_app->waitFor([&] { return !view->copiedNotice->isVisible(); }));
+        // The cost goes into the file as the service sent it.
+        const QStringList lines = view->csvOfShownRows().split("\r\n");
+        QCOMPARE(lines.at(1),
+            QString("%1,%2")
+                .arg(keywords.first())
+                .arg(sortIndex == 5 ? "300,0.85,30,97" : "500,100,50,95"));
+        QVERIFY(lines.contains("euro,600,\"1,5 EUR\",60,94"));
+        QVERIFY(lines.contains("missing,200,,20,98"));
+    }
+
+    void csvOfNastyKeywords_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "running shoes"
+                               << "running shoes";
+        QTest::newRow("accents stay as they are") << "crème brûlée"
+                                                  << "crème brûlée";
+        QTest::newRow("a comma") << "shoes, red"
+                                 << "\"shoes, red\"";
+        QTest::newRow("a quote") << "12\" pizza"
+                                 << "\"12\"\" pizza\"";
+        QTest::newRow("a line break") << "two\nlines"
+                                      << "\"two\nlines\"";
+        QTest::newRow("a carriage return inside") << "two\r\nlines"
+                                                  << "\"two\r\nlines\"";
+        QTest::newRow("a formula") << "=1+2"
+                                   << "'=1+2";
+        QTest::newRow("a formula with quotes and commas")
+            << "=HYPERLINK(\"http://x.example\",\"y\")"
+            << "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"y\"\")\"";
+        QTest::newRow("a leading plus") << "+cmd|' /C calc'!A0"
+                                        << "'+cmd|' /C calc'!A0";
+        QTest::newRow("a leading minus") << "-2+3"
+                                         << "'-2+3";
+        QTest::newRow("a leading at") << "@SUM(A1:A9)"
+                                      << "'@SUM(A1:A9)";
+        QTest::newRow("a leading tab") << "\t=1"
+                                       << "'\t=1";
+        QTest::newRow("a leading carriage return") << "\r=1"
+                                                   << "\"'\r=1\"";
+        QTest::newRow("a negative number stays a number") << "-0.50"
+                                                          << "-0.50";
+        QTest::newRow("an at sign inside") << "shoes@home"
+                                           << "shoes@home";
+        QTest::newRow("a single quote first") << "'quoted'"
+                                              << "'quoted'";
+    }
+
+    // Each keyword goes into the CSV so that a spreadsheet reads it as the one text it is.
+    void csvOfNastyKeywords()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, field);
+        QCOMPARE(CsvText::textField(keyword), field);
+        QVERIFY(signIn());
+        m_app->service().setCannedAnswer("getResults", answerOf({{keyword, "0.10"}}));
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        QCOMPARE(view->csvOfShownRows(),
+            "keyword,monthly searches,cost per click,niche,competition\r\n" + field
+                + ",100,0.10,10,99\r\n");
+    }
+
+    void safeFileNames_data()
+    {
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "running shoes"
+                               << "running shoes";
+        QTest::newRow("accents") << "café crème brûlée"
+                                 << "café crème brûlée";
+        QTest::newRow("a path that climbs") << "../../etc/passwd"
+                                            << "etc passwd";
+        QTest::newRow("a Windows path") << "C:\\Users\\x"
+                                        << "C Users x";
+        QTest::newRow("a hidden file") << ".profile"
+                                       << "profile";
+        QTest::newRow("dots alone") << "..."
+                                    << "keywords";
+        QTest::newRow("nothing") << ""
+                                 << "keywords";
+        QTest::newRow("refused characters") << "a*b?c\"d<e>f|g"
+                                            << "a b c d e f g";
+        QTest::newRow("control characters") << "tab\there\nnull\x01"
+                                            << "tab here null";
+        QTest::newRow("a right-to-left override") << "evil\u202Etxt.exe"
+                                                  << "evil txt.exe";
+        QTest::newRow("spaces") << "   spaced   out  "
+                                << "spaced out";
+        QTest::newRow("trailing dots") << "grinder..."
+                                       << "grinder";
+        QTest::newRow("too long") << QString(100, 'x') << QString(DownloadSaver::maxLength, 'x');
+        QTest::newRow("too long, not cut inside a character")
+            << QString(DownloadSaver::maxLength - 1, 'x') + "\U0001F600 more"
+            << QString(DownloadSaver::maxLength - 1, 'x');
+    }
+
+    void safeFileNames()
+    {
+        QFETCH(QString, wanted);
+        QFETCH(QString, name);
+        QCOMPARE(DownloadSaver::safeName(wanted, "keywords"), name);
+    }
+
+    // Saved files never replace one that is there, and the notice names the new one.
+    void savingKeepsEveryFile()
+    {
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("salt & pepper grinder");
+        QVERIFY(view);
+        const QDir downloads(m_app->downloadsFolder());
+        QVERIFY(QDir().mkpath(downloads.path()));
+        QFile mine(downloads.filePath("salt & pepper grinder.csv"));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+        mine.close();
+
+        for (const QString &name :
+            {QString("salt & pepper grinder (2).csv"), QString("salt & pepper grinder (3).csv")}) {
+            view->closeNoticeBtn_clickHandler();
+            view->exportBtn_clickHandler();
+            QVERIFY(m_app->waitFor([&] { return view->exportNotice->isVisible(); }));
+            QCOMPARE(view->exportNotice->text(),
+                QString("Saved 16 keywords to %1")
+                    .arg(QDir::toNativeSeparators(downloads.filePath(name))));
+            QFile saved(downloads.filePath(name));
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), "\xEF\xBB\xBF" + view->csvOfShownRows().toUtf8());
+            QVERIFY(view->exportBtn->isEnabled());
+        }
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("mine"));
+    }
+
+    // A downloads folder that cannot be made: the notice says so and the screen goes on.
+    void savingIntoAFolderThatCannotBe()
+    {
+        QVERIFY(signIn());
+        QFile blocker(m_app->downloadsFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        KeywordView *view = openResearch("salt & pepper grinder");
+        QVERIFY(view);
+        view->exportBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return view->exportNotice->isVisible(); }));
+        QCOMPARE(view->exportNotice->text(),
+            QString("The keywords were not saved: the folder %1 cannot be written to.")
+                .arg(QDir::toNativeSeparators(m_app->downloadsFolder())));
+        QVERIFY(view->exportBtn->isEnabled());
+        view->copyBtn_clickHandler();
+        QCOMPARE(QGuiApplication::clipboard()->text(), view->csvOfShownRows());
+        QCOMPARE(view->copiedNotice->text(), QString("Copied 16 keywords as CSV"));
+    }
+
+    // Back closes the legend, then the search, then leaves.
+    void backClosesWhatIsOpenFirst()
+    {
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("keyword research tool");
+        QVERIFY(view);
+        view->searchBtn_clickHandler();
+        view->filterInput->setText("tool");
+        view->legendBtn_clickHandler();
+        QVERIFY(view->legendPanel->isVisible());
+        m_app->navigator()->deviceBack();
+        QVERIFY(!view->legendPanel->isVisible());
+        QCOMPARE(view->shownRows()->count(), 3);
+        m_app->navigator()->deviceBack();
+        QVERIFY(!view->filterInput->isVisible());
+        QCOMPARE(view->filterInput->text(), QString());
+        QCOMPARE(view->shownRows()->count(), 29);
+        QCOMPARE(m_app->activeScreenName(), QString("KeywordView"));
+        m_app->navigator()->deviceBack();
+        QVERIFY(m_app->waitFor([&] { return m_app->activeScreenName() == "KeywordsView"; }));
     }
 };
 

@@ -1,7 +1,11 @@
+#include "ResultGenerator.h"
 #include "StandInData.h"
 #include "UiDriver.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -16,17 +20,40 @@ namespace {
 
 constexpr int imageReady = 1; // Image.Ready
 
-// The images of an item's subtree that are not loaded.
+// The shown images of an item's subtree that are not loaded.
 QStringList unloadedImages(const QQuickItem *item)
 {
     QStringList unloaded;
     const QList<QQuickItem *> children = item->childItems();
     for (const QQuickItem *child : children) {
+        if (!child->isVisible())
+            continue;
         if (child->inherits("QQuickImage") && child->property("status").toInt() != imageReady)
             unloaded << child->property("source").toString();
         unloaded << unloadedImages(child);
     }
     return unloaded;
+}
+
+// The 10,000 results of the large research as the stand-in sends them.
+QList<standin::ResultRow> largeResearch()
+{
+    int uid = 0;
+    return standin::generateResults("running shoes", largeResearchResultCount, uid);
+}
+
+// The records of a CSV file the app saved: its lines without the byte order mark, each record
+// ended by CRLF.
+QStringList csvLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("\xEF\xBB\xBF") || !bytes.endsWith("\r\n"))
+        return {};
+    bytes = bytes.mid(3).chopped(2);
+    return QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -47,6 +74,48 @@ private:
             return false;
         m_ui->fixture().storeCredentials(demoUser, demoPassword);
         return m_ui->start() && rowReads(0, "Gardening");
+    }
+
+    // Taps the research of the root level with this label and waits for its first row.
+    bool openByLabel(const QString &label)
+    {
+        for (int row = 0; row < 12; ++row) {
+            if (m_ui->label(QStringLiteral("keywordRow_%1").arg(row)) == label)
+                return open(row, label);
+        }
+        return false;
+    }
+
+    // Whether a pop-up (a menu) is on the window's overlay, also while it fades out: it still
+    // takes taps then.
+    bool popUpShown() const
+    {
+        const QList<QQuickItem *> layers = m_ui->window()->contentItem()->childItems();
+        for (const QQuickItem *layer : layers) {
+            if (!layer->inherits("QQuickOverlay"))
+                continue;
+            const QList<QQuickItem *> popUps = layer->childItems();
+            if (std::any_of(popUps.cbegin(), popUps.cend(),
+                    [](const QQuickItem *popUp) { return popUp->isVisible(); }))
+                return true;
+        }
+        return false;
+    }
+
+    // Chooses an entry of a menu that a tool button opens, and waits until the menu is gone.
+    // Just after another menu closed, a tap may open nothing: it is tapped again then.
+    bool choose(const QString &button, const QString &entry)
+    {
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                if (m_ui->find(entry))
+                    return true;
+                if (!popUpShown())
+                    m_ui->tap(button);
+                return false;
+            },
+            8000);
+        return opened && m_ui->tap(entry) && QTest::qWaitFor([&] { return !popUpShown(); }, 3000);
     }
 
     bool rowReads(int row, const QString &label)
@@ -142,6 +211,136 @@ private slots:
         QVERIFY(rowReads(7, "café crème brûlée"));
         QCOMPARE(m_ui->title(), QString("Keywords"));
         QCOMPARE(m_ui->fixture().requestCount("delKeyword"), 1);
+    }
+
+    // A finger finds "women" among the 10,000 results, sorts them by the cost per click, saves
+    // them and reads the file back; closing the search shows every row again, still sorted.
+    void findSortAndSave()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("running shoes"));
+        QCOMPARE(m_ui->text("countLabel"), QString("10,000 of 10,000"));
+        QCOMPARE(m_ui->text("sortBtn"), QString("Original order"));
+        keepScreenshot("results-tools");
+
+        QVERIFY(!m_ui->find("filterInput"));
+        QVERIFY(m_ui->tap("searchBtn"));
+        QVERIFY(m_ui->waitFor("filterInput"));
+        QVERIFY(m_ui->type("filterInput", "WoMen"));
+        QList<standin::ResultRow> expected;
+        for (const standin::ResultRow &row : largeResearch()) {
+            if (row.keyword.contains("women"))
+                expected << row;
+        }
+        QVERIFY(expected.size() > 100 && expected.size() < 1000);
+        QCOMPARE(m_ui->text("countLabel"), QString("%1 of 10,000").arg(expected.size()));
+        QVERIFY(m_ui->waitFor("resultRow_0"));
+        QCOMPARE(m_ui->label("resultRow_0"), expected.first().keyword);
+        keepScreenshot("results-filtered");
+
+        QVERIFY(choose("sortBtn", "sortChoice_5"));
+        QCOMPARE(m_ui->text("sortBtn"), QString("Lowest CPC"));
+        std::stable_sort(expected.begin(), expected.end(),
+            [](const auto &a, const auto &b) { return a.cpc.toDouble() < b.cpc.toDouble(); });
+        QTRY_COMPARE(m_ui->label("resultRow_0"), expected.first().keyword);
+        keepScreenshot("results-sorted");
+
+        QVERIFY(choose("shareBtn", "exportBtn"));
+        QCOMPARE(m_ui->text("sortBtn"), QString("Lowest CPC"));
+        QVERIFY(m_ui->waitFor("exportNotice", 8000));
+        const QString path = QDir(m_ui->fixture().downloadsFolder()).filePath("running shoes.csv");
+        QCOMPARE(m_ui->text("exportNotice"),
+            QString("Saved %1 keywords to %2")
+                .arg(expected.size())
+                .arg(QDir::toNativeSeparators(path)));
+        keepScreenshot("results-saved");
+        const QStringList lines = csvLines(path);
+        QCOMPARE(lines.size(), expected.size() + 1);
+        QCOMPARE(
+            lines.first(), QString("keyword,monthly searches,cost per click,niche,competition"));
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const standin::ResultRow &row = expected[i];
+            QCOMPARE(lines[i + 1],
+                QString("%1,%2,%3,%4,%5")
+                    .arg(row.keyword)
+                    .arg(row.monthlysearches)
+                    .arg(row.cpc)
+                    .arg(row.niche)
+                    .arg(row.competition));
+        }
+        QVERIFY(m_ui->tap("closeNoticeBtn"));
+        QVERIFY(!m_ui->find("exportNotice"));
+
+        QVERIFY(m_ui->tap("closeFilterBtn"));
+        QVERIFY(!m_ui->find("filterInput"));
+        QCOMPARE(m_ui->text("countLabel"), QString("10,000 of 10,000"));
+        QList<standin::ResultRow> all = largeResearch();
+        std::stable_sort(all.begin(), all.end(),
+            [](const auto &a, const auto &b) { return a.cpc.toDouble() < b.cpc.toDouble(); });
+        QTRY_COMPARE(m_ui->label("resultRow_0"), all.first().keyword);
+    }
+
+    // A filter that leaves nothing says so; the search button closes it again.
+    void nothingMatches()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("café crème brûlée"));
+        QVERIFY(m_ui->tap("searchBtn"));
+        QVERIFY(m_ui->type("filterInput", "creme brulee"));
+        QCOMPARE(m_ui->text("countLabel"), QString("12 of 12"));
+        QVERIFY(m_ui->type("filterInput", "zzz"));
+        QVERIFY(m_ui->waitFor("noMatchLabel"));
+        QCOMPARE(m_ui->text("noMatchLabel"), QString("No keyword contains \"zzz\"."));
+        QCOMPARE(m_ui->text("countLabel"), QString("0 of 12"));
+        QVERIFY(!m_ui->find("noResultsLabel"));
+        keepScreenshot("results-nomatch");
+        QVERIFY(m_ui->tap("searchBtn"));
+        QVERIFY(!m_ui->find("filterInput"));
+        QVERIFY(!m_ui->find("noMatchLabel"));
+        QCOMPARE(m_ui->text("countLabel"), QString("12 of 12"));
+    }
+
+    // A press and hold on a row copies its keyword and says so for a moment.
+    void pressAndHoldCopiesTheKeyword()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("keyword research tool"));
+        QGuiApplication::clipboard()->setText("something else");
+        QQuickItem *row = m_ui->find("resultRow_1");
+        QVERIFY(row);
+        const QPoint centre = row->mapToScene({row->width() / 2, row->height() / 2}).toPoint();
+        QTest::mousePress(m_ui->window(), Qt::LeftButton, {}, centre);
+        QVERIFY(m_ui->waitFor("copiedNotice", 5000));
+        QTest::mouseRelease(m_ui->window(), Qt::LeftButton, {}, centre);
+        QCOMPARE(m_ui->text("copiedNotice"), QString("Copied"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("free keyword research tool"));
+        keepScreenshot("results-copied");
+        // It goes by itself.
+        QVERIFY(QTest::qWaitFor([&] { return !m_ui->find("copiedNotice"); }, 8000));
+        // A plain tap copies nothing.
+        QGuiApplication::clipboard()->setText("something else");
+        QVERIFY(m_ui->tap("resultRow_2"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("something else"));
+    }
+
+    // The legend shows the row's images from the app's own pictures; Escape closes it before
+    // it leaves the screen.
+    void legend()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("keyword research tool"));
+        QVERIFY(m_ui->tap("legendBtn"));
+        QQuickItem *legend = m_ui->find("legendPanel");
+        QVERIFY(legend);
+        QVERIFY2(QTest::qWaitFor([&] { return unloadedImages(legend).isEmpty(); }, 3000),
+            qPrintable(unloadedImages(legend).join(' ')));
+        keepScreenshot("results-legend");
+        QTest::keyClick(m_ui->window(), Qt::Key_Escape);
+        m_ui->settle();
+        QVERIFY(!m_ui->find("legendPanel"));
+        QCOMPARE(m_ui->title(), QString("keyword research tool"));
+        QTest::keyClick(m_ui->window(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return m_ui->title() == "Keywords"; }, 3000));
     }
 
     void failedLoadOffersRetry()

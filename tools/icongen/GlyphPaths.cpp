@@ -79,4 +79,41 @@ QPainterPath trash()
     return lid.united(bin).simplified();
 }
 
+QPainterPath magnifier()
+{
+    const QPointF lens(13.5, 13.5);
+    return ring(lens, 8.0, stroke + 0.3)
+        .united(line({19.5, 19.5}, {26.5, 26.5}, stroke + 1.0))
+        .simplified();
+}
+
+QPainterPath share()
+{
+    // Three joined points: one on the left that hands on to two on the right.
+    const QPointF from(9, 16);
+    const QPointF upper(23, 8.5);
+    const QPointF lower(23, 23.5);
+    return disc(from, 4.0)
+        .united(disc(upper, 4.0))
+        .united(disc(lower, 4.0))
+        .united(line(from, upper, 2.0))
+        .united(line(from, lower, 2.0))
+        .simplified();
+}
+
+QPainterPath info()
+{
+    // A letter i in a ring.
+    const QPointF centre(16, 16);
+    return ring(centre, 12.0, stroke)
+        .united(disc({16, 10.5}, 1.8))
+        .united(line({16, 14.5}, {16, 22.5}, 3.0, Qt::FlatCap))
+        .simplified();
+}
+
+QPainterPath cross()
+{
+    return line({9, 9}, {23, 23}, 2.8).united(line({23, 9}, {9, 23}, 2.8)).simplified();
+}
+
 } // namespace GlyphPaths

@@ -11,5 +11,9 @@ QPainterPath news(); // a folded newspaper
 QPainterPath settings(); // a gear
 QPainterPath plus();
 QPainterPath trash(); // a waste bin with its lid
+QPainterPath magnifier(); // a lens with its handle
+QPainterPath share(); // three joined points
+QPainterPath info(); // a letter i in a ring
+QPainterPath cross(); // two crossed strokes
 
 } // namespace GlyphPaths

@@ -26,6 +26,11 @@ QList<IconDesign> designs()
         {"settings", solid(GlyphPaths::settings, glyph)},
         {"add", solid(GlyphPaths::plus, onPrimary)},
         {"delete", solid(GlyphPaths::trash, onPrimary)},
+        {"search", solid(GlyphPaths::magnifier, onPrimary)},
+        // Drawn dark for the page; the page may tint them.
+        {"share", solid(GlyphPaths::share, glyph)},
+        {"legend", solid(GlyphPaths::info, glyph)},
+        {"close", solid(GlyphPaths::cross, glyph)},
         {"folder", RowArtwork::folder},
         {"folderup", RowArtwork::folderUp},
         {"key", RowArtwork::key},

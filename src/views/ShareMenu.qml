@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Controls
+import Orvane
+
+// The ways to share the results shown: a CSV file in Downloads, or CSV text to paste.
+Menu {
+    id: menu
+
+    required property KeywordView screen
+
+    MenuItem {
+        objectName: "exportBtn"
+        text: menu.screen.exportBtn.text
+        enabled: menu.screen.exportBtn.enabled
+        onTriggered: menu.screen.exportBtn_clickHandler()
+    }
+    MenuItem {
+        objectName: "copyBtn"
+        text: menu.screen.copyBtn.text
+        onTriggered: menu.screen.copyBtn_clickHandler()
+    }
+}

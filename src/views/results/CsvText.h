@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A table as comma-separated values (RFC 4180): fields joined by ",", records ended by CRLF, a
+// field quoted when it holds a comma, a quote or a line break, its quotes doubled.
+//
+// Texts from outside (a keyword, a cost as the service sent it) are made safe for
+// spreadsheets: one that starts with "=", "+", "-", "@", a tab or a carriage return would be
+// read as a formula, so it gets a leading "'" unless it is a plain number such as "-0.50".
+class CsvText
+{
+public:
+    // One record of fields made by field() or textField().
+    void addRecord(const QStringList &encodedFields);
+    const QString &text() const { return m_text; }
+
+    // One field, quoted as needed.
+    static QString field(const QString &value);
+    // A field from outside: guarded against formulas, then quoted as needed.
+    static QString textField(const QString &value);
+
+private:
+    QString m_text;
+};
