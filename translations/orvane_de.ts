@@ -67,6 +67,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadSaver</name>
+    <message>
+        <source>keywords</source>
+        <translation>keywords</translation>
+    </message>
+</context>
+<context>
     <name>FailureBar</name>
     <message>
         <source>Retry</source>
@@ -1421,6 +1428,150 @@
         <source>Deleting needs a connection to the service.</source>
         <translation>Zum Löschen ist eine Verbindung zum Dienst nötig.</translation>
     </message>
+    <message>
+        <source>Original order</source>
+        <translation>Ursprüngliche Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Keyword A–Z</source>
+        <translation>Keyword A–Z</translation>
+    </message>
+    <message>
+        <source>Most searches</source>
+        <translation>Meiste Suchanfragen</translation>
+    </message>
+    <message>
+        <source>Fewest searches</source>
+        <translation>Wenigste Suchanfragen</translation>
+    </message>
+    <message>
+        <source>Lowest CPC</source>
+        <translation>Niedrigster CPC</translation>
+    </message>
+    <message>
+        <source>Highest CPC</source>
+        <translation>Höchster CPC</translation>
+    </message>
+    <message>
+        <source>Highest niche</source>
+        <translation>Beste Nische</translation>
+    </message>
+    <message>
+        <source>Lowest niche</source>
+        <translation>Schwächste Nische</translation>
+    </message>
+    <message>
+        <source>Lowest competition</source>
+        <translation>Geringster Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Highest competition</source>
+        <translation>Stärkster Wettbewerb</translation>
+    </message>
+    <message>
+        <source>A ruby: a keyword the service marks as a gem.</source>
+        <translation>Ein Rubin: ein Keyword, das der Dienst als Juwel kennzeichnet.</translation>
+    </message>
+    <message>
+        <source>A key: a keyword the service marks as a key one.</source>
+        <translation>Ein Schlüssel: ein Keyword, das der Dienst als Schlüssel-Keyword kennzeichnet.</translation>
+    </message>
+    <message>
+        <source>No icon: a keyword with no mark.</source>
+        <translation>Kein Symbol: ein Keyword ohne Kennzeichnung.</translation>
+    </message>
+    <message>
+        <source>Left bars: the niche rating. More bars, a better niche for the keyword.</source>
+        <translation>Linke Balken: die Bewertung der Nische. Je mehr Balken, desto besser die Nische für das Keyword.</translation>
+    </message>
+    <message>
+        <source>Right bars: the competition. More bars, more others compete for the keyword.</source>
+        <translation>Rechte Balken: der Wettbewerb. Je mehr Balken, desto mehr andere bewerben sich um das Keyword.</translation>
+    </message>
+    <message>
+        <source>Searches: how often the keyword is searched for in a month. CPC: what an advertiser pays for a click, as the service reports it.</source>
+        <translation>Suchanfragen: wie oft im Monat nach dem Keyword gesucht wird. CPC: was ein Werbetreibender für einen Klick zahlt, wie der Dienst es angibt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>No keyword contains &quot;%1&quot;.</source>
+        <translation>Kein Keyword enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>monthly searches</source>
+        <translation>Suchanfragen pro Monat</translation>
+    </message>
+    <message>
+        <source>cost per click</source>
+        <translation>Kosten pro Klick</translation>
+    </message>
+    <message>
+        <source>niche</source>
+        <translation>Nische</translation>
+    </message>
+    <message>
+        <source>competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Saved %1 keywords to %2</source>
+        <translation>%1 Keywords in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>The keywords were not saved: this device has no Downloads folder.</source>
+        <translation>Die Keywords wurden nicht gespeichert: Dieses Gerät hat keinen Download-Ordner.</translation>
+    </message>
+    <message>
+        <source>The keywords were not saved: the folder %1 cannot be written to.</source>
+        <translation>Die Keywords wurden nicht gespeichert: In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The keywords were not saved: the file could not be written in %1.</source>
+        <translation>Die Keywords wurden nicht gespeichert: Die Datei konnte in %1 nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Copied %1 keywords as CSV</source>
+        <translation>%1 Keywords als CSV kopiert</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Find keywords</source>
+        <translation>Keywords suchen</translation>
+    </message>
+    <message>
+        <source>Close the search</source>
+        <translation>Suche schließen</translation>
+    </message>
+    <message>
+        <source>Save as CSV in Downloads</source>
+        <translation>Als CSV in „Downloads“ speichern</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Als CSV kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>What the rows show</source>
+        <translation>Was die Zeilen zeigen</translation>
+    </message>
+    <message>
+        <source>Keyword Z–A</source>
+        <translation>Keyword Z–A</translation>
+    </message>
 </context>
 <context>
     <name>KeywordViewPage</name>
@@ -1572,6 +1723,28 @@
     </message>
 </context>
 <context>
+    <name>ResultsFilterBar</name>
+    <message>
+        <source>Keywords that contain</source>
+        <translation>Keywords, die Folgendes enthalten</translation>
+    </message>
+    <message>
+        <source>Find keywords</source>
+        <translation>Keywords suchen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTools</name>
+    <message>
+        <source>Sort: %1</source>
+        <translation>Sortierung: %1</translation>
+    </message>
+    <message>
+        <source>Share the keywords shown</source>
+        <translation>Angezeigte Keywords teilen</translation>
+    </message>
+</context>
+<context>
     <name>ScreenCatalog</name>
     <message>
         <source>Back</source>
@@ -1616,6 +1789,10 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Find keywords</source>
+        <translation>Keywords suchen</translation>
     </message>
 </context>
 <context>
