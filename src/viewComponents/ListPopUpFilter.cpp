@@ -1,9 +1,7 @@
 #include "viewComponents/ListPopUpFilter.h"
 
+#include "viewComponents/FoldedText.h"
 #include "viewComponents/ListPopUpRows.h"
-
-#include <algorithm>
-#include <iterator>
 
 ListPopUpFilter::ListPopUpFilter(QObject *parent)
     : QSortFilterProxyModel(parent)
@@ -35,38 +33,9 @@ int ListPopUpFilter::shownRow(int collectionRow) const
     return shown.isValid() ? shown.row() : -1;
 }
 
-namespace {
-
-// Letters that carry no separable accent, and typographic apostrophes and dashes, as a
-// keyboard types them.
-struct Plain
-{
-    char16_t letter;
-    const char16_t *spelt;
-};
-constexpr Plain plainSpellings[] = {{u'ø', u"o"}, {u'Ø', u"o"}, {u'ł', u"l"}, {u'Ł', u"l"},
-    {u'đ', u"d"}, {u'Đ', u"d"}, {u'ı', u"i"}, {u'ß', u"ss"}, {u'æ', u"ae"}, {u'Æ', u"ae"},
-    {u'œ', u"oe"}, {u'Œ', u"oe"}, {u'\u2019', u"'"}, {u'\u02bc', u"'"}, {u'\u2010', u"-"},
-    {u'\u2011', u"-"}, {u'\u2013', u"-"}};
-
-} // namespace
-
 QString ListPopUpFilter::searchKey(const QString &text)
 {
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString key;
-    key.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        const auto plain = std::find_if(std::begin(plainSpellings), std::end(plainSpellings),
-            [c](const Plain &p) { return p.letter == c.unicode(); });
-        if (plain != std::end(plainSpellings))
-            key += QStringView(plain->spelt);
-        else
-            key += c.toCaseFolded();
-    }
-    return key;
+    return FoldedText::fold(text);
 }
 
 bool ListPopUpFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

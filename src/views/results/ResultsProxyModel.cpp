@@ -2,7 +2,7 @@
 
 #include "platform/datamodel/EntityListModel.h"
 #include "valueObjects/Result.h"
-#include "views/results/FoldedText.h"
+#include "viewComponents/FoldedText.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "views/results/FoldedText.h"
+#include "viewComponents/FoldedText.h"
 
 namespace FoldedText {
 
@@ -13,7 +13,8 @@ bool isAscii(const QString &text)
     return true;
 }
 
-// Letters whose accent is part of the letter and so survives decomposition.
+// Letters whose accent is part of the letter and so survives decomposition, and typographic
+// apostrophes and dashes, as a keyboard types them.
 QStringView baseOf(char16_t letter)
 {
     switch (letter) {
@@ -39,6 +40,13 @@ QStringView baseOf(char16_t letter)
     case u'œ':
     case u'Œ':
         return u"oe";
+    case u'\u2019':
+    case u'\u02bc':
+        return u"'";
+    case u'\u2010':
+    case u'\u2011':
+    case u'\u2013':
+        return u"-";
     default:
         return {};
     }
