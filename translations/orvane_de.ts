@@ -1430,7 +1430,7 @@
     </message>
     <message>
         <source>Original order</source>
-        <translation>Ursprüngliche Reihenfolge</translation>
+        <translation>Ursprünglich</translation>
     </message>
     <message>
         <source>Keyword A–Z</source>

@@ -39,8 +39,13 @@ ApplicationWindow {
         }
         Label {
             objectName: "screenTitle"
-            anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(navigationArea.width, actionArea.width, Theme.barHeight)
+            // Centred on the bar while it fits there; a longer title takes the room between
+            // the two button areas before it is cut.
+            readonly property real leftEdge: Math.max(navigationArea.width, Theme.margin)
+            readonly property real rightEdge: parent.width - Math.max(actionArea.width, Theme.margin)
+            width: Math.min(implicitWidth, rightEdge - leftEdge)
+            x: Math.max(leftEdge, Math.min((parent.width - width) / 2, rightEdge - width))
+            anchors.verticalCenter: parent.verticalCenter
             text: titleBar.entry ? titleBar.entry.title : ""
             textFormat: Text.PlainText
             elide: Label.ElideRight
