@@ -1473,8 +1473,8 @@
         <translation>Ein Rubin: ein Keyword, das der Dienst als Juwel kennzeichnet.</translation>
     </message>
     <message>
-        <source>A key: a keyword the service marks as a key one.</source>
-        <translation>Ein Schlüssel: ein Keyword, das der Dienst als Schlüssel-Keyword kennzeichnet.</translation>
+        <source>A key: a keyword the service marks with a key.</source>
+        <translation>Ein Schlüssel: ein Keyword, das der Dienst mit einem Schlüssel kennzeichnet.</translation>
     </message>
     <message>
         <source>No icon: a keyword with no mark.</source>

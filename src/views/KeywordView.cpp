@@ -321,7 +321,7 @@ QQmlListProperty<LegendEntry> KeywordView::legendEntries()
             m_legend.append(new LegendEntry({}, image, text, this));
         };
         icon(QStringLiteral("ruby"), tr("A ruby: a keyword the service marks as a gem."));
-        icon(QStringLiteral("key"), tr("A key: a keyword the service marks as a key one."));
+        icon(QStringLiteral("key"), tr("A key: a keyword the service marks with a key."));
         icon(QStringLiteral("blank"), tr("No icon: a keyword with no mark."));
         rating(
             100, 0, tr("Left bars: the niche rating. More bars, a better niche for the keyword."));
