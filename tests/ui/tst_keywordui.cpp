@@ -73,7 +73,7 @@ private:
         if (!m_ui->fixture().startService())
             return false;
         m_ui->fixture().storeCredentials(demoUser, demoPassword);
-        return m_ui->start() && rowReads(0, "Gardening");
+        return m_ui->start() && m_ui->rowReads(0, "Gardening");
     }
 
     // Taps the research of the root level with this label and waits for its first row.
@@ -118,29 +118,11 @@ private:
         return opened && m_ui->tap(entry) && QTest::qWaitFor([&] { return !popUpShown(); }, 3000);
     }
 
-    bool rowReads(int row, const QString &label)
-    {
-        return QTest::qWaitFor(
-            [&] { return m_ui->label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
-    }
-
     // Taps a research of the root level and waits for its first result row.
     bool open(int row, const QString &label)
     {
-        return rowReads(row, label) && m_ui->tap(QStringLiteral("keywordRow_%1").arg(row))
+        return m_ui->rowReads(row, label) && m_ui->tap(QStringLiteral("keywordRow_%1").arg(row))
             && m_ui->waitFor("resultRow_0");
-    }
-
-    // With ORVANE_SCREENSHOT_DIR set, saves the window as it looks now, for a person to judge.
-    void keepScreenshot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        const QString scale = QString::number(m_ui->window()->devicePixelRatio());
-        QVERIFY(
-            m_ui->window()->grabWindow().save(QDir(folder).filePath(name + "@" + scale + "x.png")));
     }
 
 private slots:
@@ -178,12 +160,12 @@ private slots:
                 QVERIFY2(QTest::qWaitFor([&] { return unloadedImages(item).isEmpty(); }, 3000),
                     qPrintable(unloadedImages(item).join(' ')));
             }
-            keepScreenshot(QStringLiteral("results-101-%1").arg(++shot));
+            QVERIFY(m_ui->shoot(QStringLiteral("results-101-%1").arg(++shot)));
         }
         QCOMPARE(m_ui->text("resultMessage_9"), QString("Searches 2,147,483,647   CPC $12.00"));
 
         QVERIFY(m_ui->tap("backBtn"));
-        QVERIFY(rowReads(3, "keyword research tool"));
+        QVERIFY(m_ui->rowReads(3, "keyword research tool"));
         QCOMPARE(m_ui->title(), QString("Keywords"));
     }
 
@@ -193,7 +175,7 @@ private slots:
         QVERIFY(open(5, "zxqv purple teapot"));
         QVERIFY(m_ui->waitFor("noResultsLabel"));
         QCOMPARE(m_ui->text("resultMessage_0"), QString("Searches 0   CPC $0.00"));
-        keepScreenshot("results-103");
+        QVERIFY(m_ui->shoot("results-103"));
     }
 
     // The button greys out while the deletion is on its way, then the list comes back
@@ -208,7 +190,7 @@ private slots:
         QVERIFY(deleteButton && deleteButton->isEnabled());
         QVERIFY(m_ui->tap("deleteBtn"));
         QVERIFY(!deleteButton->isEnabled());
-        QVERIFY(rowReads(7, "café crème brûlée"));
+        QVERIFY(m_ui->rowReads(7, "café crème brûlée"));
         QCOMPARE(m_ui->title(), QString("Keywords"));
         QCOMPARE(m_ui->fixture().requestCount("delKeyword"), 1);
     }
@@ -221,7 +203,7 @@ private slots:
         QVERIFY(openByLabel("running shoes"));
         QCOMPARE(m_ui->text("countLabel"), QString("10,000 of 10,000"));
         QCOMPARE(m_ui->text("sortBtn"), QString("Original order"));
-        keepScreenshot("results-tools");
+        QVERIFY(m_ui->shoot("results-tools"));
 
         QVERIFY(!m_ui->find("filterInput"));
         QVERIFY(m_ui->tap("searchBtn"));
@@ -236,14 +218,14 @@ private slots:
         QCOMPARE(m_ui->text("countLabel"), QString("%1 of 10,000").arg(expected.size()));
         QVERIFY(m_ui->waitFor("resultRow_0"));
         QCOMPARE(m_ui->label("resultRow_0"), expected.first().keyword);
-        keepScreenshot("results-filtered");
+        QVERIFY(m_ui->shoot("results-filtered"));
 
         QVERIFY(choose("sortBtn", "sortChoice_5"));
         QCOMPARE(m_ui->text("sortBtn"), QString("Lowest CPC"));
         std::stable_sort(expected.begin(), expected.end(),
             [](const auto &a, const auto &b) { return a.cpc.toDouble() < b.cpc.toDouble(); });
         QTRY_COMPARE(m_ui->label("resultRow_0"), expected.first().keyword);
-        keepScreenshot("results-sorted");
+        QVERIFY(m_ui->shoot("results-sorted"));
 
         QVERIFY(choose("shareBtn", "exportBtn"));
         QCOMPARE(m_ui->text("sortBtn"), QString("Lowest CPC"));
@@ -253,7 +235,7 @@ private slots:
             QString("Saved %1 keywords to %2")
                 .arg(expected.size())
                 .arg(QDir::toNativeSeparators(path)));
-        keepScreenshot("results-saved");
+        QVERIFY(m_ui->shoot("results-saved"));
         const QStringList lines = csvLines(path);
         QCOMPARE(lines.size(), expected.size() + 1);
         QCOMPARE(
@@ -293,7 +275,7 @@ private slots:
         QCOMPARE(m_ui->text("noMatchLabel"), QString("No keyword contains \"zzz\"."));
         QCOMPARE(m_ui->text("countLabel"), QString("0 of 12"));
         QVERIFY(!m_ui->find("noResultsLabel"));
-        keepScreenshot("results-nomatch");
+        QVERIFY(m_ui->shoot("results-nomatch"));
         QVERIFY(m_ui->tap("searchBtn"));
         QVERIFY(!m_ui->find("filterInput"));
         QVERIFY(!m_ui->find("noMatchLabel"));
@@ -314,7 +296,7 @@ private slots:
         QTest::mouseRelease(m_ui->window(), Qt::LeftButton, {}, centre);
         QCOMPARE(m_ui->text("copiedNotice"), QString("Copied"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("free keyword research tool"));
-        keepScreenshot("results-copied");
+        QVERIFY(m_ui->shoot("results-copied"));
         // It goes by itself.
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->find("copiedNotice"); }, 8000));
         // A plain tap copies nothing.
@@ -329,12 +311,13 @@ private slots:
     {
         QVERIFY(signedIn());
         QVERIFY(openByLabel("keyword research tool"));
+        QVERIFY(m_ui->waitFor("legendBtn"));
         QVERIFY(m_ui->tap("legendBtn"));
         QQuickItem *legend = m_ui->find("legendPanel");
         QVERIFY(legend);
         QVERIFY2(QTest::qWaitFor([&] { return unloadedImages(legend).isEmpty(); }, 3000),
             qPrintable(unloadedImages(legend).join(' ')));
-        keepScreenshot("results-legend");
+        QVERIFY(m_ui->shoot("results-legend"));
         QTest::keyClick(m_ui->window(), Qt::Key_Escape);
         m_ui->settle();
         QVERIFY(!m_ui->find("legendPanel"));
