@@ -14,6 +14,7 @@ Main::Main(const AppConfig &config, QObject *parent)
               : new SettingsStore(config.settingsFolder, config.credentialService, this))
     , m_network(new NetworkAccess(this))
     , m_navigator(new Navigator(this))
+    , m_colourScheme(new ColourScheme(this))
 {
     // Writes still under way end before the run does; nothing else waits for them.
     if (QCoreApplication *application = QCoreApplication::instance())
@@ -32,6 +33,8 @@ void Main::initialize()
     m_pm->registerClassAlias(
         QStringLiteral("ListItem"), QMetaType::fromType<valueObjects::ListItem>());
     m_navigator->start(KeywordsTab);
+    // The first screen has loaded the store; the plain keys can be read at once.
+    m_colourScheme->restore(m_pm);
 }
 
 void Main::setLoginOK(bool value)

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 
+#include "platform/display/ColourScheme.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/network/NetworkAccess.h"
 #include "platform/settings/SettingsStore.h"
@@ -52,6 +53,8 @@ public:
     // The one connection pool that every screen's service client uses.
     NetworkAccess *network() const { return m_network; }
     const AppConfig &config() const { return m_config; }
+    // Light or dark colours, as the user chose in Settings (kept in the store).
+    ColourScheme *colourScheme() const { return m_colourScheme; }
 
 signals:
     void loginOKChanged();
@@ -63,6 +66,7 @@ private:
     SettingsStore *m_pm;
     NetworkAccess *m_network;
     Navigator *m_navigator;
+    ColourScheme *m_colourScheme;
     bool m_loginOK = false;
     bool m_refreshKeywords = false;
     bool m_showRootLevelKeywords = false;

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>BarButtons</name>
+    <message>
+        <source>Working</source>
+        <translation>Wird ausgeführt</translation>
+    </message>
+</context>
+<context>
     <name>CallFault</name>
     <message>
         <source>No connection to the service.</source>
@@ -84,12 +91,32 @@
         <translation>Erste Schritte</translation>
     </message>
     <message>
-        <source>Sign in with the user name and password of your Orvane account on the Settings tab. Your researches then appear on the Keywords tab, in their groups: tap a group to open it and &quot;..&quot; to go back up. A turning icon marks a research that is still running; the list updates by itself until it is done. Tap a finished research to see its keywords with monthly searches, cost per click and the niche and competition ratings. The + button starts a new research from a phrase or a web site.</source>
-        <translation>Melden Sie sich auf dem Tab „Einstellungen“ mit dem Nutzernamen und dem Passwort Ihres Orvane-Kontos an. Ihre Recherchen erscheinen dann auf dem Tab „Keywords“, nach Gruppen geordnet: Tippen Sie auf eine Gruppe, um sie zu öffnen, und auf „..“, um wieder eine Ebene nach oben zu gelangen. Ein sich drehendes Symbol kennzeichnet eine Recherche, die noch läuft; die Liste aktualisiert sich von selbst, bis sie fertig ist. Tippen Sie auf eine abgeschlossene Recherche, um ihre Keywords mit den monatlichen Suchanfragen, den Kosten pro Klick und der Nischen- und Wettbewerbsbewertung zu sehen. Mit der Schaltfläche + starten Sie eine neue Recherche mit einer Phrase oder einer Website.</translation>
-    </message>
-    <message>
         <source>No account yet?</source>
         <translation>Noch kein Konto?</translation>
+    </message>
+    <message>
+        <source>Sign in with the user name and password of your Orvane account on the Settings tab. Your researches then appear on the Keywords tab, in their groups, each row with one of these icons:</source>
+        <translation>Melden Sie sich auf dem Tab „Einstellungen“ mit dem Nutzernamen und dem Passwort Ihres Orvane-Kontos an. Ihre Recherchen erscheinen dann auf dem Tab „Keywords“, nach Gruppen geordnet, jede Zeile mit einem dieser Symbole:</translation>
+    </message>
+    <message>
+        <source>A group: tap it to open it.</source>
+        <translation>Eine Gruppe: Tippen Sie darauf, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>&quot;..&quot;: back up to the enclosing level.</source>
+        <translation>„..“: zurück zur übergeordneten Ebene.</translation>
+    </message>
+    <message>
+        <source>A finished research: tap it to see its keywords with monthly searches, cost per click and the niche and competition ratings.</source>
+        <translation>Eine abgeschlossene Recherche: Tippen Sie darauf, um ihre Keywords mit den monatlichen Suchanfragen, den Kosten pro Klick und der Nischen- und Wettbewerbsbewertung zu sehen.</translation>
+    </message>
+    <message>
+        <source>A research still running: the list looks again by itself until it is done.</source>
+        <translation>Eine Recherche, die noch läuft: Die Liste aktualisiert sich von selbst, bis sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>The + button starts a new research from a phrase or a web site. New researches appear at the top level of the list.</source>
+        <translation>Mit der Schaltfläche + starten Sie eine neue Recherche mit einer Phrase oder einer Website. Neue Recherchen erscheinen auf der obersten Ebene der Liste.</translation>
     </message>
 </context>
 <context>
@@ -118,20 +145,12 @@
         <translation>Finden Sie die Keywords rund um eine Ausgangsphrase oder die, über die eine Website gefunden wird.</translation>
     </message>
     <message>
-        <source>Seed phrase, e.g. garden furniture</source>
-        <translation>Ausgangsphrase, z. B. Gartenmöbel</translation>
-    </message>
-    <message>
         <source>Seed phrase</source>
         <translation>Ausgangsphrase</translation>
     </message>
     <message>
         <source>or</source>
         <translation>oder</translation>
-    </message>
-    <message>
-        <source>Web site, e.g. www.example.com</source>
-        <translation>Website, z. B. www.example.com</translation>
     </message>
     <message>
         <source>Web site</source>
@@ -144,6 +163,18 @@
     <message>
         <source>Country</source>
         <translation>Land</translation>
+    </message>
+    <message>
+        <source>e.g. garden furniture</source>
+        <translation>z. B. Gartenmöbel</translation>
+    </message>
+    <message>
+        <source>e.g. www.example.com</source>
+        <translation>z. B. www.example.com</translation>
+    </message>
+    <message>
+        <source>Starting the research</source>
+        <translation>Recherche wird gestartet</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1443,10 @@
         <source>Nothing here yet. Tap + to start a research.</source>
         <translation>Hier ist noch nichts. Tippen Sie auf +, um eine Recherche zu starten.</translation>
     </message>
+    <message>
+        <source>This group is empty. New researches appear at the top level.</source>
+        <translation>Diese Gruppe ist leer. Neue Recherchen erscheinen auf der obersten Ebene.</translation>
+    </message>
 </context>
 <context>
     <name>KeywordsViewPage</name>
@@ -1563,6 +1598,18 @@
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewPage</name>
@@ -1573,6 +1620,10 @@
     <message>
         <source>Information</source>
         <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@ Row {
             objectName: modelData.name
             enabled: modelData.enabled
             icon.source: modelData.icon !== "" ? Density.icons[modelData.icon] : ""
-            // Drawn in its own colours while enabled, tinted faint while disabled.
-            icon.color: enabled ? "transparent" : Theme.disabledOnPrimary
+            // Bar icons are one-colour glyphs, tinted like the title; faint while disabled.
+            icon.color: enabled ? Theme.textOnPrimary : Theme.disabledOnPrimary
             icon.width: Theme.iconSize
             icon.height: Theme.iconSize
             text: modelData.text

@@ -19,6 +19,7 @@ ApplicationWindow {
     //: The product's name, kept as it is in every language.
     title: qsTr("Orvane")
 
+    color: Theme.page
     Material.theme: Theme.colours.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary
     Material.accent: Theme.accent

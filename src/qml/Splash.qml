@@ -12,7 +12,7 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        source: "qrc:/assets/splash.png"
+        source: Density.picture("qrc:/assets/splash.png", Theme.colours.dark)
         asynchronous: true
         fillMode: splash.scaleMode === "stretch" ? Image.Stretch : Image.PreserveAspectFit
     }
@@ -21,7 +21,7 @@ Rectangle {
         anchors.centerIn: parent
         //: The product's name, kept as it is in every language.
         text: qsTr("Orvane")
-        color: "white"
+        color: Theme.textOnPrimary
         font.pixelSize: 36
         font.weight: Font.Light
         visible: parent.children[0].status !== Image.Ready

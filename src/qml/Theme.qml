@@ -1,11 +1,12 @@
 pragma Singleton
 import QtQuick
+import Orvane
 
 // Colours and sizes shared by every screen. The colours are those of one set, `colours`;
 // screens read them through the names below and never ask which set is in use.
 QtObject {
-    // The set for the device's look. Only the light set exists so far.
-    readonly property ThemeColours colours: light
+    // The set for the device's look: light or dark, as chosen in Settings or by the system.
+    readonly property ThemeColours colours: ColourScheme.dark ? dark : light
 
     readonly property ThemeColours light: ThemeColours {
         dark: false
@@ -29,6 +30,33 @@ QtObject {
         failureBarAction: "#FF8F00"
         veil: "black"
         resultListMessage: "#616161"
+    }
+
+    // The dark set: Material's dark background, light texts, the pale primary of Material's
+    // dark palette with dark text on it. The failure bar is light, as Material's are on a
+    // dark screen, so that it still stands out.
+    readonly property ThemeColours dark: ThemeColours {
+        dark: true
+        primary: "#9FA8DA"
+        textOnPrimary: "#212121"
+        accent: "#FFB74D"
+        page: "#303030"
+        text: "#E0E0E0"
+        secondaryText: "#AAAAAA"
+        placeholderText: "#AAAAAA"
+        outline: "#8C8C8C"
+        link: "#9FA8DA"
+        error: "#EF9A9A"
+        divider: "#1FFFFFFF"
+        disabledText: "#61FFFFFF"
+        disabledOutline: "#42FFFFFF"
+        disabledButton: "#1FFFFFFF"
+        disabledOnPrimary: "#61000000"
+        failureBar: "#E0E0E0"
+        failureBarText: "#212121"
+        failureBarAction: "#3949AB"
+        veil: "black"
+        resultListMessage: "#BDBDBD"
     }
 
     readonly property color primary: colours.primary

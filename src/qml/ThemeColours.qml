@@ -1,6 +1,6 @@
 import QtQuick
 
-// One set of the app's colours (the light one; a dark one names the same colours). Every
+// One set of the app's colours (Theme holds a light and a dark one). Every
 // colour is required, so a set that leaves one out does not load.
 //
 // Pairs that must stay readable: texts and placeholders at least 4.5:1 against what they stand

@@ -21,7 +21,7 @@ ScreenPage {
         Image {
             objectName: "legendIcon_" + legendRow.iconName
             anchors.verticalCenter: parent.verticalCenter
-            source: Density.icons[legendRow.iconName]
+            source: Density.picture(Density.icons[legendRow.iconName], Theme.colours.dark)
             sourceSize.width: Theme.iconSize
             sourceSize.height: Theme.iconSize
             width: Theme.iconSize

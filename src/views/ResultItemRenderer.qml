@@ -26,7 +26,7 @@ Item {
         height: Theme.iconSize
         sourceSize.width: Theme.iconSize
         sourceSize.height: Theme.iconSize
-        source: Density.icons[row.iconName]
+        source: Density.picture(Density.icons[row.iconName], Theme.colours.dark)
     }
     Text {
         id: keyword
@@ -68,7 +68,7 @@ Item {
         height: Theme.ratingImageHeight
         sourceSize.width: Theme.ratingImageWidth
         sourceSize.height: Theme.ratingImageHeight
-        source: row.decoratorSource
+        source: Density.picture(row.decoratorSource, Theme.colours.dark)
     }
     Rectangle {
         anchors.left: keyword.left

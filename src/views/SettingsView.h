@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/controls/Control.h"
+#include "platform/display/ColourScheme.h"
 #include "views/View.h"
 
-// The first screen of the settings tab: the signed-in user on the login button, About, Help.
+// The first screen of the settings tab: the signed-in user on the login button, the theme
+// (light, dark or the system's), About, Help.
 class SettingsView : public View
 {
     Q_OBJECT
@@ -12,6 +14,10 @@ class SettingsView : public View
     Q_PROPERTY(Control *loginBtn MEMBER loginBtn CONSTANT)
     Q_PROPERTY(Control *aboutBtn MEMBER aboutBtn CONSTANT)
     Q_PROPERTY(Control *helpBtn MEMBER helpBtn CONSTANT)
+    Q_PROPERTY(Control *themeLightBtn MEMBER themeLightBtn CONSTANT)
+    Q_PROPERTY(Control *themeDarkBtn MEMBER themeDarkBtn CONSTANT)
+    Q_PROPERTY(Control *themeSystemBtn MEMBER themeSystemBtn CONSTANT)
+    Q_PROPERTY(ColourScheme *colourScheme READ colourScheme CONSTANT)
     Q_PROPERTY(QString loginBtnLabel READ loginBtnLabel NOTIFY loginBtnLabelChanged)
 
 public:
@@ -21,6 +27,12 @@ public:
     Control *const loginBtn = new Control(this);
     Control *const aboutBtn = new Control(this, tr("About"));
     Control *const helpBtn = new Control(this, tr("Help"));
+    // The theme: one of the three is checked, the one of the app's colour scheme.
+    Control *const themeLightBtn = new Control(this, tr("Light"));
+    Control *const themeDarkBtn = new Control(this, tr("Dark"));
+    Control *const themeSystemBtn = new Control(this, tr("System default"));
+
+    ColourScheme *colourScheme() const;
 
     // What the login button draws: the user name with "&" shown as itself (a button takes a
     // lone "&" for a shortcut mark), or "Sign in" where there is no user name to show.
@@ -29,6 +41,9 @@ public:
     Q_INVOKABLE void loginBtn_clickHandler();
     Q_INVOKABLE void aboutBtn_clickHandler();
     Q_INVOKABLE void helpBtn_clickHandler();
+    Q_INVOKABLE void themeLightBtn_clickHandler();
+    Q_INVOKABLE void themeDarkBtn_clickHandler();
+    Q_INVOKABLE void themeSystemBtn_clickHandler();
 
 signals:
     void loginBtnLabelChanged();

@@ -24,6 +24,8 @@ public:
     void setFeedPath(const QString &path) { m_feedPath = path; }
     // Stores credentials as an earlier run would have (before start()).
     void storeCredentials(const QString &user, const QString &pass);
+    // Stores a plain setting as an earlier run would have (before start()).
+    void storeSetting(const QString &key, const QVariant &value);
     // Creates the application object and shows the keywords tab.
     void start();
 

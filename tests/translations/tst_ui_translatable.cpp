@@ -126,7 +126,8 @@ private slots:
     void initTestCase();
     void everyTextOfTheAppTranslatable();
     void textsRowsWorkOutTranslatable();
-    void germanFitsEveryScreen();
+    void textsFitEveryScreen_data();
+    void textsFitEveryScreen();
     void appLoadsTheLocalesLanguage_data();
     void appLoadsTheLocalesLanguage();
     void choicesInTheAppsLanguage_data();
@@ -314,9 +315,19 @@ void TestUiTranslatable::textsRowsWorkOutTranslatable()
         QVERIFY2(text.startsWith(openMark) && text.contains(closeMark), qPrintable(text));
 }
 
-void TestUiTranslatable::germanFitsEveryScreen()
+void TestUiTranslatable::textsFitEveryScreen_data()
 {
-    useLanguage(&m_german, QLocale(QLocale::German, QLocale::Germany));
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+}
+
+void TestUiTranslatable::textsFitEveryScreen()
+{
+    QFETCH(QString, language);
+    const bool german = language == u"de";
+    if (german)
+        useLanguage(&m_german, QLocale(QLocale::German, QLocale::Germany));
     const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
     if (!shots.isEmpty())
         QVERIFY(QDir().mkpath(shots));
@@ -324,7 +335,7 @@ void TestUiTranslatable::germanFitsEveryScreen()
     bool newsDated = false;
     tour([&](UiDriver &ui, const QString &name, const QStringList &) {
         if (!shots.isEmpty())
-            ui.window()->grabWindow().save(QDir(shots).filePath("de-" + name + ".png"));
+            ui.window()->grabWindow().save(QDir(shots).filePath(language + '-' + name + ".png"));
         const qreal windowWidth = ui.window()->width();
         QList<ShownText> texts;
         collectTexts(sceneRoot(ui.window()), texts);
@@ -351,7 +362,8 @@ void TestUiTranslatable::germanFitsEveryScreen()
         }
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-    QVERIFY2(newsDated, "the news rows do not show their dates in the German form");
+    if (german)
+        QVERIFY2(newsDated, "the news rows do not show their dates in the German form");
 }
 
 void TestUiTranslatable::appLoadsTheLocalesLanguage_data()
