@@ -5,6 +5,7 @@
 #include "app/Shell.h"
 #include "app/TabScreenshots.h"
 #include "platform/controls/ListControl.h"
+#include "platform/display/TextScale.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/navigation/StackEntry.h"
@@ -62,6 +63,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "orvane-mobile: %s\n", qPrintable(options.error));
         return 2;
     }
+
+    if (options.textScale > 0)
+        TextScale::scaleDefaultFont(options.textScale);
 
     // Before any screen exists: the screen map takes its titles in the user's language.
     QLocale locale = QLocale::system();

@@ -4,6 +4,7 @@
 #include "platform/controls/ListControl.h"
 #include "platform/display/ColourScheme.h"
 #include "platform/display/DensityClass.h"
+#include "platform/display/TextScale.h"
 #include "platform/navigation/BarButtonEntry.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/navigation/Screen.h"
@@ -112,4 +113,13 @@ public:
     static constexpr const char *colourSchemeProperty = "orvaneColourScheme";
 
     static ColourScheme *create(QQmlEngine *engine, QJSEngine *);
+};
+
+// Made by the engine, once: it reads the application's default font.
+struct ForeignTextScale
+{
+    Q_GADGET
+    QML_FOREIGN(TextScale)
+    QML_NAMED_ELEMENT(TextScale)
+    QML_SINGLETON
 };

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.impl
 import Orvane
 
 // The shell: a title bar for the top screen of the shown tab, one page stack per tab and the
@@ -20,6 +21,9 @@ ApplicationWindow {
     title: qsTr("Orvane")
 
     color: Theme.page
+    // The controls' own texts (buttons, menus, list entries) at Material's body size, grown
+    // with the platform's text size.
+    font.pixelSize: Theme.controlTextSize
     Material.theme: Theme.colours.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary
     Material.accent: Theme.accent
@@ -30,6 +34,8 @@ ApplicationWindow {
         readonly property StackEntry entry: window.navigator.currentEntry
         Material.background: Theme.primary
         Material.foreground: Theme.textOnPrimary
+        // Grows when a large text size needs two lines for the title.
+        implicitHeight: Math.max(Theme.barHeight, screenTitle.implicitHeight + 2 * Theme.lineSpacing)
 
         // Plain anchors rather than layouts: the layouts module costs start-up time.
         BarButtons {
@@ -40,11 +46,15 @@ ApplicationWindow {
             buttons: titleBar.entry ? titleBar.entry.navigationArea : []
         }
         Label {
+            id: screenTitle
             objectName: "screenTitle"
             anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(navigationArea.width, actionArea.width, Theme.barHeight)
+            // Centred between room for the wider of the two button areas on either side.
+            width: parent.width - 2 * Math.max(navigationArea.width, actionArea.width, Theme.margin)
             text: titleBar.entry ? titleBar.entry.title : ""
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Label.ElideRight
             font.pixelSize: Theme.titleSize
             font.weight: Font.Medium
@@ -95,6 +105,7 @@ ApplicationWindow {
             model: window.navigator.tabs
 
             TabButton {
+                id: tab
                 required property TabEntry modelData
                 required property int index
                 objectName: "tab_" + modelData.name
@@ -108,6 +119,28 @@ ApplicationWindow {
                 font.pixelSize: Theme.tabLabelSize
                 Accessible.name: modelData.label
                 onClicked: window.navigator.currentTab = index
+
+                // With a large text size the label wraps between words, and a word longer than
+                // the tab is drawn a little smaller rather than cut.
+                contentItem: Column {
+                    spacing: 2
+                    IconLabel {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        display: AbstractButton.IconOnly
+                        icon: tab.icon
+                    }
+                    Label {
+                        width: parent.width
+                        text: tab.text
+                        font: tab.font
+                        color: tab.icon.color
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.tabLabelSize * 3 / 4
+                    }
+                }
             }
         }
     }

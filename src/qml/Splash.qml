@@ -22,7 +22,7 @@ Rectangle {
         //: The product's name, kept as it is in every language.
         text: qsTr("Orvane")
         color: Theme.textOnPrimary
-        font.pixelSize: 36
+        font.pixelSize: Theme.splashNameSize
         font.weight: Font.Light
         visible: parent.children[0].status !== Image.Ready
     }

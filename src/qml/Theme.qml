@@ -78,34 +78,47 @@ QtObject {
     readonly property color failureBarText: colours.failureBarText
     readonly property color failureBarAction: colours.failureBarAction
 
-    readonly property int titleSize: 19
-    readonly property int headlineSize: 18
-    readonly property int bodySize: 15
-    readonly property int rowTextSize: 16
-    readonly property int captionSize: 13
-    readonly property int tabLabelSize: 12
-    readonly property int glyphSize: 24
+    // Texts, and the rows and bars that hold them, grow with the platform's text size; margins,
+    // icons and pictures keep their size.
+    readonly property real textScale: TextScale.factor
+    function scaled(size: int): int {
+        return Math.round(size * textScale)
+    }
+
+    // What Material's own controls draw their texts with.
+    readonly property int controlTextSize: scaled(14)
+    // The heading of a page of text (Help), the product's name (About, the splash).
+    readonly property int pageHeadingSize: scaled(20)
+    readonly property int productNameSize: scaled(26)
+    readonly property int splashNameSize: scaled(36)
+    readonly property int titleSize: scaled(19)
+    readonly property int headlineSize: scaled(18)
+    readonly property int bodySize: scaled(15)
+    readonly property int rowTextSize: scaled(16)
+    readonly property int captionSize: scaled(13)
+    readonly property int tabLabelSize: scaled(12)
+    readonly property int glyphSize: scaled(24)
     readonly property int margin: 16
     readonly property int spacing: 12
     readonly property int iconSize: 32
-    readonly property int rowHeight: 56
+    readonly property int rowHeight: scaled(56)
     readonly property int rowVerticalPadding: 12
     readonly property int lineSpacing: 4
-    readonly property int barHeight: 56
-    readonly property int choiceHeight: 64
+    readonly property int barHeight: scaled(56)
+    readonly property int choiceHeight: scaled(64)
     readonly property real disabledOpacity: 0.55
     // The list picker: the veil over the screen beneath it, the panel's distance from the
     // screen's edges and its rows.
     readonly property color veil: colours.veil
     readonly property real veilOpacity: 0.3
     readonly property int popUpMargin: 24
-    readonly property int pickerRowHeight: 48
+    readonly property int pickerRowHeight: scaled(48)
 
     // A row of a research's results: icon, keyword over its message line, rating image.
-    readonly property int resultRowHeight: 64
+    readonly property int resultRowHeight: scaled(64)
     readonly property int ratingImageWidth: 48
     readonly property int ratingImageHeight: 24
     // The text style "ResultListMessage": the message line under a result's keyword.
-    readonly property font resultListMessage: Qt.font({ pixelSize: 13, weight: Font.Normal })
+    readonly property font resultListMessage: Qt.font({ pixelSize: scaled(13), weight: Font.Normal })
     readonly property color resultListMessageColor: colours.resultListMessage
 }

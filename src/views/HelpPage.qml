@@ -52,7 +52,7 @@ ScreenPage {
 
             Label {
                 text: qsTr("Getting started")
-                font.pixelSize: 20
+                font.pixelSize: Theme.pageHeadingSize
                 color: Theme.primary
             }
             Label {

@@ -11,6 +11,7 @@
 #include "Main.h"
 #include "app/AppLanguage.h"
 #include "platform/controls/Control.h"
+#include "platform/display/TextScale.h"
 #include "platform/navigation/Navigator.h"
 #include "valueObjects/Keyword.h"
 #include "valueObjects/Result.h"
@@ -24,10 +25,12 @@
 #include <QAccessible>
 #include <QCollator>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -318,14 +321,24 @@ void TestUiTranslatable::textsRowsWorkOutTranslatable()
 void TestUiTranslatable::textsFitEveryScreen_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en";
-    QTest::newRow("German") << "de";
+    QTest::addColumn<qreal>("textScale"); // the default font against its normal size
+    for (const char *language : {"en", "de"}) {
+        for (qreal scale : {1.0, 1.3}) {
+            QTest::addRow("%s, text %gx", language, scale)
+                << QString::fromLatin1(language) << scale;
+        }
+    }
 }
 
 void TestUiTranslatable::textsFitEveryScreen()
 {
     QFETCH(QString, language);
+    QFETCH(qreal, textScale);
     const bool german = language == u"de";
+    // As a phone with a larger text setting: a larger default font, read when the scene loads.
+    const QFont normalFont = QGuiApplication::font();
+    TextScale::scaleDefaultFont(textScale);
+    const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(normalFont); });
     if (german)
         useLanguage(&m_german, QLocale(QLocale::German, QLocale::Germany));
     const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
@@ -335,7 +348,8 @@ void TestUiTranslatable::textsFitEveryScreen()
     bool newsDated = false;
     tour([&](UiDriver &ui, const QString &name, const QStringList &) {
         if (!shots.isEmpty())
-            ui.window()->grabWindow().save(QDir(shots).filePath(language + '-' + name + ".png"));
+            ui.window()->grabWindow().save(QDir(shots).filePath(
+                QStringLiteral("%1-text%2-%3.png").arg(language).arg(textScale).arg(name)));
         const qreal windowWidth = ui.window()->width();
         QList<ShownText> texts;
         collectTexts(sceneRoot(ui.window()), texts);
