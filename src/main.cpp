@@ -75,6 +75,9 @@ int main(int argc, char *argv[])
     }
     QTranslator translator;
     AppLanguage::install(&translator, locale);
+    // Arabic, Hebrew and the other right-to-left languages mirror the screens, whether or not
+    // the app speaks them (a translation would say so too, but there is none for them).
+    QGuiApplication::setLayoutDirection(locale.textDirection());
 
     Main app(options.config);
     ScreenCatalog::install(&app);

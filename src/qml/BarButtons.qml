@@ -13,6 +13,9 @@ Row {
 
     property StackEntry entry
     property list<BarButtonEntry> buttons
+    // The area's icons point a way (back): under a right-to-left language they are drawn
+    // mirrored, as the whole screen is.
+    property bool directional: false
 
     Repeater {
         model: area.buttons
@@ -41,6 +44,10 @@ Row {
                 font: button.font
                 color: button.enabled ? Theme.textOnPrimary : Theme.disabledOnPrimary
                 opacity: button.modelData.busy ? 0 : 1
+                transform: Scale {
+                    origin.x: button.contentItem.width / 2
+                    xScale: area.directional && area.LayoutMirroring.enabled ? -1 : 1
+                }
             }
 
             BusyIndicator {

@@ -21,6 +21,10 @@ ApplicationWindow {
     title: qsTr("Orvane")
 
     color: Theme.page
+    // Under a right-to-left language every screen mirrors: the back button goes right, icons
+    // go to the right of their rows, texts start at the right.
+    LayoutMirroring.enabled: Qt.locale().textDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     // The controls' own texts (buttons, menus, list entries) at Material's body size, grown
     // with the platform's text size.
     font.pixelSize: Theme.controlTextSize
@@ -40,6 +44,7 @@ ApplicationWindow {
         // Plain anchors rather than layouts: the layouts module costs start-up time.
         BarButtons {
             id: navigationArea
+            directional: true
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             entry: titleBar.entry

@@ -328,6 +328,9 @@ void TestUiTranslatable::textsFitEveryScreen_data()
                 << QString::fromLatin1(language) << scale;
         }
     }
+    // A right-to-left locale the app has no translation for: English texts, mirrored screens.
+    QTest::newRow("ar, text 1x") << "ar" << 1.0;
+    QTest::newRow("he, text 1.3x") << "he" << 1.3;
 }
 
 void TestUiTranslatable::textsFitEveryScreen()
@@ -339,8 +342,12 @@ void TestUiTranslatable::textsFitEveryScreen()
     const QFont normalFont = QGuiApplication::font();
     TextScale::scaleDefaultFont(textScale);
     const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(normalFont); });
+    const bool rightToLeft = language == u"ar" || language == u"he";
     if (german)
         useLanguage(&m_german, QLocale(QLocale::German, QLocale::Germany));
+    else if (rightToLeft)
+        useLanguage(nullptr, QLocale(language));
+    QCOMPARE(QLocale().textDirection() == Qt::RightToLeft, rightToLeft);
     const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
     if (!shots.isEmpty())
         QVERIFY(QDir().mkpath(shots));
@@ -366,6 +373,22 @@ void TestUiTranslatable::textsFitEveryScreen()
             else if (left < -1
                 || left + std::min(contentWidth, shown.item->width()) > windowWidth + 1)
                 problems << name + QStringLiteral(": outside the window: ") + describe(shown);
+        }
+        // Mirrored or not: the back button leads, the bar's action trails, a result's rating
+        // image stands at the end of its row.
+        auto sceneX = [&](const char *objectName) {
+            QQuickItem *item = ui.find(QString::fromLatin1(objectName));
+            return item ? item->mapToScene(QPointF(item->width() / 2, 0)).x() : -1.0;
+        };
+        if (name == u"results") {
+            const qreal middle = windowWidth / 2;
+            const bool mirrored = sceneX("backBtn") > middle && sceneX("deleteBtn") < middle
+                && sceneX("resultRating_0") < sceneX("resultMessage_0");
+            const bool plain = sceneX("backBtn") < middle && sceneX("deleteBtn") > middle
+                && sceneX("resultRating_0") > sceneX("resultMessage_0");
+            if (rightToLeft ? !mirrored : !plain)
+                problems << name + QStringLiteral(": the bar or the rows are not laid out ")
+                        + (rightToLeft ? "right to left" : "left to right");
         }
         if (name == u"news") {
             // A short German date (24.12.26) or, for today's items, a time (09:14).
