@@ -114,9 +114,8 @@ void CommandLineTest::refusedStart_data()
     QTest::newRow("unknown locale")
         << QStringList {"--locale", "nowhere"} << QString("unknown locale nowhere");
     for (const char *scale : {"0.5", "4.5", "large", ""}) {
-        QTest::addRow("text scale \"%s\"", scale)
-            << QStringList {"--text-scale", scale}
-            << QString("text scale %1 is not a number from 1 to 4").arg(scale);
+        QTest::addRow("text scale \"%s\"", scale) << QStringList {"--text-scale",
+            scale} << QString("text scale %1 is not a number from 1 to 4").arg(scale);
     }
 }
 
