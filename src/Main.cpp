@@ -5,6 +5,7 @@
 #include "valueObjects/ListItem.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
 namespace {
@@ -30,7 +31,11 @@ Main::Main(const AppConfig &config, QObject *parent)
     , m_network(new NetworkAccess(this))
     , m_answers(new AnswerStore(answersFolder(config), this))
     , m_navigator(new Navigator(this))
+    , m_colourScheme(new ColourScheme(this))
 {
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(
+            application, &QGuiApplication::layoutDirectionChanged, this, &Main::rightToLeftChanged);
     // Writes still under way end before the run does; nothing else waits for them.
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, m_pm, &SettingsStore::flush);
@@ -51,6 +56,8 @@ void Main::initialize()
     m_pm->registerClassAlias(
         QStringLiteral("ListItem"), QMetaType::fromType<valueObjects::ListItem>());
     m_navigator->start(KeywordsTab);
+    // The first screen has loaded the store; the plain keys can be read at once.
+    m_colourScheme->restore(m_pm);
 }
 
 void Main::setLoginOK(bool value)
@@ -75,4 +82,9 @@ void Main::setShowRootLevelKeywords(bool value)
         return;
     m_showRootLevelKeywords = value;
     emit showRootLevelKeywordsChanged();
+}
+
+bool Main::rightToLeft() const
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft;
 }

@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 
 #include "platform/cache/AnswerStore.h"
+#include "platform/display/ColourScheme.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/network/NetworkAccess.h"
 #include "platform/settings/SettingsStore.h"
@@ -26,6 +27,9 @@ class Main : public QObject
     Q_PROPERTY(QString splashScreenScaleMode READ splashScreenScaleMode CONSTANT FINAL)
     Q_PROPERTY(SettingsStore *pm READ pm CONSTANT FINAL)
     Q_PROPERTY(Navigator *navigator READ navigator CONSTANT FINAL)
+    // Whether the screens mirror: the application's layout direction, which the start-up sets
+    // from the user's locale.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY rightToLeftChanged FINAL)
 
 public:
     enum Tab { KeywordsTab, NewsTab, SettingsTab };
@@ -55,9 +59,14 @@ public:
     // The answers kept for showing while the service cannot be reached.
     AnswerStore *answers() const { return m_answers; }
     const AppConfig &config() const { return m_config; }
+    // Light or dark colours, as the user chose in Settings (kept in the store).
+    ColourScheme *colourScheme() const { return m_colourScheme; }
+
+    bool rightToLeft() const;
 
 signals:
     void loginOKChanged();
+    void rightToLeftChanged();
     void refreshKeywordsChanged();
     void showRootLevelKeywordsChanged();
 
@@ -67,6 +76,7 @@ private:
     NetworkAccess *m_network;
     AnswerStore *m_answers;
     Navigator *m_navigator;
+    ColourScheme *m_colourScheme;
     bool m_loginOK = false;
     bool m_refreshKeywords = false;
     bool m_showRootLevelKeywords = false;

@@ -5,6 +5,7 @@
 #include "app/Shell.h"
 #include "app/TabScreenshots.h"
 #include "platform/controls/ListControl.h"
+#include "platform/display/TextScale.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/navigation/StackEntry.h"
@@ -63,6 +64,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    if (options.textScale > 0)
+        TextScale::scaleDefaultFont(options.textScale);
+
     // Before any screen exists: the screen map takes its titles in the user's language.
     QLocale locale = QLocale::system();
     if (!options.locale.isEmpty()) {
@@ -71,6 +75,9 @@ int main(int argc, char *argv[])
     }
     QTranslator translator;
     AppLanguage::install(&translator, locale);
+    // Arabic, Hebrew and the other right-to-left languages mirror the screens, whether or not
+    // the app speaks them (a translation would say so too, but there is none for them).
+    QGuiApplication::setLayoutDirection(locale.textDirection());
 
     Main app(options.config);
     ScreenCatalog::install(&app);

@@ -1821,6 +1821,18 @@
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewPage</name>
@@ -1839,6 +1851,10 @@
     <message>
         <source>Clear what is kept for offline use</source>
         <translation>Für die Offline-Nutzung Gespeichertes löschen</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
     </message>
 </context>
 <context>

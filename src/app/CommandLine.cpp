@@ -42,8 +42,12 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption locale(QStringLiteral("locale"),
         QStringLiteral("Show the app in this locale instead of the system's, e.g. de_DE."),
         QStringLiteral("LOCALE"));
-    parser.addOptions(
-        {apiOrigin, feedUrl, caFile, selfTest, untilContent, startTab, screenshots, locale});
+    const QCommandLineOption textScale(QStringLiteral("text-scale"),
+        QStringLiteral("Draw texts this many times their normal size, 1 to 4, as a phone's "
+                       "larger text setting does (e.g. 1.3)."),
+        QStringLiteral("FACTOR"));
+    parser.addOptions({apiOrigin, feedUrl, caFile, selfTest, untilContent, startTab, screenshots,
+        locale, textScale});
 
     CommandLine result;
     result.config = AppConfig::buildDefaults();
@@ -73,6 +77,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // An unknown name gives the "C" locale.
     if (parser.isSet(locale) && QLocale(result.locale).language() == QLocale::C)
         result.error = QStringLiteral("unknown locale %1").arg(result.locale);
+    if (parser.isSet(textScale)) {
+        bool number = false;
+        result.textScale = parser.value(textScale).toDouble(&number);
+        if (!number || result.textScale < 1 || result.textScale > 4)
+            result.error = QStringLiteral("text scale %1 is not a number from 1 to 4")
+                               .arg(parser.value(textScale));
+    }
     if (result.error.isEmpty())
         result.error = NetworkAccess::checkApiOrigin(result.config.apiOrigin);
     return result;

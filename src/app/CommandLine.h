@@ -14,6 +14,7 @@ struct CommandLine
     QString startTab = QStringLiteral("keywords"); // the tab shown first: keywords or news
     QString screenshotFolder; // non-empty: save a picture of each tab there and exit
     QString locale; // non-empty: the language and formats to show instead of the system's
+    qreal textScale = 0; // non-zero: the default font this many times its normal size
     QString error; // non-empty: the options were refused, for this reason
 
     static CommandLine parse(const QStringList &arguments);

@@ -10,3 +10,13 @@ DensityClass *ForeignDensity::create(QQmlEngine *engine, QJSEngine *)
     QQmlEngine::setObjectOwnership(density, QQmlEngine::CppOwnership);
     return density;
 }
+
+ColourScheme *ForeignColourScheme::create(QQmlEngine *engine, QJSEngine *)
+{
+    if (auto *scheme = engine->property(colourSchemeProperty).value<ColourScheme *>()) {
+        // The application object owns it; the engine must not delete it.
+        QQmlEngine::setObjectOwnership(scheme, QQmlEngine::CppOwnership);
+        return scheme;
+    }
+    return new ColourScheme(); // the engine owns a singleton that it made
+}

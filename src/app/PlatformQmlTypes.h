@@ -2,7 +2,9 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/ListControl.h"
+#include "platform/display/ColourScheme.h"
 #include "platform/display/DensityClass.h"
+#include "platform/display/TextScale.h"
 #include "platform/navigation/BarButtonEntry.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/navigation/Screen.h"
@@ -95,4 +97,29 @@ public:
     static constexpr const char *densityProperty = "orvaneDensity";
 
     static DensityClass *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct ForeignColourScheme
+{
+    Q_GADGET
+    QML_FOREIGN(ColourScheme)
+    QML_NAMED_ELEMENT(ColourScheme)
+    QML_SINGLETON
+
+public:
+    // The engine property under which the shell hands over the application's scheme. An
+    // engine without one (a test of the theme alone) gets a scheme of its own, which follows
+    // the platform and Qt's switch.
+    static constexpr const char *colourSchemeProperty = "orvaneColourScheme";
+
+    static ColourScheme *create(QQmlEngine *engine, QJSEngine *);
+};
+
+// Made by the engine, once: it reads the application's default font.
+struct ForeignTextScale
+{
+    Q_GADGET
+    QML_FOREIGN(TextScale)
+    QML_NAMED_ELEMENT(TextScale)
+    QML_SINGLETON
 };

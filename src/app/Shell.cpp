@@ -24,6 +24,8 @@ Shell::Shell(Main *app, QObject *parent)
     if (QScreen *screen = QGuiApplication::primaryScreen())
         m_density->setDevicePixelRatio(screen->devicePixelRatio());
     m_engine->setProperty(ForeignDensity::densityProperty, QVariant::fromValue(m_density));
+    m_engine->setProperty(
+        ForeignColourScheme::colourSchemeProperty, QVariant::fromValue(app->colourScheme()));
     m_engine->setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});
 }
 

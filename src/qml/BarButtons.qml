@@ -14,6 +14,9 @@ Row {
     property StackEntry entry
     // The action area (right) rather than the navigation area (left).
     property bool actions
+    // The area's icons point a way (back): under a right-to-left language they are drawn
+    // mirrored, as the whole screen is.
+    property bool directional: false
 
     Repeater {
         model: area.entry ? (area.actions ? area.entry.actionArea : area.entry.navigationArea) : 0
@@ -24,8 +27,8 @@ Row {
             objectName: modelData.name
             enabled: modelData.enabled
             icon.source: modelData.icon !== "" ? Density.icons[modelData.icon] : ""
-            // Drawn in its own colours while enabled, tinted faint while disabled.
-            icon.color: enabled ? "transparent" : Theme.disabledOnPrimary
+            // Bar icons are one-colour glyphs, tinted like the title; faint while disabled.
+            icon.color: enabled ? Theme.textOnPrimary : Theme.disabledOnPrimary
             icon.width: Theme.iconSize
             icon.height: Theme.iconSize
             text: modelData.text
@@ -42,6 +45,10 @@ Row {
                 font: button.font
                 color: button.enabled ? Theme.textOnPrimary : Theme.disabledOnPrimary
                 opacity: button.modelData.busy ? 0 : 1
+                transform: Scale {
+                    origin.x: button.contentItem.width / 2
+                    xScale: area.directional && area.LayoutMirroring.enabled ? -1 : 1
+                }
             }
 
             BusyIndicator {

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.impl
 import Orvane
 
 // The shell: a title bar for the top screen of the shown tab, one page stack per tab and the
@@ -19,6 +20,14 @@ ApplicationWindow {
     //: The product's name, kept as it is in every language.
     title: qsTr("Orvane")
 
+    color: Theme.page
+    // Under a right-to-left language every screen mirrors: the back button goes right, icons
+    // go to the right of their rows, texts start at the right.
+    LayoutMirroring.enabled: app.rightToLeft
+    LayoutMirroring.childrenInherit: true
+    // The controls' own texts (buttons, menus, list entries) at Material's body size, grown
+    // with the platform's text size.
+    font.pixelSize: Theme.controlTextSize
     Material.theme: Theme.colours.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary
     Material.accent: Theme.accent
@@ -29,25 +38,34 @@ ApplicationWindow {
         readonly property StackEntry entry: window.navigator.currentEntry
         Material.background: Theme.primary
         Material.foreground: Theme.textOnPrimary
+        // Grows when a large text size needs two lines for the title.
+        implicitHeight: Math.max(Theme.barHeight, screenTitle.implicitHeight + 2 * Theme.lineSpacing)
 
         // Plain anchors rather than layouts: the layouts module costs start-up time.
         BarButtons {
             id: navigationArea
+            directional: true
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             entry: titleBar.entry
         }
         Label {
+            id: screenTitle
             objectName: "screenTitle"
             // Centred on the bar while it fits there; a longer title takes the room between
-            // the two button areas before it is cut.
-            readonly property real leftEdge: Math.max(navigationArea.width, Theme.margin)
-            readonly property real rightEdge: parent.width - Math.max(actionArea.width, Theme.margin)
+            // the two button areas (which change sides under a right-to-left language).
+            readonly property bool mirrored: LayoutMirroring.enabled
+            readonly property real leftEdge: Math.max(
+                mirrored ? actionArea.width : navigationArea.width, Theme.margin)
+            readonly property real rightEdge: parent.width - Math.max(
+                mirrored ? navigationArea.width : actionArea.width, Theme.margin)
             width: Math.min(implicitWidth, rightEdge - leftEdge)
             x: Math.max(leftEdge, Math.min((parent.width - width) / 2, rightEdge - width))
             anchors.verticalCenter: parent.verticalCenter
             text: titleBar.entry ? titleBar.entry.title : ""
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Label.ElideRight
             font.pixelSize: Theme.titleSize
             font.weight: Font.Medium
@@ -114,6 +132,7 @@ ApplicationWindow {
             model: window.navigator.tabs
 
             TabButton {
+                id: tab
                 required property TabEntry modelData
                 required property int index
                 objectName: "tab_" + modelData.name
@@ -127,6 +146,28 @@ ApplicationWindow {
                 font.pixelSize: Theme.tabLabelSize
                 Accessible.name: modelData.label
                 onClicked: window.navigator.currentTab = index
+
+                // With a large text size the label wraps between words, and a word longer than
+                // the tab is drawn a little smaller rather than cut.
+                contentItem: Column {
+                    spacing: 2
+                    IconLabel {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        display: AbstractButton.IconOnly
+                        icon: tab.icon
+                    }
+                    Label {
+                        width: parent.width
+                        text: tab.text
+                        font: tab.font
+                        color: tab.icon.color
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.tabLabelSize * 3 / 4
+                    }
+                }
             }
         }
     }

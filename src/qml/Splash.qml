@@ -14,7 +14,7 @@ Rectangle {
         id: splashImage
 
         anchors.fill: parent
-        source: "qrc:/assets/splash.png"
+        source: Density.picture("qrc:/assets/splash.png", Theme.colours.dark)
         asynchronous: true
         fillMode: splash.scaleMode === "stretch" ? Image.Stretch : Image.PreserveAspectFit
     }
@@ -23,8 +23,8 @@ Rectangle {
         anchors.centerIn: parent
         //: The product's name, kept as it is in every language.
         text: qsTr("Orvane")
-        color: "white"
-        font.pixelSize: 36
+        color: Theme.textOnPrimary
+        font.pixelSize: Theme.splashNameSize
         font.weight: Font.Light
         visible: splashImage.status !== Image.Ready
     }

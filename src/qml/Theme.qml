@@ -5,8 +5,8 @@ import Orvane
 // Colours and sizes shared by every screen. The colours are those of one set, `colours`;
 // screens read them through the names below and never ask which set is in use.
 QtObject {
-    // The set for the device's look. Only the light set exists so far.
-    readonly property ThemeColours colours: light
+    // The set for the device's look: light or dark, as chosen in Settings or by the system.
+    readonly property ThemeColours colours: ColourScheme.dark ? dark : light
 
     readonly property ThemeColours light: ThemeColours {
         dark: false
@@ -32,6 +32,33 @@ QtObject {
         resultListMessage: "#616161"
     }
 
+    // The dark set: Material's dark background, light texts, the pale primary of Material's
+    // dark palette with dark text on it. The failure bar is light, as Material's are on a
+    // dark screen, so that it still stands out.
+    readonly property ThemeColours dark: ThemeColours {
+        dark: true
+        primary: "#9FA8DA"
+        textOnPrimary: "#212121"
+        accent: "#FFB74D"
+        page: "#303030"
+        text: "#E0E0E0"
+        secondaryText: "#AAAAAA"
+        placeholderText: "#AAAAAA"
+        outline: "#8C8C8C"
+        link: "#9FA8DA"
+        error: "#EF9A9A"
+        divider: "#1FFFFFFF"
+        disabledText: "#61FFFFFF"
+        disabledOutline: "#42FFFFFF"
+        disabledButton: "#1FFFFFFF"
+        disabledOnPrimary: "#61000000"
+        failureBar: "#E0E0E0"
+        failureBarText: "#212121"
+        failureBarAction: "#3949AB"
+        veil: "black"
+        resultListMessage: "#BDBDBD"
+    }
+
     readonly property color primary: colours.primary
     readonly property color textOnPrimary: colours.textOnPrimary
     readonly property color accent: colours.accent
@@ -51,34 +78,47 @@ QtObject {
     readonly property color failureBarText: colours.failureBarText
     readonly property color failureBarAction: colours.failureBarAction
 
-    readonly property int titleSize: 19
-    readonly property int headlineSize: 18
-    readonly property int bodySize: 15
-    readonly property int rowTextSize: 16
-    readonly property int captionSize: 13
-    readonly property int tabLabelSize: 12
-    readonly property int glyphSize: 24
+    // Texts, and the rows and bars that hold them, grow with the platform's text size; margins,
+    // icons and pictures keep their size.
+    readonly property real textScale: TextScale.factor
+    function scaled(size: int): int {
+        return Math.round(size * textScale)
+    }
+
+    // What Material's own controls draw their texts with.
+    readonly property int controlTextSize: scaled(14)
+    // The heading of a page of text (Help), the product's name (About, the splash).
+    readonly property int pageHeadingSize: scaled(20)
+    readonly property int productNameSize: scaled(26)
+    readonly property int splashNameSize: scaled(36)
+    readonly property int titleSize: scaled(19)
+    readonly property int headlineSize: scaled(18)
+    readonly property int bodySize: scaled(15)
+    readonly property int rowTextSize: scaled(16)
+    readonly property int captionSize: scaled(13)
+    readonly property int tabLabelSize: scaled(12)
+    readonly property int glyphSize: scaled(24)
     readonly property int margin: 16
     readonly property int spacing: 12
     readonly property int iconSize: 32
-    readonly property int rowHeight: 56
+    readonly property int rowHeight: scaled(56)
     readonly property int rowVerticalPadding: 12
     readonly property int lineSpacing: 4
-    readonly property int barHeight: 56
-    readonly property int choiceHeight: 64
+    readonly property int barHeight: scaled(56)
+    readonly property int choiceHeight: scaled(64)
     readonly property real disabledOpacity: 0.55
     // The list picker: the veil over the screen beneath it, the panel's distance from the
     // screen's edges and its rows.
     readonly property color veil: colours.veil
     readonly property real veilOpacity: 0.3
     readonly property int popUpMargin: 24
-    readonly property int pickerRowHeight: 48
+    readonly property int pickerRowHeight: scaled(48)
 
     // A row of a research's results: icon, keyword over its message line, rating image.
-    readonly property int resultRowHeight: 64
+    readonly property int resultRowHeight: scaled(64)
     readonly property int ratingImageWidth: 48
     readonly property int ratingImageHeight: 24
     // The text style "ResultListMessage": the message line under a result's keyword.
-    readonly property font resultListMessage: Qt.font({ pixelSize: 13, weight: Font.Normal })
+    readonly property font resultListMessage: Qt.font({ pixelSize: scaled(13), weight: Font.Normal })
     readonly property color resultListMessageColor: colours.resultListMessage
 }

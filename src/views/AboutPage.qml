@@ -16,7 +16,7 @@ ScreenPage {
         Label {
             //: The product's name, kept as it is in every language.
             text: qsTr("Orvane")
-            font.pixelSize: 26
+            font.pixelSize: Theme.productNameSize
             color: Theme.primary
         }
         Label {

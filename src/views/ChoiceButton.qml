@@ -35,6 +35,8 @@ ItemDelegate {
                 width: parent.width
                 text: choice.choiceName
                 textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 color: Theme.text
                 font.pixelSize: Theme.rowTextSize

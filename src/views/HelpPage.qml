@@ -21,7 +21,7 @@ ScreenPage {
         Image {
             objectName: "legendIcon_" + legendRow.iconName
             anchors.verticalCenter: parent.verticalCenter
-            source: Density.icons[legendRow.iconName]
+            source: Density.picture(Density.icons[legendRow.iconName], Theme.colours.dark)
             sourceSize.width: Theme.iconSize
             sourceSize.height: Theme.iconSize
             width: Theme.iconSize
@@ -52,7 +52,7 @@ ScreenPage {
 
             Label {
                 text: qsTr("Getting started")
-                font.pixelSize: 20
+                font.pixelSize: Theme.pageHeadingSize
                 color: Theme.primary
             }
             Label {

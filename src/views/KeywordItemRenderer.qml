@@ -31,7 +31,7 @@ ItemDelegate {
         Image {
             objectName: "keywordRowIcon_" + row.index
             anchors.verticalCenter: parent.verticalCenter
-            source: Density.icons[row.iconName]
+            source: Density.picture(Density.icons[row.iconName], Theme.colours.dark)
             sourceSize.width: Theme.iconSize
             sourceSize.height: Theme.iconSize
             width: Theme.iconSize

@@ -20,7 +20,9 @@ ScreenPage {
             spacing: Theme.spacing
 
             Label {
+                width: parent.width
                 text: qsTr("Sign in with your Orvane account")
+                wrapMode: Text.WordWrap
                 color: Theme.text
                 font.pixelSize: Theme.headlineSize
             }
@@ -75,6 +77,8 @@ ScreenPage {
             }
             LinkLabel {
                 objectName: "createNewAccountLabel"
+                width: Math.min(implicitWidth, parent.width)
+                wrapMode: Text.WordWrap
                 text: page.screen.createNewAccountLabel.text
                 onTapped: page.screen.createNewAccountLabel_clickHandler()
             }

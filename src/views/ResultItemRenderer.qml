@@ -28,13 +28,14 @@ Item {
 
     Image {
         id: icon
-        x: Theme.margin
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.iconSize
         height: Theme.iconSize
         sourceSize.width: Theme.iconSize
         sourceSize.height: Theme.iconSize
-        source: Density.icons[row.iconName]
+        source: Density.picture(Density.icons[row.iconName], Theme.colours.dark)
     }
     Text {
         id: keyword
@@ -80,7 +81,7 @@ Item {
         height: Theme.ratingImageHeight
         sourceSize.width: Theme.ratingImageWidth
         sourceSize.height: Theme.ratingImageHeight
-        source: row.decoratorSource
+        source: Density.picture(row.decoratorSource, Theme.colours.dark)
     }
     Rectangle {
         anchors.left: keyword.left

@@ -62,3 +62,23 @@ void SettingsView::helpBtn_clickHandler()
 {
     pushScreen<Help>();
 }
+
+ColourScheme *SettingsView::colourScheme() const
+{
+    return app()->colourScheme();
+}
+
+void SettingsView::themeLightBtn_clickHandler()
+{
+    app()->colourScheme()->choose(ColourScheme::Light, app()->pm());
+}
+
+void SettingsView::themeDarkBtn_clickHandler()
+{
+    app()->colourScheme()->choose(ColourScheme::Dark, app()->pm());
+}
+
+void SettingsView::themeSystemBtn_clickHandler()
+{
+    app()->colourScheme()->choose(ColourScheme::System, app()->pm());
+}

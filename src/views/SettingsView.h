@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/controls/Control.h"
+#include "platform/display/ColourScheme.h"
 #include "views/View.h"
 
-// The first screen of the settings tab: the signed-in user on the login button, About, Help.
+// The first screen of the settings tab: the signed-in user on the login button, the theme
+// (light, dark or the system's), About, Help.
 class SettingsView : public View
 {
     Q_OBJECT
@@ -14,6 +16,10 @@ class SettingsView : public View
     Q_PROPERTY(Control *helpBtn MEMBER helpBtn CONSTANT FINAL)
     Q_PROPERTY(Control *keptDataLabel MEMBER keptDataLabel CONSTANT FINAL)
     Q_PROPERTY(Control *clearKeptBtn MEMBER clearKeptBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *themeLightBtn MEMBER themeLightBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *themeDarkBtn MEMBER themeDarkBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *themeSystemBtn MEMBER themeSystemBtn CONSTANT FINAL)
+    Q_PROPERTY(ColourScheme *colourScheme READ colourScheme CONSTANT FINAL)
     Q_PROPERTY(QString loginBtnLabel READ loginBtnLabel NOTIFY loginBtnLabelChanged FINAL)
 
 public:
@@ -27,6 +33,12 @@ public:
     // to let go of it. Disabled while nothing is kept.
     Control *const keptDataLabel = new Control(this);
     Control *const clearKeptBtn = new Control(this, tr("Clear"));
+    // The theme: one of the three is checked, the one of the app's colour scheme.
+    Control *const themeLightBtn = new Control(this, tr("Light"));
+    Control *const themeDarkBtn = new Control(this, tr("Dark"));
+    Control *const themeSystemBtn = new Control(this, tr("System default"));
+
+    ColourScheme *colourScheme() const;
 
     // What the login button draws: the user name with "&" shown as itself (a button takes a
     // lone "&" for a shortcut mark), or "Sign in" where there is no user name to show.
@@ -36,6 +48,9 @@ public:
     Q_INVOKABLE void aboutBtn_clickHandler();
     Q_INVOKABLE void helpBtn_clickHandler();
     Q_INVOKABLE void clearKeptBtn_clickHandler();
+    Q_INVOKABLE void themeLightBtn_clickHandler();
+    Q_INVOKABLE void themeDarkBtn_clickHandler();
+    Q_INVOKABLE void themeSystemBtn_clickHandler();
 
 signals:
     void loginBtnLabelChanged();

@@ -28,6 +28,29 @@ ScreenPage {
             Layout.rightMargin: Theme.margin
             onClicked: page.screen.loginBtn_clickHandler()
         }
+        SectionHeader { text: qsTr("Theme") }
+        RadioDelegate {
+            objectName: "themeLightBtn"
+            text: page.screen.themeLightBtn.text
+            checked: page.screen.colourScheme.choice === ColourScheme.Light
+            Layout.fillWidth: true
+            onClicked: page.screen.themeLightBtn_clickHandler()
+        }
+        RadioDelegate {
+            objectName: "themeDarkBtn"
+            text: page.screen.themeDarkBtn.text
+            checked: page.screen.colourScheme.choice === ColourScheme.Dark
+            Layout.fillWidth: true
+            onClicked: page.screen.themeDarkBtn_clickHandler()
+        }
+        RadioDelegate {
+            objectName: "themeSystemBtn"
+            text: page.screen.themeSystemBtn.text
+            checked: page.screen.colourScheme.choice === ColourScheme.System
+            Layout.fillWidth: true
+            onClicked: page.screen.themeSystemBtn_clickHandler()
+        }
+        Divider {}
         SectionHeader { text: qsTr("Information") }
         ItemDelegate {
             objectName: "aboutBtn"

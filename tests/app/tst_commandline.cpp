@@ -113,6 +113,10 @@ void CommandLineTest::refusedStart_data()
         << QString("the API origin must use https (plain http only on a loopback address)");
     QTest::newRow("unknown locale")
         << QStringList {"--locale", "nowhere"} << QString("unknown locale nowhere");
+    for (const char *scale : {"0.5", "4.5", "large", ""}) {
+        QTest::addRow("text scale \"%s\"", scale) << QStringList {"--text-scale",
+            scale} << QString("text scale %1 is not a number from 1 to 4").arg(scale);
+    }
 }
 
 // The real program, as a developer starts it.

@@ -53,6 +53,15 @@ void AppUnderTest::storeCredentials(const QString &user, const QString &pass)
     store.flush(); // as the app does when it quits
 }
 
+void AppUnderTest::storeSetting(const QString &key, const QVariant &value)
+{
+    SettingsStore store(m_settings.path(), m_credentialService);
+    store.load();
+    store.setValue(key, value);
+    store.save();
+    store.flush();
+}
+
 void AppUnderTest::start()
 {
     m_app = new Main(config());

@@ -24,6 +24,8 @@ public:
     void setFeedPath(const QString &path) { m_feedPath = path; }
     // Stores credentials as an earlier run would have (before start()).
     void storeCredentials(const QString &user, const QString &pass);
+    // Stores a plain setting as an earlier run would have (before start()).
+    void storeSetting(const QString &key, const QVariant &value);
     // Creates the application object and shows the keywords tab.
     void start();
     // Ends the run, once what it kept is on disk, and starts a new one on the same device.

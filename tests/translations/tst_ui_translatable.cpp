@@ -11,6 +11,7 @@
 #include "Main.h"
 #include "app/AppLanguage.h"
 #include "platform/controls/Control.h"
+#include "platform/display/TextScale.h"
 #include "platform/navigation/Navigator.h"
 #include "valueObjects/Keyword.h"
 #include "valueObjects/Result.h"
@@ -24,10 +25,12 @@
 #include <QAccessible>
 #include <QCollator>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -126,7 +129,8 @@ private slots:
     void initTestCase();
     void everyTextOfTheAppTranslatable();
     void textsRowsWorkOutTranslatable();
-    void germanFitsEveryScreen();
+    void textsFitEveryScreen_data();
+    void textsFitEveryScreen();
     void appLoadsTheLocalesLanguage_data();
     void appLoadsTheLocalesLanguage();
     void choicesInTheAppsLanguage_data();
@@ -184,6 +188,8 @@ void TestUiTranslatable::useLanguage(QTranslator *translator, const QLocale &loc
     if (translator)
         QVERIFY(QCoreApplication::installTranslator(translator));
     QLocale::setDefault(locale);
+    // As the app does at its start: the locale's direction is the screens' direction.
+    QGuiApplication::setLayoutDirection(locale.textDirection());
 }
 
 void TestUiTranslatable::cleanup()
@@ -314,9 +320,36 @@ void TestUiTranslatable::textsRowsWorkOutTranslatable()
         QVERIFY2(text.startsWith(openMark) && text.contains(closeMark), qPrintable(text));
 }
 
-void TestUiTranslatable::germanFitsEveryScreen()
+void TestUiTranslatable::textsFitEveryScreen_data()
 {
-    useLanguage(&m_german, QLocale(QLocale::German, QLocale::Germany));
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("textScale"); // the default font against its normal size
+    for (const char *language : {"en", "de"}) {
+        for (qreal scale : {1.0, 1.3}) {
+            QTest::addRow("%s, text %gx", language, scale)
+                << QString::fromLatin1(language) << scale;
+        }
+    }
+    // A right-to-left locale the app has no translation for: English texts, mirrored screens.
+    QTest::newRow("ar, text 1x") << "ar" << 1.0;
+    QTest::newRow("he, text 1.3x") << "he" << 1.3;
+}
+
+void TestUiTranslatable::textsFitEveryScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(qreal, textScale);
+    const bool german = language == u"de";
+    // As a phone with a larger text setting: a larger default font, read when the scene loads.
+    const QFont normalFont = QGuiApplication::font();
+    TextScale::scaleDefaultFont(textScale);
+    const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(normalFont); });
+    const bool rightToLeft = language == u"ar" || language == u"he";
+    if (german)
+        useLanguage(&m_german, QLocale(QLocale::German, QLocale::Germany));
+    else if (rightToLeft)
+        useLanguage(nullptr, QLocale(language));
+    QCOMPARE(QLocale().textDirection() == Qt::RightToLeft, rightToLeft);
     const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
     if (!shots.isEmpty())
         QVERIFY(QDir().mkpath(shots));
@@ -324,7 +357,8 @@ void TestUiTranslatable::germanFitsEveryScreen()
     bool newsDated = false;
     tour([&](UiDriver &ui, const QString &name, const QStringList &) {
         if (!shots.isEmpty())
-            ui.window()->grabWindow().save(QDir(shots).filePath("de-" + name + ".png"));
+            ui.window()->grabWindow().save(QDir(shots).filePath(
+                QStringLiteral("%1-text%2-%3.png").arg(language).arg(textScale).arg(name)));
         const qreal windowWidth = ui.window()->width();
         QList<ShownText> texts;
         collectTexts(sceneRoot(ui.window()), texts);
@@ -342,6 +376,22 @@ void TestUiTranslatable::germanFitsEveryScreen()
                 || left + std::min(contentWidth, shown.item->width()) > windowWidth + 1)
                 problems << name + QStringLiteral(": outside the window: ") + describe(shown);
         }
+        // Mirrored or not: the back button leads, the bar's action trails, a result's rating
+        // image stands at the end of its row.
+        auto sceneX = [&](const char *objectName) {
+            QQuickItem *item = ui.find(QString::fromLatin1(objectName));
+            return item ? item->mapToScene(QPointF(item->width() / 2, 0)).x() : -1.0;
+        };
+        if (name == u"results") {
+            const qreal middle = windowWidth / 2;
+            const bool mirrored = sceneX("backBtn") > middle && sceneX("deleteBtn") < middle
+                && sceneX("resultRating_0") < sceneX("resultMessage_0");
+            const bool plain = sceneX("backBtn") < middle && sceneX("deleteBtn") > middle
+                && sceneX("resultRating_0") > sceneX("resultMessage_0");
+            if (rightToLeft ? !mirrored : !plain)
+                problems << name + QStringLiteral(": the bar or the rows are not laid out ")
+                        + (rightToLeft ? "right to left" : "left to right");
+        }
         if (name == u"news") {
             // A short German date (24.12.26) or, for today's items, a time (09:14).
             static const QRegularExpression germanDate(
@@ -351,7 +401,8 @@ void TestUiTranslatable::germanFitsEveryScreen()
         }
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-    QVERIFY2(newsDated, "the news rows do not show their dates in the German form");
+    if (german)
+        QVERIFY2(newsDated, "the news rows do not show their dates in the German form");
 }
 
 void TestUiTranslatable::appLoadsTheLocalesLanguage_data()

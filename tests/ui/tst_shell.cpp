@@ -2,6 +2,7 @@
 #include "StandInData.h"
 #include "UiDriver.h"
 #include "app/Shell.h"
+#include "platform/display/ColourScheme.h"
 #include "platform/display/DensityClass.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
@@ -43,6 +44,25 @@ private:
         return gadget->property(gadget->indexOfProperty("source"))
             .readOnGadget(icon.constData())
             .toUrl();
+    }
+
+    // The window's background, the page under the settings list and the controls' own style
+    // are all of the dark colours, or all of the light ones.
+    static void checkWindowIsDark(UiDriver &ui, bool dark)
+    {
+        const QColor page = ui.themeColour("page");
+        QCOMPARE(page.lightness() < 128, dark);
+        QCOMPARE(ui.window()->color(), page);
+        QQuickItem *last = ui.find("helpBtn");
+        QVERIFY(last);
+        const QPointF below = last->mapToScene(QPointF(last->width() / 2, last->height() + 16));
+        const QImage shown = ui.window()->grabWindow();
+        const qreal scale = shown.width() / qreal(ui.window()->width());
+        QCOMPARE(shown.pixelColor((below * scale).toPoint()), page);
+        // Text drawn by the controls themselves follows too: light on dark, dark on light.
+        auto *label = ui.find("aboutBtn")->property("contentItem").value<QQuickItem *>();
+        QVERIFY(label);
+        QCOMPARE(label->property("color").value<QColor>().lightness() > 128, dark);
     }
 
     QList<QUrl> opened(UiDriver &ui) const
@@ -299,6 +319,48 @@ private slots:
         QCOMPARE(iconSource(ui.find("tab_news")), QUrl("qrc:/assets/news" + suffix + ".png"));
         QCOMPARE(iconSource(ui.find("addKeywordBtn")), QUrl("qrc:/assets/add" + suffix + ".png"));
         QCOMPARE(rowIcon->property("source").toUrl(), QUrl("qrc:/assets/folder" + suffix + ".png"));
+    }
+
+    // The theme kept from the last run shows from the start; a choice in Settings shows at once
+    // on the whole window and is kept. This platform (offscreen) reports no dark mode.
+    void themeFollowsTheChoice_data()
+    {
+        QTest::addColumn<QString>("kept"); // empty: the first run
+        QTest::addColumn<bool>("darkAtStart");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("darkAfter");
+        QTest::newRow("first run, Dark chosen") << "" << false << "Dark" << true;
+        QTest::newRow("Dark kept, Light chosen") << "dark" << true << "Light" << false;
+        QTest::newRow("Light kept, Dark chosen") << "light" << false << "Dark" << true;
+        QTest::newRow("Dark kept, System chosen") << "dark" << true << "System" << false;
+    }
+
+    void themeFollowsTheChoice()
+    {
+        QFETCH(QString, kept);
+        QFETCH(bool, darkAtStart);
+        QFETCH(QString, chosen);
+        QFETCH(bool, darkAfter);
+
+        UiDriver ui;
+        if (!kept.isEmpty())
+            ui.fixture().storeSetting(ColourScheme::settingsKey, kept);
+        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.tap("tab_settings"));
+        QVERIFY(ui.waitFor("themeSystemBtn"));
+        const QString keptButton = kept == u"dark"
+            ? "themeDarkBtn"
+            : (kept == u"light" ? "themeLightBtn" : "themeSystemBtn");
+        QVERIFY(ui.find(keptButton)->property("checked").toBool());
+        checkWindowIsDark(ui, darkAtStart);
+
+        const QString button = "theme" + chosen + "Btn";
+        QVERIFY(ui.tap(button));
+        ui.settle();
+        checkWindowIsDark(ui, darkAfter);
+        for (const char *other : {"themeLightBtn", "themeDarkBtn", "themeSystemBtn"})
+            QCOMPARE(ui.find(other)->property("checked").toBool(), button == other);
+        QCOMPARE(ui.app()->pm()->value(ColourScheme::settingsKey).toString(), chosen.toLower());
     }
 
     void loginButtonShowsTheStoredUserName()

@@ -1,6 +1,9 @@
 #include "Contrast.h"
+#include "platform/display/DensityClass.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
@@ -51,6 +54,19 @@ private:
     static QColor shownBackground(QObject *set, const char *name)
     {
         return Contrast::over(colour(set, name), colour(set, "page"));
+    }
+
+    // The picture the app shows for a colour set, laid on the set's page as a screen shows it.
+    static QImage onPage(const QString &source, QObject *set)
+    {
+        const QString shown = DensityClass().picture(source, set->property("dark").toBool());
+        QImage picture(QString(shown).remove(0, 3)); // qrc:/ as :/
+        if (picture.isNull())
+            qFatal("no picture %s", qPrintable(shown));
+        QImage screen(picture.size(), QImage::Format_RGB32);
+        screen.fill(colour(set, "page"));
+        QPainter(&screen).drawImage(0, 0, picture);
+        return screen;
     }
 
 private slots:
@@ -137,6 +153,58 @@ private slots:
             QVERIFY2(ratio >= minimum, qPrintable(says));
             if (below > 0)
                 QVERIFY2(ratio < below, qPrintable(says));
+        }
+    }
+
+    // The drawn pictures that stand on the page keep 3:1 in every set, each set showing its own
+    // drawing where it has one. A rating image says its level by its lit bars alone: the unlit
+    // ones stay faint (below 3:1, yet seen), so that no level reads as a higher one.
+    void picturesStandOutOnEveryPage_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("lit");
+        for (const char *icon : {"folder", "folderup", "key", "spinner", "ruby"}) {
+            for (int dpi : {160, 240, 320}) {
+                const QString name = QStringLiteral("%1%2").arg(icon).arg(dpi);
+                QTest::newRow(qPrintable(name))
+                    << QStringLiteral("qrc:/assets/%1.png").arg(name) << true;
+            }
+        }
+        for (int niche : {0, 25, 50, 75, 100}) {
+            for (int competition : {0, 25, 50, 75, 100}) {
+                const QString name = QStringLiteral("bars_%1_%2").arg(niche).arg(competition);
+                QTest::newRow(qPrintable(name)) << QStringLiteral("qrc:/assets/%1.png").arg(name)
+                                                << (niche > 0 || competition > 0);
+            }
+        }
+    }
+
+    void picturesStandOutOnEveryPage()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, lit);
+        for (const auto &[name, set] : colourSets()) {
+            const double ratio = Contrast::strongest(onPage(source, set), colour(set, "page"));
+            const QString says = QStringLiteral("%1 set: %2 stands out at %3:1")
+                                     .arg(name, source)
+                                     .arg(ratio, 0, 'f', 2);
+            if (lit) {
+                QVERIFY2(ratio >= 3, qPrintable(says));
+            } else {
+                QVERIFY2(ratio < 3, qPrintable(says));
+                QVERIFY2(ratio >= 1.2, qPrintable(says));
+            }
+        }
+    }
+
+    // The splash's glyph stands out on its own ground in every set's drawing.
+    void splashGlyphStandsOut()
+    {
+        for (const auto &[name, set] : colourSets()) {
+            const QImage splash = onPage(QStringLiteral("qrc:/assets/splash.png"), set);
+            const QColor ground = splash.pixelColor(0, 0);
+            const double ratio = Contrast::strongest(splash, ground);
+            QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1 set: %2:1").arg(name).arg(ratio)));
         }
     }
 

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(ui.waitFor("resultRow_0"));
         QVERIFY(!ui.find("deleteBtnBusyIndicator"));
         QQuickItem *button = ui.find("deleteBtn");
-        QCOMPARE(iconColour(button), QColor(Qt::transparent));
+        QCOMPARE(iconColour(button), ui.themeColour("textOnPrimary"));
 
         ui.fixture().service().setSlowAnswerDelay(std::chrono::milliseconds(1500));
         ui.fixture().service().setFault("delKeyword", Fault::SlowAnswer);

@@ -82,9 +82,25 @@ inline QColor competitionBar()
 {
     return QColor(0xF2, 0x5A, 0x1D);
 }
-inline QColor emptyBar()
+// The unlit bars of a rating gauge stay faint against the page behind them, so that only the
+// lit ones read as the level: a light grey on the light page, a dark grey on the dark one.
+inline QColor emptyBar(bool dark)
 {
-    return QColor(0xD9, 0xD9, 0xD9);
+    return dark ? QColor(0x4A, 0x4A, 0x4A) : QColor(0xD9, 0xD9, 0xD9);
+}
+
+// The splash picture for the dark colours: a dark grey ground and the pale primary.
+inline QColor darkSplashTop()
+{
+    return QColor(0x30, 0x30, 0x30);
+}
+inline QColor darkSplashBottom()
+{
+    return QColor(0x21, 0x21, 0x21);
+}
+inline QColor darkSplashGlyph()
+{
+    return QColor(0x9F, 0xA8, 0xDA);
 }
 
 } // namespace ArtworkStyle

@@ -19,13 +19,13 @@ constexpr int base = 23; // the bars stand on this line
 constexpr int lowestBar = 8;
 constexpr int barRise = 5; // each bar is this much taller than the one before
 
-void paintGauge(QPainter &painter, int left, int level, const QColor &lit)
+void paintGauge(QPainter &painter, int left, int level, const QColor &lit, bool dark)
 {
     const int litBars = level / 25;
     for (int bar = 0; bar < barsPerGauge; ++bar) {
         const int barHeight = lowestBar + bar * barRise;
         const QRectF rect(left + bar * (barWidth + barGap), base - barHeight, barWidth, barHeight);
-        painter.setBrush(bar < litBars ? lit : ArtworkStyle::emptyBar());
+        painter.setBrush(bar < litBars ? lit : ArtworkStyle::emptyBar(dark));
         painter.drawRoundedRect(rect, 0.75, 0.75);
     }
 }
@@ -42,7 +42,7 @@ QString fileName(int nicheLevel, int competitionLevel)
     return QStringLiteral("bars_%1_%2.png").arg(nicheLevel).arg(competitionLevel);
 }
 
-QImage render(int nicheLevel, int competitionLevel)
+QImage render(int nicheLevel, int competitionLevel, bool dark)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -50,9 +50,9 @@ QImage render(int nicheLevel, int competitionLevel)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(2.0, 2.0);
     painter.setPen(Qt::NoPen);
-    paintGauge(painter, margin, nicheLevel, ArtworkStyle::nicheBar());
-    paintGauge(
-        painter, width / 2 - margin - gaugeWidth, competitionLevel, ArtworkStyle::competitionBar());
+    paintGauge(painter, margin, nicheLevel, ArtworkStyle::nicheBar(), dark);
+    paintGauge(painter, width / 2 - margin - gaugeWidth, competitionLevel,
+        ArtworkStyle::competitionBar(), dark);
     return image;
 }
 

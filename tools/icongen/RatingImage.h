@@ -15,6 +15,7 @@ inline constexpr int height = 48;
 
 QList<int> levels(); // 0, 25, 50, 75, 100
 QString fileName(int nicheLevel, int competitionLevel); // bars_<niche>_<competition>.png
-QImage render(int nicheLevel, int competitionLevel);
+// For the light page or, with `dark`, for the dark one (only the unlit bars differ).
+QImage render(int nicheLevel, int competitionLevel, bool dark = false);
 
 } // namespace RatingImage

@@ -10,6 +10,7 @@ namespace SplashImage {
 inline constexpr int width = 360;
 inline constexpr int height = 640;
 
-QImage render();
+// With `dark`, a dark ground and the pale primary glyph, for the dark colours.
+QImage render(bool dark = false);
 
 } // namespace SplashImage

@@ -1,7 +1,8 @@
 // Writes every image of the app as a PNG file into one folder:
 //   orvane-icongen OUTPUT_DIR
 // Icons as <base><dpi>.png for 160, 240 and 320 dpi, rating images as bars_<n>_<c>.png,
-// and the start-up picture splash.png.
+// and the start-up picture splash.png; the dark drawings of the rating images and the splash
+// under dark/.
 //   orvane-icongen --app-icon NAME OUTPUT_DIR
 // The launcher icon as an icon theme's tree: <size>x<size>/apps/NAME.png at each of
 // AppIcon::sizes() and scalable/apps/NAME.svg.
@@ -74,12 +75,18 @@ int main(int argc, char *argv[])
             ok = write(IconCatalog::render(design, density), folder, name) && ok;
         }
     }
+    // Pictures that one drawing cannot serve on both pages have a dark drawing in dark/.
+    if (!makeFolder(folder, "dark"))
+        return 1;
+    const QDir darkFolder(folder.filePath("dark"));
     for (int niche : RatingImage::levels()) {
-        for (int competition : RatingImage::levels())
-            ok = write(RatingImage::render(niche, competition), folder,
-                     RatingImage::fileName(niche, competition))
-                && ok;
+        for (int competition : RatingImage::levels()) {
+            const QString name = RatingImage::fileName(niche, competition);
+            ok = write(RatingImage::render(niche, competition), folder, name) && ok;
+            ok = write(RatingImage::render(niche, competition, true), darkFolder, name) && ok;
+        }
     }
     ok = write(SplashImage::render(), folder, "splash.png") && ok;
+    ok = write(SplashImage::render(true), darkFolder, "splash.png") && ok;
     return ok ? 0 : 1;
 }

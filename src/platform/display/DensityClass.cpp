@@ -1,6 +1,7 @@
 #include "platform/display/DensityClass.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtMath>
 
 namespace {
@@ -46,6 +47,17 @@ QString DensityClass::getMultiDPIIcon(const QString &baseName) const
 QString DensityClass::getSinglePicture(const QString &name) const
 {
     return QStringLiteral("qrc:/assets/%1.png").arg(name);
+}
+
+QString DensityClass::picture(const QString &source, bool dark) const
+{
+    static const QString assets = QStringLiteral("qrc:/assets/");
+    if (!dark || !source.startsWith(assets))
+        return source;
+    const QString name = source.mid(assets.size());
+    if (!QFile::exists(assetFolder + QStringLiteral("/dark/") + name))
+        return source;
+    return assets + QStringLiteral("dark/") + name;
 }
 
 QVariantMap DensityClass::icons() const

@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE QString getMultiDPIIcon(const QString &baseName) const;
     // An image that serves every density as one picture.
     Q_INVOKABLE QString getSinglePicture(const QString &name) const;
+    // The drawing of a picture for dark colours where it has one of its own (qrc:/assets/dark/),
+    // else the picture itself; the picture itself for light colours.
+    Q_INVOKABLE QString picture(const QString &source, bool dark) const;
 
 signals:
     void densityClassChanged();

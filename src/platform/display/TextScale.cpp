@@ -1,0 +1,49 @@
+#include "platform/display/TextScale.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+TextScale::TextScale(QObject *parent)
+    : QObject(parent)
+{
+    update();
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+qreal TextScale::forPixelSize(int pixelSize)
+{
+    return std::max<qreal>(1, pixelSize / qreal(normalPixelSize));
+}
+
+void TextScale::scaleDefaultFont(qreal factor)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(int(std::lround(normalPixelSize * factor)));
+    QGuiApplication::setFont(font);
+}
+
+void TextScale::update()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    // Point sizes are measured in pixels at the screen's logical density.
+    const qreal factor = forPixelSize(QFontInfo(QGuiApplication::font()).pixelSize());
+    if (qFuzzyCompare(factor, m_factor))
+        return;
+    m_factor = factor;
+    emit factorChanged();
+}
+
+bool TextScale::eventFilter(QObject *watched, QEvent *event)
+{
+    // A filter on the application sees every event: the cheap test first.
+    if (event->type() == QEvent::ApplicationFontChange && watched == QCoreApplication::instance())
+        update();
+    return QObject::eventFilter(watched, event);
+}
