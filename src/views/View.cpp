@@ -41,7 +41,7 @@ void View::keepAnswer(PendingCall *call, const QString &key) const
     QPointer<AnswerStore> store = m_app->answers();
     call->setBodyKeeper([store, user, key](QByteArray body) {
         if (store)
-            store->keep(user, key, body);
+            store->keep(user, key, std::move(body));
     });
 }
 

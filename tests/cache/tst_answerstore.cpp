@@ -190,6 +190,37 @@ private slots:
         store.waitForIdle();
         QCOMPARE(QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     }
+
+    // A body of thousands of results, handed over (the store lets go of it on its own thread)
+    // or shared with the caller, is kept byte for byte, and the caller's bytes stay as they were.
+    void largeBodiesAreKeptWhole()
+    {
+        QTemporaryDir root;
+        AnswerStore store(root.path());
+        QByteArray results;
+        for (int row = 0; results.size() < 1500 * 1024; ++row)
+            results += QByteArray("{\"keyword\":\"running shoes ") + QByteArray::number(row)
+                + "\",\"cpc\":\"0.85\"},";
+        const QByteArray expected = results;
+        store.keep("demo", "results-1", std::move(results));
+        QByteArray shared = expected;
+        shared.replace("running", "walking");
+        const QByteArray sharedBefore = shared;
+        store.keep("demo", "results-2", shared);
+        store.waitForIdle();
+        QCOMPARE(shared, sharedBefore);
+
+        QObject receiver;
+        QByteArray first;
+        QByteArray second;
+        store.find("demo", "results-1", &receiver,
+            [&](const std::optional<KeptAnswer> &kept) { first = kept ? kept->body : "none"; });
+        store.find("demo", "results-2", &receiver,
+            [&](const std::optional<KeptAnswer> &kept) { second = kept ? kept->body : "none"; });
+        QTRY_VERIFY(!first.isEmpty() && !second.isEmpty());
+        QVERIFY(first == expected);
+        QVERIFY(second == sharedBefore);
+    }
 };
 
 QTEST_MAIN(TestAnswerStore)

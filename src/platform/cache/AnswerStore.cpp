@@ -5,6 +5,28 @@
 #include <QDir>
 #include <QMetaObject>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Bodies from this size up are what makes the allocator hold on to memory after they are freed.
+constexpr qsizetype largeBodyBytes = 256 * 1024;
+
+// glibc only: a large body freed on the store's thread leaves the pages of that thread's own
+// heap (and of a heap grown past its trim threshold) resident; giving them back keeps a
+// results screen of thousands of rows from growing the app by the body's size again. Other C
+// libraries return such blocks by themselves.
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 AnswerStore::AnswerStore(const QString &folder, QObject *parent)
     : QObject(parent)
     , m_folder(folder)
@@ -56,9 +78,15 @@ void AnswerStore::runUnheard(const QString &user, std::function<void(AnswerFolde
         [this, user](bool) { emit changed(user); });
 }
 
-void AnswerStore::keep(const QString &user, const QString &key, const QByteArray &body)
+void AnswerStore::keep(const QString &user, const QString &key, QByteArray body)
 {
-    runUnheard(user, [key, body](AnswerFolder &folder) { folder.keep(key, body); });
+    runUnheard(user, [key, body = std::move(body)](AnswerFolder &folder) mutable {
+        folder.keep(key, body);
+        const bool large = body.size() >= largeBodyBytes;
+        body = QByteArray(); // the last reference when it was handed over with std::move
+        if (large)
+            releaseFreedMemory();
+    });
 }
 
 void AnswerStore::find(const QString &user, const QString &key, QObject *receiver,

@@ -34,8 +34,9 @@ public:
     // Where a user's set lies.
     QString userFolder(const QString &user) const;
 
-    // Keys name what is kept: lower-case letters, digits and "-" ("keywords-10").
-    void keep(const QString &user, const QString &key, const QByteArray &body);
+    // Keys name what is kept: lower-case letters, digits and "-" ("keywords-10"). Handed over
+    // with std::move, the body is released by the store's thread once it is written.
+    void keep(const QString &user, const QString &key, QByteArray body);
     // Calls found with the kept answer, or none, unless receiver is gone by then.
     void find(const QString &user, const QString &key, QObject *receiver,
         std::function<void(const std::optional<KeptAnswer> &)> found);
