@@ -66,8 +66,8 @@ int reportOffline(
     };
     std::printf("offline start to the kept root level: median %.1f ms over %d runs\n",
         median(offline), runs);
-    std::printf("bare window (process start to its first frame): median %.1f ms\n",
-        median(bareTimes));
+    std::printf(
+        "bare window (process start to its first frame): median %.1f ms\n", median(bareTimes));
     std::printf("ratio median %.2f (goal <= 1.3)\n", median(ratios));
     return 0;
 }

@@ -296,10 +296,9 @@ void KeywordView::showFailure(Failed what, const QString &text)
 QStringList KeywordView::sortChoices() const
 {
     // In the order of `orders`.
-    return {tr("Original order"), tr("Keyword A–Z"), tr("Keyword Z–A"),
-        tr("Most searches"), tr("Fewest searches"), tr("Lowest CPC"), tr("Highest CPC"),
-        tr("Highest niche"), tr("Lowest niche"), tr("Lowest competition"),
-        tr("Highest competition")};
+    return {tr("Original order"), tr("Keyword A–Z"), tr("Keyword Z–A"), tr("Most searches"),
+        tr("Fewest searches"), tr("Lowest CPC"), tr("Highest CPC"), tr("Highest niche"),
+        tr("Lowest niche"), tr("Lowest competition"), tr("Highest competition")};
 }
 
 int KeywordView::sortIndex() const

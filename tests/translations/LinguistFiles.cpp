@@ -67,7 +67,8 @@ bool read(const QString &tsFile, QList<Message> *messages, QString *error)
         if (name == u"name") {
             context = xml.readElementText();
         } else if (name == u"message") {
-            message = Message {context, {}, {}, xml.attributes().value(QLatin1StringView("numerus")) == u"yes", {}};
+            message = Message {context, {}, {},
+                xml.attributes().value(QLatin1StringView("numerus")) == u"yes", {}};
         } else if (name == u"source") {
             message.source = xml.readElementText();
         } else if (name == u"translation") {
