@@ -1,6 +1,7 @@
 #include "UiDriver.h"
 
 #include "Main.h"
+#include "StandInData.h"
 #include "app/Shell.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
@@ -69,6 +70,14 @@ QQuickItem *UiDriver::find(const QString &objectName) const
 {
     QQuickItem *root = window()->contentItem()->parentItem();
     return findVisible(root ? root : window()->contentItem(), objectName);
+}
+
+bool UiDriver::startSignedIn()
+{
+    if (!m_fixture.startService())
+        return false;
+    m_fixture.storeCredentials(standin::seed::demoUser, standin::seed::demoPassword);
+    return start() && waitFor(QStringLiteral("keywordRow_0"));
 }
 
 bool UiDriver::tap(const QString &objectName)

@@ -23,6 +23,9 @@ public:
     // The service, settings and credentials the app runs with; set them up before start().
     AppUnderTest &fixture() { return m_fixture; }
     bool start();
+    // Starts the stand-in service, stores the demo account's credentials and starts the app,
+    // until the keyword list shows its first row.
+    bool startSignedIn();
     // Runs `check` after every frame the window draws, from the very first one; set it
     // before start().
     void onEveryFrame(std::function<void()> check) { m_onFrame = std::move(check); }

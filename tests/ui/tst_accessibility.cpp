@@ -76,14 +76,6 @@ private:
         return node ? node->text(QAccessible::Name) : QString();
     }
 
-    static bool startSignedIn(UiDriver &ui)
-    {
-        if (!ui.fixture().startService())
-            return false;
-        ui.fixture().storeCredentials(demoUser, demoPassword);
-        return ui.start() && ui.waitFor("keywordRow_0");
-    }
-
 private slots:
     void initTestCase()
     {
@@ -117,7 +109,7 @@ private slots:
     void everyScreenOfTheTabs()
     {
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         expectEveryControlNamed(ui, "KeywordsView");
         QCOMPARE(spokenName(ui, "keywordRow_0"), QString("Gardening, group"));
         QCOMPARE(

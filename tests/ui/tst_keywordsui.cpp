@@ -21,10 +21,7 @@ private:
     // Signed in with the demo account, the root level on screen.
     static bool startSignedIn(UiDriver &ui)
     {
-        if (!ui.fixture().startService())
-            return false;
-        ui.fixture().storeCredentials(demoUser, demoPassword);
-        return ui.start() && ui.rowReads(0, "Gardening") && ui.rowReads(1, "Travel");
+        return ui.startSignedIn() && ui.rowReads(0, "Gardening") && ui.rowReads(1, "Travel");
     }
 
     // The picture each kind of row of the open level shows, by the end of its spoken name.

@@ -70,10 +70,7 @@ private:
     bool signedIn()
     {
         m_ui = std::make_unique<UiDriver>();
-        if (!m_ui->fixture().startService())
-            return false;
-        m_ui->fixture().storeCredentials(demoUser, demoPassword);
-        return m_ui->start() && m_ui->rowReads(0, "Gardening");
+        return m_ui->startSignedIn() && m_ui->rowReads(0, "Gardening");
     }
 
     // Taps the research of the root level with this label and waits for its first row.

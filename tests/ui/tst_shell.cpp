@@ -26,14 +26,6 @@ class TestShell : public QObject
 
 private:
     // Signed in with the demo account, on the keyword list.
-    static bool startSignedIn(UiDriver &ui)
-    {
-        if (!ui.fixture().startService())
-            return false;
-        ui.fixture().storeCredentials(standin::seed::demoUser, standin::seed::demoPassword);
-        return ui.start() && ui.waitFor("keywordRow_0");
-    }
-
     // The source of a control's icon (a gadget of Qt's controls, read through its meta-object).
     static QUrl iconSource(const QQuickItem *control)
     {
@@ -76,7 +68,7 @@ private slots:
     void tabsShowTheirFirstScreens()
     {
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QCOMPARE(ui.title(), QString("Keywords"));
         QVERIFY(ui.find("addKeywordBtn"));
         QVERIFY(ui.tap("tab_news"));
@@ -114,7 +106,7 @@ private slots:
         QFETCH(QUrl, address);
 
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QVERIFY(ui.tap("tab_settings"));
         QVERIFY(ui.tap(button));
         QCOMPARE(ui.title(), title);
@@ -230,7 +222,7 @@ private slots:
     void theNoticeComesBackWhenTriedAgainAndGoesWhenTapped()
     {
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QVERIFY(ui.tap("tab_settings"));
         QVERIFY(ui.tap("aboutBtn"));
         ui.app()->navigator()->browser()->setRecordOnly(false);
@@ -261,7 +253,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QVERIFY(ui.tap("tab_settings"));
         QVERIFY(ui.tap("loginBtn"));
         QVERIFY(ui.waitFor("usernameInput"));
@@ -286,7 +278,7 @@ private slots:
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
         const QString expected = factor == "2" ? "320" : factor == "1.5" ? "240" : "160";
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QQuickItem *tab = ui.find("tab_news");
         QVERIFY(tab);
         QCOMPARE(iconSource(tab), QUrl("qrc:/assets/news" + expected + ".png"));
@@ -309,7 +301,7 @@ private slots:
         if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
             QSKIP("runs at the screen's own ratio");
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QQuickItem *rowIcon = ui.find("keywordRowIcon_0");
         QVERIFY(rowIcon);
         QCOMPARE(rowIcon->property("source").toUrl(), QUrl("qrc:/assets/folder160.png"));
@@ -345,7 +337,7 @@ private slots:
         UiDriver ui;
         if (!kept.isEmpty())
             ui.fixture().storeSetting(ColourScheme::settingsKey, kept);
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QVERIFY(ui.tap("tab_settings"));
         QVERIFY(ui.waitFor("themeSystemBtn"));
         const QString keptButton = kept == u"dark"
@@ -366,7 +358,7 @@ private slots:
     void loginButtonShowsTheStoredUserName()
     {
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QVERIFY(ui.tap("tab_settings"));
         QCOMPARE(ui.text("loginBtn"), QString(standin::seed::demoUser));
     }

@@ -24,14 +24,6 @@ class TestWaitingUi : public QObject
     Q_OBJECT
 
 private:
-    static bool startSignedIn(UiDriver &ui)
-    {
-        if (!ui.fixture().startService())
-            return false;
-        ui.fixture().storeCredentials(demoUser, demoPassword);
-        return ui.start() && ui.waitFor("keywordRow_0");
-    }
-
     // The colour that tints the icon of a button.
     static QColor iconColour(QQuickItem *button)
     {
@@ -78,7 +70,7 @@ private slots:
     void aPendingDeleteShowsBusyInTheBar()
     {
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QVERIFY(ui.rowReads(7, "salt & pepper grinder"));
         QVERIFY(ui.tap("keywordRow_7"));
         QVERIFY(ui.waitFor("resultRow_0"));
@@ -102,7 +94,7 @@ private slots:
     void aStartingResearchShowsBusyOnItsButton()
     {
         UiDriver ui;
-        QVERIFY(startSignedIn(ui));
+        QVERIFY(ui.startSignedIn());
         QVERIFY(ui.tap("addKeywordBtn"));
         QVERIFY(ui.type("phraseInput", "garden hose"));
         QVERIFY(!ui.find("startBusyIndicator"));
