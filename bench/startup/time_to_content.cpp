@@ -21,6 +21,14 @@
 
 namespace {
 
+// Sorts the figures, so that their first and last are the minimum and maximum, and gives the
+// median.
+double median(std::vector<double> &values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // An earlier version's plain password: the app moves it into the credential store if one is
 // there, and signs in with it either way.
 void storeCredentials(const QString &config)
@@ -60,10 +68,6 @@ int reportOffline(
             ratios.push_back(times->toRowsMs / floor->toRowsMs);
         }
     }
-    const auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
     std::printf("offline start to the kept root level: median %.1f ms over %d runs\n",
         median(offline), runs);
     std::printf(
@@ -119,10 +123,6 @@ int main(int argc, char *argv[])
             ratios.push_back(times->toRowsMs / floor->toRowsMs);
         }
     }
-    const auto median = [](std::vector<double> &values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
     const auto report = [&](const char *what, std::vector<double> &times) {
         const double middle = median(times);
         std::printf("%s: median %.1f ms over %d runs (min %.1f, max %.1f)\n", what, middle, runs,
