@@ -19,6 +19,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
@@ -47,6 +48,28 @@ void exitOnFirstRows(Main *app, QQuickWindow *window)
     });
 }
 
+// Exits at the first frame, failing if the QML engine reported a problem by then.
+void exitOnFirstFrame(const Shell *shell)
+{
+    QObject::connect(shell->window(), &QQuickWindow::frameSwapped, shell, [shell] {
+        if (!shell->errors().isEmpty()) {
+            std::fprintf(stderr, "orvane-mobile: the UI reported problems:\n%s\n",
+                qPrintable(shell->errors().join(u'\n')));
+            QCoreApplication::exit(1);
+            return;
+        }
+        QCoreApplication::exit(0);
+    });
+}
+
+// Saves a picture of each tab into folder, then exits.
+void takeScreenshots(Main *app, QQuickWindow *window, const QString &folder)
+{
+    auto *screenshots = new TabScreenshots(app, window, folder, window);
+    QObject::connect(screenshots, &TabScreenshots::finished, &QCoreApplication::exit);
+    screenshots->start();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,6 +80,12 @@ int main(int argc, char *argv[])
     // The shell matches the window to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    // The shell's files compile on the QML loader thread while the rest gets ready here: the
+    // options, the language, the settings and the sign-in, whose calls then overlap the
+    // scene's making. It is made and shown once the application object is ready.
+    auto shell = std::make_unique<Shell>();
+    shell->startLoading();
 
     const CommandLine options = CommandLine::parse(application.arguments());
     if (!options.error.isEmpty()) {
@@ -88,35 +117,28 @@ int main(int argc, char *argv[])
     if (options.startTab == u"news")
         app.navigator()->setCurrentTab(Main::NewsTab);
 
-    Shell shell(&app);
-    if (!shell.load()) {
+    QObject::connect(shell.get(), &Shell::failed, &application, [&shell] {
         std::fprintf(stderr, "orvane-mobile: the UI failed to load:\n%s\n",
-            qPrintable(shell.errors().join(u'\n')));
-        return 1;
-    }
-
+            qPrintable(shell->errors().join(u'\n')));
+        QCoreApplication::exit(1);
+    });
+    QObject::connect(shell.get(), &Shell::loaded, &application, [&] {
+        QQuickWindow *window = shell->window();
+        if (options.selfTest)
+            exitOnFirstFrame(shell.get());
+        else if (options.untilContent)
+            exitOnFirstRows(&app, window);
+        else if (!options.screenshotFolder.isEmpty())
+            takeScreenshots(&app, window, options.screenshotFolder);
+    });
+    shell->show(&app);
     if (options.selfTest) {
-        QObject::connect(shell.window(), &QQuickWindow::frameSwapped, &application, [&shell] {
-            if (!shell.errors().isEmpty()) {
-                std::fprintf(stderr, "orvane-mobile: the UI reported problems:\n%s\n",
-                    qPrintable(shell.errors().join(u'\n')));
-                QCoreApplication::exit(1);
-                return;
-            }
-            QCoreApplication::exit(0);
-        });
         QTimer::singleShot(30000, &application, [] {
             std::fprintf(stderr, "orvane-mobile: no frame was drawn within 30 s\n");
             QCoreApplication::exit(3);
         });
-    } else if (options.untilContent) {
-        exitOnFirstRows(&app, shell.window());
-    } else if (!options.screenshotFolder.isEmpty()) {
-        auto *screenshots
-            = new TabScreenshots(&app, shell.window(), options.screenshotFolder, &application);
-        QObject::connect(
-            screenshots, &TabScreenshots::finished, &application, &QCoreApplication::exit);
-        screenshots->start();
     }
-    return application.exec();
+    const int status = application.exec();
+    shell.reset(); // the pages go before the screens they show
+    return status;
 }

@@ -56,8 +56,8 @@ void ListMeasurement::start()
     ScreenCatalog::install(m_app);
     m_app->navigator()->browser()->setRecordOnly(true);
     m_app->initialize();
-    m_shell = new Shell(m_app);
-    if (!m_shell->load()) {
+    m_shell = new Shell;
+    if (!m_shell->load(m_app)) {
         fail(QStringLiteral("the UI failed to load: ") + m_shell->errors().join(u'\n'));
         return;
     }

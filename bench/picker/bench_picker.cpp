@@ -125,8 +125,8 @@ int main(int argc, char *argv[])
     ScreenCatalog::install(&app);
     app.navigator()->browser()->setRecordOnly(true);
     app.initialize();
-    Shell shell(&app);
-    if (!shell.load()) {
+    Shell shell;
+    if (!shell.load(&app)) {
         std::fprintf(stderr, "bench_picker: the UI failed to load\n");
         return 1;
     }

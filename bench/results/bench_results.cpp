@@ -281,8 +281,8 @@ int main(int argc, char *argv[])
     ScreenCatalog::install(&app);
     app.navigator()->browser()->setRecordOnly(true);
     app.initialize();
-    Shell shell(&app);
-    if (!shell.load())
+    Shell shell;
+    if (!shell.load(&app))
         return fail(qPrintable(shell.errors().join('\n')));
     Scene scene(&app, shell.window());
 

@@ -7,10 +7,15 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 
-Shell::Shell(Main *app, QObject *parent)
+namespace {
+const QUrl shellUrl(QStringLiteral("qrc:/Orvane/qml/Shell.qml"));
+}
+
+Shell::Shell(QObject *parent)
     : QObject(parent)
     , m_density(new DensityClass(this))
     , m_engine(new QQmlApplicationEngine(this))
@@ -24,29 +29,66 @@ Shell::Shell(Main *app, QObject *parent)
     if (QScreen *screen = QGuiApplication::primaryScreen())
         m_density->setDevicePixelRatio(screen->devicePixelRatio());
     m_engine->setProperty(ForeignDensity::densityProperty, QVariant::fromValue(m_density));
-    m_engine->setProperty(
-        ForeignColourScheme::colourSchemeProperty, QVariant::fromValue(app->colourScheme()));
-    m_engine->setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});
 }
 
 Shell::~Shell()
 {
     // The pages go before the screens they show.
+    delete m_window;
     delete m_engine;
 }
 
-bool Shell::load()
+void Shell::startLoading()
 {
-    m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/qml/Shell.qml")));
-    const QList<QObject *> roots = m_engine->rootObjects();
-    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!m_component)
+        m_component = new QQmlComponent(m_engine, shellUrl, QQmlComponent::Asynchronous, this);
+}
+
+void Shell::show(Main *app)
+{
+    startLoading();
+    auto whenCompiled = [this, app] {
+        if (m_component->isLoading())
+            return;
+        create(app);
+        if (m_window)
+            emit loaded();
+        else
+            emit failed();
+    };
+    if (m_component->isLoading())
+        connect(m_component, &QQmlComponent::statusChanged, this, whenCompiled);
+    else // announced from the event loop, as when it had to wait
+        QMetaObject::invokeMethod(this, whenCompiled, Qt::QueuedConnection);
+}
+
+bool Shell::load(Main *app)
+{
+    if (!m_component)
+        m_component = new QQmlComponent(m_engine, shellUrl, QQmlComponent::PreferSynchronous, this);
+    create(app);
+    return m_window;
+}
+
+void Shell::create(Main *app)
+{
+    m_engine->setProperty(
+        ForeignColourScheme::colourSchemeProperty, QVariant::fromValue(app->colourScheme()));
+    QObject *root = m_component->isReady() ? m_component->createWithInitialProperties(
+                        {{QStringLiteral("app"), QVariant::fromValue(app)}})
+                                           : nullptr;
+    for (const QQmlError &error : m_component->errors())
+        m_errors.append(error.toString());
+    m_component->deleteLater();
+    m_component = nullptr;
+    m_window = qobject_cast<QQuickWindow *>(root);
     if (!m_window) {
+        delete root;
         if (m_errors.isEmpty())
             m_errors.append(QStringLiteral("the shell did not create a window"));
-        return false;
+        return;
     }
     auto followScreen = [this] { m_density->setDevicePixelRatio(m_window->devicePixelRatio()); };
     followScreen();
     connect(m_window, &QWindow::screenChanged, this, followScreen);
-    return true;
 }

@@ -6,6 +6,7 @@
 class DensityClass;
 class Main;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickWindow;
 
 // The QML front of the app: loads the shell over an application object and keeps the density
@@ -15,20 +16,35 @@ class Shell : public QObject
     Q_OBJECT
 
 public:
-    explicit Shell(Main *app, QObject *parent = nullptr);
+    explicit Shell(QObject *parent = nullptr);
     ~Shell() override;
 
-    // Loads the shell; false when it failed, with the reasons in errors().
-    bool load();
+    // Starts compiling the shell's files on the QML engine's loader thread and returns at once,
+    // so that the app can get ready meanwhile.
+    void startLoading();
+    // Makes the window over app once the files are compiled, then sends loaded(), or failed()
+    // with the reasons in errors().
+    void show(Main *app);
+    // Loads the shell and makes its window at once; false when it failed, with the reasons in
+    // errors().
+    bool load(Main *app);
+
     QQuickWindow *window() const { return m_window; }
     QQmlApplicationEngine *engine() const { return m_engine; }
     DensityClass *density() const { return m_density; }
     // Problems reported by the QML engine since the shell was created.
     QStringList errors() const { return m_errors; }
 
+signals:
+    void loaded();
+    void failed();
+
 private:
+    void create(Main *app);
+
     DensityClass *m_density;
     QQmlApplicationEngine *m_engine;
+    QQmlComponent *m_component = nullptr;
     QQuickWindow *m_window = nullptr;
     QStringList m_errors;
 };

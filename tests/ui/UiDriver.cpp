@@ -48,8 +48,8 @@ UiDriver::~UiDriver()
 bool UiDriver::start()
 {
     m_fixture.start();
-    m_shell = new Shell(app());
-    if (!m_shell->load()) {
+    m_shell = new Shell;
+    if (!m_shell->load(app())) {
         qWarning() << m_shell->errors();
         return false;
     }
