@@ -48,10 +48,13 @@ void exitOnFirstRows(Main *app, QQuickWindow *window)
     });
 }
 
-// Exits at the first frame, failing if the QML engine reported a problem by then.
+// Says "first frame" when it is drawn and exits, failing if the QML engine reported a problem
+// by then. The line marks the end of start-up for a timing run.
 void exitOnFirstFrame(const Shell *shell)
 {
     QObject::connect(shell->window(), &QQuickWindow::frameSwapped, shell, [shell] {
+        std::fputs("first frame\n", stdout);
+        std::fflush(stdout);
         if (!shell->errors().isEmpty()) {
             std::fprintf(stderr, "orvane-mobile: the UI reported problems:\n%s\n",
                 qPrintable(shell->errors().join(u'\n')));

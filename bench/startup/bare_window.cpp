@@ -11,7 +11,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     const bool selfTest = application.arguments().contains(QStringLiteral("--self-test"));
-    // Like the app's timing run: says "content" at its first frame, then exits.
+    // Like the app's timing runs: says "first frame" (--self-test) or "content"
+    // (--until-content) at its first frame, then exits.
     const bool untilContent = application.arguments().contains(QStringLiteral("--until-content"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -21,10 +22,8 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (selfTest || untilContent)
         QObject::connect(window, &QQuickWindow::frameSwapped, &application, [untilContent] {
-            if (untilContent) {
-                std::fputs("content\n", stdout);
-                std::fflush(stdout);
-            }
+            std::fputs(untilContent ? "content\n" : "first frame\n", stdout);
+            std::fflush(stdout);
             QCoreApplication::exit(0);
         });
     return application.exec();

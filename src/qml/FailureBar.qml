@@ -7,33 +7,64 @@ import Orvane
 Rectangle {
     id: bar
 
-    property alias text: message.text
+    property string text
     signal retry()
 
-    color: Theme.failureBar
-    implicitHeight: Math.max(Theme.barHeight, message.implicitHeight + 16)
+    // The message and the button, made once the bar is first shown: most screens open without
+    // a failure.
+    component Content: Item {
+        id: content
 
-    Label {
-        id: message
-        objectName: "failureLabel"
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.margin
-        anchors.right: retry.left
-        anchors.verticalCenter: parent.verticalCenter
-        color: Theme.failureBarText
-        wrapMode: Text.WordWrap
-        font.pixelSize: Theme.captionSize + 1
+        property string text
+        signal retry()
+
+        implicitHeight: message.implicitHeight
+
+        Label {
+            id: message
+            objectName: "failureLabel"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.margin
+            anchors.right: retry.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: content.text
+            color: Theme.failureBarText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.captionSize + 1
+        }
+        Button {
+            id: retry
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            objectName: "retryBtn"
+            text: qsTr("Retry")
+            flat: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: Theme.failureBarAction
+            onClicked: content.retry()
+        }
     }
-    Button {
-        id: retry
+
+    color: Theme.failureBar
+    implicitHeight: Math.max(Theme.barHeight, loader.implicitHeight + 16)
+
+    Loader {
+        id: loader
+        anchors.left: parent.left
         anchors.right: parent.right
-        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        objectName: "retryBtn"
-        text: qsTr("Retry")
-        flat: true
-        font.capitalization: Font.MixedCase
-        Material.foreground: Theme.failureBarAction
-        onClicked: bar.retry()
+        active: bar.visible || status === Loader.Ready
+        sourceComponent: Content {}
+    }
+    Binding {
+        target: loader.item
+        property: "text"
+        value: bar.text
+        when: loader.item !== null
+    }
+    Connections {
+        target: loader.item
+        function onRetry() { bar.retry(); }
     }
 }

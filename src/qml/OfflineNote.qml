@@ -6,23 +6,36 @@ import Orvane
 Rectangle {
     id: note
 
-    property alias text: label.text
+    property string text
+
+    // The line itself, made once the note is first shown: most of the time the rows are
+    // current.
+    component Line: Label {
+        objectName: "offlineLabel"
+        color: Theme.text
+        elide: Text.ElideRight
+        font.pixelSize: Theme.captionSize
+    }
 
     color: Theme.divider
-    implicitHeight: label.implicitHeight + 12
+    implicitHeight: loader.implicitHeight + 12
     Accessible.role: Accessible.StaticText
-    Accessible.name: label.text
+    Accessible.name: note.text
 
-    Label {
-        id: label
-        objectName: "offlineLabel"
+    Loader {
+        id: loader
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
-        color: Theme.text
-        elide: Text.ElideRight
-        font.pixelSize: Theme.captionSize
+        active: note.visible || status === Loader.Ready
+        sourceComponent: Line {}
+    }
+    Binding {
+        target: loader.item
+        property: "text"
+        value: note.text
+        when: loader.item !== null
     }
 }

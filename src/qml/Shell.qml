@@ -148,7 +148,9 @@ ApplicationWindow {
                 onClicked: window.navigator.currentTab = index
 
                 // With a large text size the label wraps between words, and a word longer than
-                // the tab is drawn a little smaller rather than cut.
+                // the tab is drawn a little smaller rather than cut. At the normal size every
+                // label fits, and the fitting, which lays the text out at size after size, is
+                // left out: it costs start-up time.
                 contentItem: Column {
                     spacing: 2
                     IconLabel {
@@ -164,7 +166,7 @@ ApplicationWindow {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
-                        fontSizeMode: Text.HorizontalFit
+                        fontSizeMode: Theme.textScale > 1 ? Text.HorizontalFit : Text.FixedSize
                         minimumPixelSize: Theme.tabLabelSize * 3 / 4
                     }
                 }

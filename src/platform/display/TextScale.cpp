@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontInfo>
+#include <QFont>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,17 @@ void TextScale::update()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
-    // Point sizes are measured in pixels at the screen's logical density.
-    const qreal factor = forPixelSize(QFontInfo(QGuiApplication::font()).pixelSize());
+    // Point sizes are measured in pixels at the screen's logical density, as the font
+    // database does; worked out here rather than asked of a loaded font, whose matching costs
+    // start-up time.
+    const QFont font = QGuiApplication::font();
+    int pixelSize = font.pixelSize();
+    if (pixelSize <= 0) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96;
+        pixelSize = int(std::lround(font.pointSizeF() * dpi / 72));
+    }
+    const qreal factor = forPixelSize(pixelSize);
     if (qFuzzyCompare(factor, m_factor))
         return;
     m_factor = factor;
