@@ -40,7 +40,7 @@ Main::Main(const AppConfig &config, QObject *parent)
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, m_pm, &SettingsStore::flush);
     if (!config.caCertificatesFile.isEmpty()) {
-        m_network->addCaCertificates(config.caCertificatesFile);
+        m_network->startAddingCaCertificates(config.caCertificatesFile);
         m_network->expectHost(config.apiOrigin);
         m_network->expectHost(config.feedUrl);
     }

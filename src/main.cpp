@@ -119,6 +119,18 @@ int main(int argc, char *argv[])
     app.initialize();
     if (options.startTab == u"news")
         app.navigator()->setCurrentTab(Main::NewsTab);
+    // The authorities of --ca-certificates are read on another thread; once the event loop
+    // runs (after the first call has waited for them), a file without any stops the start.
+    // Started without them, every call would fail later as untrusted, far from the cause.
+    if (const QString file = options.config.caCertificatesFile; !file.isEmpty()) {
+        QTimer::singleShot(0, &application, [&app, file] {
+            if (!app.network()->addedAuthorities().isEmpty())
+                return;
+            std::fprintf(
+                stderr, "orvane-mobile: %s\n", qPrintable(CommandLine::noCaCertificateError(file)));
+            QCoreApplication::exit(2);
+        });
+    }
 
     QObject::connect(shell.get(), &Shell::failed, &application, [&shell] {
         std::fprintf(stderr, "orvane-mobile: the UI failed to load:\n%s\n",

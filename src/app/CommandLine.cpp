@@ -11,10 +11,12 @@ QString CommandLine::checkCaCertificatesFile(const QString &file)
     const QFileInfo info(file);
     if (!info.isFile() || !info.isReadable())
         return QStringLiteral("cannot read the certificate file %1").arg(file);
-    // Started without them, every call would fail later as untrusted, far from the cause.
-    if (NetworkAccess::readCaCertificates(file).isEmpty())
-        return QStringLiteral("the certificate file %1 holds no PEM certificate").arg(file);
     return {};
+}
+
+QString CommandLine::noCaCertificateError(const QString &file)
+{
+    return QStringLiteral("the certificate file %1 holds no PEM certificate").arg(file);
 }
 
 CommandLine CommandLine::parse(const QStringList &arguments)

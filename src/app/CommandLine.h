@@ -18,7 +18,10 @@ struct CommandLine
     QString error; // non-empty: the options were refused, for this reason
 
     static CommandLine parse(const QStringList &arguments);
-    // Why the app cannot trust the authorities in this file (unreadable, or no certificate in
-    // it), or an empty text when it can.
+    // Why the app cannot read this certificate file, or an empty text when it can. Whether it
+    // holds a certificate is found out while the app starts: reading them loads the TLS
+    // library, which takes milliseconds (see noCaCertificateError()).
     static QString checkCaCertificatesFile(const QString &file);
+    // The refusal of a certificate file that holds no certificate.
+    static QString noCaCertificateError(const QString &file);
 };

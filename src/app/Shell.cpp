@@ -33,8 +33,10 @@ Shell::Shell(QObject *parent)
 
 Shell::~Shell()
 {
-    // The pages go before the screens they show.
+    // The pages go before the screens they show; a shell still compiling stops, before its
+    // engine goes.
     delete m_window;
+    delete m_component;
     delete m_engine;
 }
 

@@ -1,9 +1,11 @@
-// What the app makes of --ca-certificates and --api-origin: a file that holds no certificate,
-// or cannot be read, and an origin that is not secure are refused before anything starts,
-// with the reason on stderr and a non-zero exit.
+// What the app makes of --ca-certificates and --api-origin: a file that cannot be read and an
+// origin that is not secure are refused before anything starts, a file that holds no
+// certificate as soon as its reading (on another thread) is done, before any window shows;
+// each with the reason on stderr and a non-zero exit.
 
 #include "StandInService.h"
 #include "app/CommandLine.h"
+#include "platform/network/NetworkAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,11 +89,19 @@ void CommandLineTest::certificateFile()
     QFETCH(QString, file);
     QFETCH(QString, refusal);
 
+    // The command line refuses what cannot be read; what is read and holds no certificate is
+    // refused by the start (see refusedStart).
     const CommandLine options = CommandLine::parse(
         {"orvane-mobile", "--api-origin", "https://127.0.0.1:1", "--ca-certificates", file});
+    const bool certificatesFound = !NetworkAccess::readCaCertificates(file).isEmpty();
     if (refusal.isEmpty()) {
         QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
         QCOMPARE(options.config.caCertificatesFile, file);
+        QVERIFY(certificatesFound);
+    } else if (refusal == noCertificate) {
+        QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
+        QVERIFY(!certificatesFound);
+        QVERIFY(CommandLine::noCaCertificateError(file).contains(refusal));
     } else {
         QVERIFY2(options.error.contains(refusal), qPrintable(options.error));
     }
@@ -105,6 +115,9 @@ void CommandLineTest::refusedStart_data()
     const QString empty = write("empty.pem", {});
     QTest::newRow("empty certificate file") << QStringList {"--ca-certificates",
         empty} << QString("the certificate file %1 holds no PEM certificate").arg(empty);
+    const QString key = QDir(m_service.stateDirectory()).filePath("server.key");
+    QTest::newRow("a private key") << QStringList {"--ca-certificates",
+        key} << QString("the certificate file %1 holds no PEM certificate").arg(key);
     const QString missing = m_scratch.filePath("missing.pem");
     QTest::newRow("missing certificate file") << QStringList {"--ca-certificates",
         missing} << QString("cannot read the certificate file %1").arg(missing);

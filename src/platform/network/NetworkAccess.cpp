@@ -54,11 +54,36 @@ bool NetworkAccess::addCaCertificates(const QString &pemFile)
     return true;
 }
 
+void NetworkAccess::startAddingCaCertificates(const QString &pemFile)
+{
+    m_authoritiesBeingRead
+        = std::async(std::launch::async, [pemFile] { return readCaCertificates(pemFile); }).share();
+}
+
+QList<QSslCertificate> NetworkAccess::addedAuthorities() const
+{
+    if (m_authoritiesBeingRead.valid()) {
+        const QList<QSslCertificate> read = m_authoritiesBeingRead.get();
+        m_authoritiesBeingRead = {};
+        m_addedAuthorities += read;
+        if (m_tls)
+            m_tls->addCaCertificates(read);
+        m_loopbackTls.reset();
+    }
+    return m_addedAuthorities;
+}
+
+bool NetworkAccess::hasAddedAuthorities() const
+{
+    return !addedAuthorities().isEmpty();
+}
+
 void NetworkAccess::expectHost(const QUrl &url)
 {
     // Naming authorities of our own turns off Qt's lookup of the system's, so a host that
     // only a public authority vouches for needs them read and listed too.
-    if (m_addedAuthorities.isEmpty() || m_tls || m_systemAuthorities.valid())
+    const bool added = !m_addedAuthorities.isEmpty() || m_authoritiesBeingRead.valid();
+    if (!added || m_tls || m_systemAuthorities.valid())
         return;
     if (url.scheme() != u"https" || isLoopback(url))
         return;
@@ -69,7 +94,7 @@ void NetworkAccess::expectHost(const QUrl &url)
 
 const QSslConfiguration *NetworkAccess::addedTrust() const
 {
-    if (m_addedAuthorities.isEmpty())
+    if (!hasAddedAuthorities())
         return nullptr;
     if (!m_tls) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -94,7 +119,7 @@ QNetworkRequest NetworkAccess::request(const QUrl &url) const
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
     // Plain http needs no trust settings, and a redirect never leaves the scheme.
-    if (m_addedAuthorities.isEmpty() || url.scheme() != u"https")
+    if (url.scheme() != u"https" || !hasAddedAuthorities())
         return request;
     if (isLoopback(url)) {
         // No public authority vouches for a loopback address, so only the added ones can: the

@@ -35,6 +35,12 @@ public:
     // Also trusts the certificate authorities in this PEM file, on top of the system's; false
     // when it holds none.
     bool addCaCertificates(const QString &pemFile);
+    // The same, read from now on on a thread of its own: reading loads the TLS library, which
+    // takes milliseconds that the start-up should not wait for. The first request that needs
+    // them, or addedAuthorities(), waits for the end of the reading.
+    void startAddingCaCertificates(const QString &pemFile);
+    // The authorities trusted on top of the system's.
+    QList<QSslCertificate> addedAuthorities() const;
     // The app is going to reach this address. When it takes the system's authorities besides
     // the added ones (https to a host that is not a loopback one), they are read from now on,
     // on a thread of their own, so that the first request does not wait for them. Hosts that
@@ -58,6 +64,8 @@ public:
     QNetworkAccessManager *manager() const { return m_manager; }
 
 private:
+    // Whether authorities were added or are being read; the first takes in those read.
+    bool hasAddedAuthorities() const;
     QNetworkRequest request(const QUrl &url) const;
     // The configuration with the added authorities, once the system's have been read.
     const QSslConfiguration *addedTrust() const;
@@ -67,7 +75,9 @@ private:
     // configuration loads the TLS library, which the first frame should not wait for. The
     // system's authorities take a tenth of a second to read, so for an expected host they are
     // read on a thread of their own and joined by the first request that needs them.
-    QList<QSslCertificate> m_addedAuthorities;
+    mutable QList<QSslCertificate> m_addedAuthorities;
+    // Authorities still being read, added to the list by the first use.
+    mutable std::shared_future<QList<QSslCertificate>> m_authoritiesBeingRead;
     mutable std::shared_future<QList<QSslCertificate>> m_systemAuthorities;
     mutable std::optional<QSslConfiguration> m_tls;
     // For loopback hosts: the added authorities alone.
