@@ -132,7 +132,8 @@ int main(int argc, char *argv[])
     report("bare window (process start to its first frame)", bareFrame);
     report("exit (the first frame with rows to the process's end)", toExit);
     const double ratio = median(ratios);
-    std::printf("time to content against the bare window: ratio median %.2f (min %.2f, max %.2f)\n",
+    std::printf("time to content against the bare window: ratio median %.2f (min %.2f, max %.2f; "
+                "goal <= 1.3)\n",
         ratio, ratios.front(), ratios.back());
     return reportOffline(app, bare, runs, config.path(), cache.path());
 }
