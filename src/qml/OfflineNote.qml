@@ -22,7 +22,7 @@ Rectangle {
         anchors.rightMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.text
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
         font.pixelSize: Theme.captionSize
     }
 }
