@@ -1,61 +1,28 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Orvane
 
-// A call got no answer: what went wrong, in words, and a way to try again.
-Rectangle {
+// A call got no answer: what went wrong, in words, and a way to try again. The bar itself is
+// made once it is first shown: most screens open without a failure.
+Item {
     id: bar
 
     property string text
     signal retry()
 
-    // The message and the button, made once the bar is first shown: most screens open without
-    // a failure.
-    component Content: Item {
-        id: content
-
-        property string text
-        signal retry()
-
-        implicitHeight: message.implicitHeight
-
-        Label {
-            id: message
-            objectName: "failureLabel"
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.margin
-            anchors.right: retry.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: content.text
-            color: Theme.failureBarText
-            wrapMode: Text.WordWrap
-            font.pixelSize: Theme.captionSize + 1
-        }
-        Button {
-            id: retry
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            objectName: "retryBtn"
-            text: qsTr("Retry")
-            flat: true
-            font.capitalization: Font.MixedCase
-            Material.foreground: Theme.failureBarAction
-            onClicked: content.retry()
-        }
-    }
-
-    color: Theme.failureBar
-    implicitHeight: Math.max(Theme.barHeight, loader.implicitHeight + 16)
+    implicitHeight: loader.implicitHeight
 
     Loader {
         id: loader
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
         active: bar.visible || status === Loader.Ready
-        sourceComponent: Content {}
+        sourceComponent: MessageBar {
+            messageObjectName: "failureLabel"
+            messageColor: Theme.failureBarText
+            actionText: qsTr("Retry")
+            actionObjectName: "retryBtn"
+            actionColor: Theme.failureBarAction
+        }
     }
     Binding {
         target: loader.item
@@ -65,6 +32,6 @@ Rectangle {
     }
     Connections {
         target: loader.item
-        function onRetry() { bar.retry(); }
+        function onActionClicked() { bar.retry(); }
     }
 }

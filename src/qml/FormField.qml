@@ -5,7 +5,7 @@ import Orvane
 // A single-line text field with its label above it at all times, its hint inside while it is
 // empty, and under its line a message about what was typed. Disabled, its label, hint, text
 // and line fade as Material's disabled controls do.
-TextField {
+TextEntry {
     id: field
 
     // Says what the field is for, above it and to a screen reader.
@@ -17,14 +17,14 @@ TextField {
     readonly property bool hasMessage: message !== ""
 
     topPadding: caption.height + 8
-    bottomPadding: 16 + (hasMessage ? messageLabel.height + 4 : 0)
+    bottomPadding: 16 + (hasMessage ? messageLabel.implicitHeight + 4 : 0)
     leftPadding: 0
     rightPadding: 0
     color: enabled ? Theme.text : Theme.disabledText
     placeholderTextColor: enabled ? Theme.placeholderText : Theme.disabledText
     font.pixelSize: Theme.rowTextSize
     Accessible.name: label
-    Accessible.description: message
+    Accessible.description: hasMessage ? message : hint
 
     background: Rectangle {
         y: field.height - field.bottomPadding + 8 - height
@@ -38,7 +38,9 @@ TextField {
     Label {
         id: caption
         objectName: field.objectName + "Label"
+        width: field.width
         text: field.label
+        wrapMode: Text.WordWrap
         color: !field.enabled ? Theme.disabledText
              : field.hasMessage ? Theme.error : Theme.secondaryText
         font.pixelSize: Theme.captionSize
@@ -51,7 +53,6 @@ TextField {
         width: field.width
         text: field.message
         visible: field.hasMessage
-        height: visible ? implicitHeight : 0
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.error

@@ -11,6 +11,7 @@ Label {
     color: Theme.link
     font.pixelSize: Theme.bodySize
     font.underline: true
+    wrapMode: Text.WordWrap
     padding: 8
     leftPadding: 0
 

@@ -13,7 +13,7 @@ Rectangle {
     component Line: Label {
         objectName: "offlineLabel"
         color: Theme.text
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
         font.pixelSize: Theme.captionSize
     }
 

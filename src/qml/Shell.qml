@@ -38,8 +38,8 @@ ApplicationWindow {
         readonly property StackEntry entry: window.navigator.currentEntry
         Material.background: Theme.primary
         Material.foreground: Theme.textOnPrimary
-        // Grows when a large text size needs two lines for the title.
-        implicitHeight: Math.max(Theme.barHeight, screenTitle.implicitHeight + 2 * Theme.lineSpacing)
+        // Grows when a long title or a large text size needs more lines for the title.
+        implicitHeight: Math.max(Theme.barHeight, screenTitle.height + 2 * Theme.lineSpacing)
 
         // Plain anchors rather than layouts: the layouts module costs start-up time.
         BarButtons {
@@ -64,14 +64,27 @@ ApplicationWindow {
             anchors.verticalCenter: parent.verticalCenter
             text: titleBar.entry ? titleBar.entry.title : ""
             textFormat: Text.PlainText
+            // A long title (a research's keyword) wraps onto up to three lines; one longer
+            // still is drawn smaller to fit there, down to three quarters of its size, and
+            // only past that cut.
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            height: Math.min(implicitHeight, 3 * titleLine.height + 1)
+            // Fitting lays the text out at size after size: only for a title that may need
+            // it, one longer than two lines of the room, or any with a large text size.
+            fontSizeMode: Theme.textScale > 1 || titleLine.advanceWidth(text) > 2 * (rightEdge - leftEdge)
+                ? Text.VerticalFit : Text.FixedSize
+            minimumPixelSize: Theme.titleSize * 3 / 4
             elide: Label.ElideRight
             font.pixelSize: Theme.titleSize
             font.weight: Font.Medium
             color: Theme.textOnPrimary
             horizontalAlignment: Qt.AlignHCenter
             Accessible.role: Accessible.Heading
+
+            FontMetrics {
+                id: titleLine
+                font: screenTitle.font
+            }
         }
         BarButtons {
             id: actionArea
@@ -167,7 +180,7 @@ ApplicationWindow {
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         fontSizeMode: Theme.textScale > 1 ? Text.HorizontalFit : Text.FixedSize
-                        minimumPixelSize: Theme.tabLabelSize * 3 / 4
+                        minimumPixelSize: Theme.tabLabelMinimumSize
                     }
                 }
             }

@@ -84,6 +84,11 @@ QtObject {
     function scaled(size: int): int {
         return Math.round(size * textScale)
     }
+    // As many lines as hold the text of `lines` lines at the normal text size: a text cut after
+    // a number of lines shows as much of itself at every text size.
+    function linesFor(lines: int): int {
+        return Math.ceil(lines * textScale)
+    }
 
     // What Material's own controls draw their texts with.
     readonly property int controlTextSize: scaled(14)
@@ -97,6 +102,9 @@ QtObject {
     readonly property int rowTextSize: scaled(16)
     readonly property int captionSize: scaled(13)
     readonly property int tabLabelSize: scaled(12)
+    // A word too long for its tab is drawn smaller: down to three quarters of its size, and
+    // with a large text size down to its normal size, where every label fits.
+    readonly property int tabLabelMinimumSize: Math.min(tabLabelSize * 3 / 4, 12)
     readonly property int glyphSize: scaled(24)
     readonly property int margin: 16
     readonly property int spacing: 12

@@ -25,6 +25,40 @@ Popup {
     }
     exit: null
 
+    // What a row of the list shows: the name, and a check mark on the current choice. As tall
+    // as the name, which wraps where it is too long for one line.
+    component RowContent: Item {
+        id: content
+
+        required property string name
+        required property bool marked
+
+        implicitHeight: rowName.implicitHeight
+
+        Label {
+            id: rowName
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.iconSize
+            anchors.verticalCenter: parent.verticalCenter
+            text: content.name
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: content.marked ? Theme.primary : Theme.text
+            font.pixelSize: Theme.rowTextSize
+            font.weight: content.marked ? Font.Medium : Font.Normal
+        }
+        Label {
+            objectName: "currentChoiceMark"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: content.marked
+            text: "\u2713"
+            color: Theme.primary
+            font.pixelSize: Theme.rowTextSize
+        }
+    }
+
     background: Rectangle {
         objectName: "listPopUpVeil"
         color: Theme.veil
@@ -73,20 +107,23 @@ Popup {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                height: Theme.barHeight
+                // A long title wraps, and the title's bar grows.
+                height: Math.max(Theme.barHeight, implicitHeight)
                 leftPadding: Theme.margin
                 rightPadding: Theme.margin
+                topPadding: Theme.lineSpacing
+                bottomPadding: Theme.lineSpacing
                 verticalAlignment: Text.AlignVCenter
                 text: picker.popUp.titleLabel.text
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 color: Theme.text
                 font.pixelSize: Theme.titleSize
                 font.weight: Font.Medium
                 Accessible.role: Accessible.Heading
             }
             // Narrows the rows as the user types; for lists longer than the rows in view.
-            TextField {
+            TextEntry {
                 id: search
                 objectName: "filterInput"
                 anchors.left: parent.left
@@ -97,7 +134,7 @@ Popup {
                 visible: picker.popUp.filterInput.visible
                 height: visible ? implicitHeight : 0
                 text: picker.popUp.filterInput.text
-                placeholderText: qsTr("Search")
+                hint: qsTr("Search")
                 rightPadding: clearSearch.visible ? clearSearch.width : padding
                 inputMethodHints: Qt.ImhNoAutoUppercase
                 font.pixelSize: Theme.bodySize
@@ -154,7 +191,9 @@ Popup {
                     objectName: "listPopUpRow_" + index
                     text: label
                     width: rows.width
-                    height: Theme.pickerRowHeight
+                    // A long name wraps, and the row grows.
+                    height: Math.max(Theme.pickerRowHeight,
+                                     implicitContentHeight + topPadding + bottomPadding)
                     leftPadding: Theme.margin
                     // Clear of the scroll bar.
                     rightPadding: Theme.margin + 8
@@ -166,28 +205,9 @@ Popup {
                         row: row
                     }
 
-                    contentItem: Item {
-                        Label {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.rightMargin: Theme.iconSize
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: row.label
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: row.marked ? Theme.primary : Theme.text
-                            font.pixelSize: Theme.rowTextSize
-                            font.weight: row.marked ? Font.Medium : Font.Normal
-                        }
-                        Label {
-                            objectName: "currentChoiceMark"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: row.marked
-                            text: "\u2713"
-                            color: Theme.primary
-                            font.pixelSize: Theme.rowTextSize
-                        }
+                    contentItem: RowContent {
+                        name: row.label
+                        marked: row.marked
                     }
                 }
             }
@@ -238,7 +258,8 @@ Popup {
     // Rows that fit between the title and the close label: a list longer than that gets the
     // search field.
     readonly property int rowsInView: Math.floor(
-        (height - 2 * Theme.popUpMargin - 2 * Theme.barHeight - 2) / Theme.pickerRowHeight)
+        (height - 2 * Theme.popUpMargin - title.height - closeLabel.height - 2)
+        / Theme.pickerRowHeight)
 
     function searchEdited() {
         popUp.filterInput.text = search.text;

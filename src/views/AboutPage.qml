@@ -8,38 +8,50 @@ ScreenPage {
 
     required property About screen
 
-    ColumnLayout {
+    // Scrolls when a large text size makes the text taller than the screen.
+    Flickable {
         anchors.fill: parent
-        anchors.margins: Theme.margin
-        spacing: 12
+        contentHeight: column.implicitHeight + 2 * Theme.margin
+        clip: true
 
-        Label {
-            //: The product's name, kept as it is in every language.
-            text: qsTr("Orvane")
-            font.pixelSize: Theme.productNameSize
-            color: Theme.primary
+        ColumnLayout {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: 12
+
+            Label {
+                //: The product's name, kept as it is in every language.
+                text: qsTr("Orvane")
+                font.pixelSize: Theme.productNameSize
+                color: Theme.primary
+            }
+            Label {
+                text: qsTr("Keyword research in your pocket. Orvane finds the phrases people search "
+                           + "for, how often they search each month, what a click costs and how "
+                           + "crowded the niche is. Start a research from a seed phrase or a web "
+                           + "site, follow it while it runs and read the results wherever you are.")
+                wrapMode: Text.WordWrap
+                color: Theme.text
+                font.pixelSize: Theme.bodySize
+                lineHeight: 1.2
+                Layout.fillWidth: true
+            }
+            Label {
+                text: qsTr("Made by Brask.")
+                wrapMode: Text.WordWrap
+                color: Theme.secondaryText
+                font.pixelSize: Theme.bodySize
+                Layout.fillWidth: true
+            }
+            // Only as wide as its text, which wraps where it is wider than the page.
+            LinkLabel {
+                objectName: "aboutLinkLabel"
+                text: page.screen.aboutLinkLabel.text
+                Layout.maximumWidth: column.width
+                onTapped: page.screen.aboutLinkLabel_clickHandler()
+            }
         }
-        Label {
-            text: qsTr("Keyword research in your pocket. Orvane finds the phrases people search "
-                       + "for, how often they search each month, what a click costs and how "
-                       + "crowded the niche is. Start a research from a seed phrase or a web "
-                       + "site, follow it while it runs and read the results wherever you are.")
-            wrapMode: Text.WordWrap
-            color: Theme.text
-            font.pixelSize: Theme.bodySize
-            lineHeight: 1.2
-            Layout.fillWidth: true
-        }
-        Label {
-            text: qsTr("Made by Brask.")
-            color: Theme.secondaryText
-            font.pixelSize: Theme.bodySize
-        }
-        LinkLabel {
-            objectName: "aboutLinkLabel"
-            text: page.screen.aboutLinkLabel.text
-            onTapped: page.screen.aboutLinkLabel_clickHandler()
-        }
-        Item { Layout.fillHeight: true }
     }
 }

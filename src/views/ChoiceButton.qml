@@ -11,15 +11,31 @@ ItemDelegate {
     required property string choiceName
 
     text: choiceName
-    height: Theme.choiceHeight
+    // A long name (a country's) wraps, and the button grows.
+    height: Math.max(Theme.choiceHeight, implicitContentHeight + 2 * Theme.rowVerticalPadding)
     leftPadding: 0
     rightPadding: 0
     Accessible.name: caption + ": " + choiceName
     Accessible.role: Accessible.ComboBox
 
     // A label of its own: a button's text would take "&" in a name for a shortcut mark.
-    contentItem: Item {
+    contentItem: ChoiceContent {
+        caption: choice.caption
+        choiceName: choice.choiceName
+    }
+
+    // The caption over the name of the choice, and the arrow. As tall as the two texts: the
+    // name wraps where it is too long for one line.
+    component ChoiceContent: Item {
+        id: content
+
+        required property string caption
+        required property string choiceName
+
+        implicitHeight: texts.implicitHeight
+
         Column {
+            id: texts
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.rightMargin: Theme.iconSize
@@ -27,17 +43,17 @@ ItemDelegate {
             spacing: 4
 
             Label {
-                text: choice.caption
+                width: parent.width
+                text: content.caption
+                wrapMode: Text.WordWrap
                 color: Theme.secondaryText
                 font.pixelSize: Theme.captionSize
             }
             Label {
                 width: parent.width
-                text: choice.choiceName
+                text: content.choiceName
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
                 color: Theme.text
                 font.pixelSize: Theme.rowTextSize
             }

@@ -32,7 +32,7 @@ ScreenPage {
             anchors.verticalCenter: parent.verticalCenter
             width: legendRow.width - Theme.iconSize - Theme.margin
             text: legendRow.text
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             color: Theme.text
             font.pixelSize: Theme.bodySize
         }
@@ -52,8 +52,10 @@ ScreenPage {
 
             Label {
                 text: qsTr("Getting started")
+                wrapMode: Text.WordWrap
                 font.pixelSize: Theme.pageHeadingSize
                 color: Theme.primary
+                Layout.fillWidth: true
             }
             Label {
                 text: qsTr("Sign in with the user name and password of your Orvane account on the "
@@ -95,17 +97,22 @@ ScreenPage {
             }
             Label {
                 text: qsTr("No account yet?")
+                wrapMode: Text.WordWrap
                 color: Theme.secondaryText
                 font.pixelSize: Theme.bodySize
+                Layout.fillWidth: true
             }
+            // A link is only as wide as its text, which wraps where it is wider than the page.
             LinkLabel {
                 objectName: "signupLinkLabel"
                 text: page.screen.signupLinkLabel.text
+                Layout.maximumWidth: column.width
                 onTapped: page.screen.signupLinkLabel_clickHandler()
             }
             LinkLabel {
                 objectName: "appLinkLabel"
                 text: page.screen.appLinkLabel.text
+                Layout.maximumWidth: column.width
                 onTapped: page.screen.appLinkLabel_clickHandler()
             }
         }

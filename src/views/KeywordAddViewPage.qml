@@ -30,7 +30,7 @@ ScreenPage {
                 objectName: "phraseInput"
                 width: parent.width
                 label: qsTr("Seed phrase")
-                placeholderText: qsTr("e.g. garden furniture")
+                hint: qsTr("e.g. garden furniture")
                 message: page.screen.refusedInput === page.screen.phraseInput
                          && page.screen.errorLabel.visible ? page.screen.errorLabel.text : ""
                 messageObjectName: "errorLabel"
@@ -51,7 +51,7 @@ ScreenPage {
                 objectName: "websiteInput"
                 width: parent.width
                 label: qsTr("Web site")
-                placeholderText: qsTr("e.g. www.example.com")
+                hint: qsTr("e.g. www.example.com")
                 message: page.screen.refusedInput === page.screen.websiteInput
                          && page.screen.errorLabel.visible ? page.screen.errorLabel.text : ""
                 messageObjectName: "errorLabel"

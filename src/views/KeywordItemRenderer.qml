@@ -14,7 +14,8 @@ ItemDelegate {
     signal tapped()
 
     objectName: "keywordRow_" + index
-    height: Theme.rowHeight
+    // A keyword too long for one line wraps, and the row grows.
+    height: Math.max(Theme.rowHeight, implicitContentHeight + 2 * Theme.rowVerticalPadding)
     highlighted: selected
     leftPadding: Theme.margin
     Accessible.name: spokenName
@@ -42,7 +43,7 @@ ItemDelegate {
             width: parent.width - Theme.iconSize - Theme.margin
             text: row.label
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             color: Theme.text
             font.pixelSize: Theme.rowTextSize
         }

@@ -101,7 +101,8 @@ ScreenPage {
         anchors.bottomMargin: Theme.margin
         width: Math.min(copied.implicitWidth + 2 * Theme.margin, parent.width - 2 * Theme.margin)
         height: copied.implicitHeight + Theme.spacing
-        radius: height / 2
+        // A pill, also when a large text size makes it two lines tall.
+        radius: Math.min(height / 2, Theme.bodySize)
         color: Theme.failureBar
         visible: page.screen.copiedNotice.visible
         Accessible.role: Accessible.AlertMessage
@@ -113,7 +114,7 @@ ScreenPage {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             text: page.screen.copiedNotice.text
             color: Theme.textOnPrimary
             font.pixelSize: Theme.bodySize

@@ -7,6 +7,8 @@ import Orvane
 // One row of the news list: the title, the date and author, a short excerpt and, for an item
 // without a web page, a note that a tap opens nothing. All of it is plain text that the screen
 // worked out; the control's own text stays empty so that a title never becomes a shortcut.
+// The title and the excerpt end after as much text as two lines hold at the normal text size;
+// the other texts wrap and are never cut.
 ItemDelegate {
     id: row
 
@@ -38,7 +40,7 @@ ItemDelegate {
             text: row.label
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: Theme.linesFor(2)
             elide: Text.ElideRight
             color: Theme.text
             font.pixelSize: Theme.rowTextSize
@@ -51,18 +53,18 @@ ItemDelegate {
             textFormat: Text.PlainText
             // A title written right to left puts the whole row on the right.
             horizontalAlignment: row.rightToLeft ? Text.AlignRight : Text.AlignLeft
-            maximumLineCount: 1
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             color: Theme.secondaryText
             font.pixelSize: Theme.captionSize
         }
         Label {
+            objectName: "newsRowExcerpt_" + row.index
             width: parent.width
             visible: row.excerpt !== ""
             text: row.excerpt
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: Theme.linesFor(2)
             elide: Text.ElideRight
             color: Theme.secondaryText
             font.pixelSize: Theme.captionSize + 1
@@ -74,7 +76,7 @@ ItemDelegate {
             text: row.pageNote
             textFormat: Text.PlainText
             horizontalAlignment: row.rightToLeft ? Text.AlignRight : Text.AlignLeft
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             color: Theme.secondaryText
             font.pixelSize: Theme.captionSize
         }

@@ -4,7 +4,7 @@ import Orvane
 // One row of a research's results: its icon, keyword and message line, and its rating image,
 // all worked out by the screen. Rows take no taps, only a press and hold (pressedAndHeld); a
 // long list is flicked through quickly, so the row is plain items that only bind. A long
-// keyword takes a second line before it is cut, and then the row grows.
+// keyword, or a message line too long for the row, wraps, and then the row grows.
 Item {
     id: row
 
@@ -49,8 +49,6 @@ Item {
         text: row.label
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
         color: Theme.text
         font.pixelSize: Theme.rowTextSize
     }
@@ -66,7 +64,7 @@ Item {
         anchors.topMargin: 4
         text: row.message
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
         font: Theme.resultListMessage
         color: Theme.resultListMessageColor
     }

@@ -9,15 +9,16 @@ Item {
 
     required property KeywordView screen
 
-    implicitHeight: Theme.barHeight
+    implicitHeight: Math.max(Theme.barHeight, filter.implicitHeight)
 
-    TextField {
+    TextEntry {
+        id: filter
         objectName: "filterInput"
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
         anchors.right: closeFilter.left
         anchors.verticalCenter: parent.verticalCenter
-        placeholderText: qsTr("Keywords that contain")
+        hint: qsTr("Keywords that contain")
         text: bar.screen.filterInput.text
         inputMethodHints: Qt.ImhNoPredictiveText + Qt.ImhNoAutoUppercase
         Accessible.name: qsTr("Find keywords")

@@ -41,7 +41,9 @@ Rectangle {
                 spacing: Theme.spacing
 
                 Label {
+                    width: parent.width
                     text: legend.screen.legendPanel.text
+                    wrapMode: Text.WordWrap
                     color: Theme.text
                     font.pixelSize: Theme.headlineSize
                     Accessible.role: Accessible.Heading
@@ -60,6 +62,9 @@ Rectangle {
 
                         Image {
                             id: picture
+                            // At the start of the entry: on the right under a right-to-left
+                            // language, as the rows have it.
+                            anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             width: entry.iconName !== "" ? Theme.iconSize : Theme.ratingImageWidth
                             height: entry.iconName !== "" ? Theme.iconSize : Theme.ratingImageHeight
@@ -76,7 +81,7 @@ Rectangle {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             text: entry.modelData.text
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             color: Theme.text
                             font.pixelSize: Theme.bodySize
                         }

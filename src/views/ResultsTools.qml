@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Orvane
 
 // Above the results: how many rows are shown of how many, the order they are in, and the
@@ -19,15 +20,36 @@ Item {
         menu.open();
     }
 
-    implicitHeight: Theme.barHeight
+    // The count, the order and the two icons stand on one line while they fit there. With a
+    // large text size the order keeps its place beside the icons and the count goes to a line
+    // of its own below them; the order's name wraps rather than being cut.
+    readonly property bool oneLine: Theme.margin + count.implicitWidth + Theme.spacing
+        + sort.implicitWidth + share.width + legend.width <= width
 
-    // The count is never cut; the order's name gives way when space is short.
+    implicitHeight: oneLine ? Theme.barHeight : firstLine.height + countLine.height
+
+    // Where the icons and the order stand, and where the count does.
+    Item {
+        id: firstLine
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: Math.max(Theme.barHeight, sort.implicitHeight)
+    }
+    Item {
+        id: countLine
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: tools.oneLine ? 0 : firstLine.height
+        height: tools.oneLine ? Theme.barHeight : count.implicitHeight + Theme.spacing
+    }
+
     Label {
         id: count
         objectName: "countLabel"
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: countLine.verticalCenter
         text: tools.screen.countLabel.text
         color: Theme.secondaryText
         font.pixelSize: Theme.captionSize + 1
@@ -36,13 +58,33 @@ Item {
         id: sort
         objectName: "sortBtn"
         anchors.right: share.left
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, share.x - count.x - count.width - Theme.spacing)
+        anchors.verticalCenter: firstLine.verticalCenter
+        // The name's width on one line, measured apart from the label that wraps it.
+        implicitWidth: sortName.advanceWidth + leftPadding + rightPadding
+        // Beside the count as wide as the name. On a line of its own up to the margin, where a
+        // name too long for the line wraps; a pixel more, so that one that fits never does.
+        width: tools.oneLine ? implicitWidth
+            : Math.min(implicitWidth + 1, tools.width - share.width - legend.width - Theme.margin)
         text: tools.screen.sortBtn.text
         font.capitalization: Font.MixedCase
         font.pixelSize: Theme.captionSize + 1
         Accessible.name: qsTr("Sort: %1").arg(text)
         onClicked: tools.openMenu(sortMenu)
+
+        TextMetrics {
+            id: sortName
+            font: sort.font
+            text: sort.text
+        }
+
+        contentItem: Label {
+            text: sort.text
+            font: sort.font
+            color: sort.Material.foreground
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: tools.oneLine ? Text.NoWrap : Text.Wrap
+        }
 
         PartLoader {
             id: sortMenu
@@ -56,7 +98,7 @@ Item {
         readonly property string iconName: "share"
         objectName: "shareBtn"
         anchors.right: legend.left
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: firstLine.verticalCenter
         icon.source: Density.icons[share.iconName]
         icon.color: Theme.secondaryText
         icon.width: Theme.iconSize
@@ -77,7 +119,7 @@ Item {
         readonly property string iconName: "legend"
         objectName: "legendBtn"
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: firstLine.verticalCenter
         icon.source: Density.icons[legend.iconName]
         icon.color: Theme.secondaryText
         icon.width: Theme.iconSize

@@ -9,93 +9,101 @@ ScreenPage {
 
     required property SettingsView screen
 
-    ColumnLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        spacing: 0
+    // Scrolls when a large text size makes the rows taller than the screen.
+    Flickable {
+        anchors.fill: parent
+        contentHeight: rows.implicitHeight
+        clip: true
 
-        SectionHeader { text: qsTr("Account") }
-        Button {
-            objectName: "loginBtn"
-            text: page.screen.loginBtnLabel
-            font.capitalization: Font.MixedCase
-            highlighted: true
-            Material.accent: Theme.primary
-            enabled: page.screen.loginBtn.enabled
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.margin
-            Layout.rightMargin: Theme.margin
-            onClicked: page.screen.loginBtn_clickHandler()
-        }
-        SectionHeader { text: qsTr("Theme") }
-        RadioDelegate {
-            objectName: "themeLightBtn"
-            text: page.screen.themeLightBtn.text
-            checked: page.screen.colourScheme.choice === ColourScheme.Light
-            Layout.fillWidth: true
-            onClicked: page.screen.themeLightBtn_clickHandler()
-        }
-        RadioDelegate {
-            objectName: "themeDarkBtn"
-            text: page.screen.themeDarkBtn.text
-            checked: page.screen.colourScheme.choice === ColourScheme.Dark
-            Layout.fillWidth: true
-            onClicked: page.screen.themeDarkBtn_clickHandler()
-        }
-        RadioDelegate {
-            objectName: "themeSystemBtn"
-            text: page.screen.themeSystemBtn.text
-            checked: page.screen.colourScheme.choice === ColourScheme.System
-            Layout.fillWidth: true
-            onClicked: page.screen.themeSystemBtn_clickHandler()
-        }
-        Divider {}
-        SectionHeader { text: qsTr("Information") }
-        ItemDelegate {
-            objectName: "aboutBtn"
-            text: page.screen.aboutBtn.text
-            Layout.fillWidth: true
-            onClicked: page.screen.aboutBtn_clickHandler()
-        }
-        Divider {}
-        ItemDelegate {
-            objectName: "helpBtn"
-            text: page.screen.helpBtn.text
-            Layout.fillWidth: true
-            onClicked: page.screen.helpBtn_clickHandler()
-        }
-        Divider {}
-        SectionHeader { text: qsTr("Offline") }
-        Item {
-            Layout.fillWidth: true
-            implicitHeight: Theme.rowHeight
+        ColumnLayout {
+            id: rows
+            width: parent.width
+            spacing: 0
 
-            Label {
-                objectName: "keptDataLabel"
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.margin
-                anchors.right: clearKept.left
-                anchors.verticalCenter: parent.verticalCenter
-                text: page.screen.keptDataLabel.text
-                wrapMode: Text.WordWrap
-                color: Theme.text
-                font.pixelSize: Theme.bodySize
-            }
+            SectionHeader { text: qsTr("Account") }
             Button {
-                id: clearKept
-                objectName: "clearKeptBtn"
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.margin
-                anchors.verticalCenter: parent.verticalCenter
-                text: page.screen.clearKeptBtn.text
-                enabled: page.screen.clearKeptBtn.enabled
-                flat: true
+                objectName: "loginBtn"
+                text: page.screen.loginBtnLabel
                 font.capitalization: Font.MixedCase
-                Accessible.name: qsTr("Clear what is kept for offline use")
-                onClicked: page.screen.clearKeptBtn_clickHandler()
+                highlighted: true
+                Material.accent: Theme.primary
+                enabled: page.screen.loginBtn.enabled
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                onClicked: page.screen.loginBtn_clickHandler()
             }
+            SectionHeader { text: qsTr("Theme") }
+            RadioDelegate {
+                objectName: "themeLightBtn"
+                text: page.screen.themeLightBtn.text
+                checked: page.screen.colourScheme.choice === ColourScheme.Light
+                Layout.fillWidth: true
+                onClicked: page.screen.themeLightBtn_clickHandler()
+            }
+            RadioDelegate {
+                objectName: "themeDarkBtn"
+                text: page.screen.themeDarkBtn.text
+                checked: page.screen.colourScheme.choice === ColourScheme.Dark
+                Layout.fillWidth: true
+                onClicked: page.screen.themeDarkBtn_clickHandler()
+            }
+            RadioDelegate {
+                objectName: "themeSystemBtn"
+                text: page.screen.themeSystemBtn.text
+                checked: page.screen.colourScheme.choice === ColourScheme.System
+                Layout.fillWidth: true
+                onClicked: page.screen.themeSystemBtn_clickHandler()
+            }
+            Divider {}
+            SectionHeader { text: qsTr("Information") }
+            ItemDelegate {
+                objectName: "aboutBtn"
+                text: page.screen.aboutBtn.text
+                Layout.fillWidth: true
+                onClicked: page.screen.aboutBtn_clickHandler()
+            }
+            Divider {}
+            ItemDelegate {
+                objectName: "helpBtn"
+                text: page.screen.helpBtn.text
+                Layout.fillWidth: true
+                onClicked: page.screen.helpBtn_clickHandler()
+            }
+            Divider {}
+            SectionHeader { text: qsTr("Offline") }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(Theme.rowHeight, keptData.implicitHeight
+                                         + 2 * Theme.lineSpacing, clearKept.implicitHeight)
+
+                Label {
+                    id: keptData
+                    objectName: "keptDataLabel"
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.margin
+                    anchors.right: clearKept.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.screen.keptDataLabel.text
+                    wrapMode: Text.WordWrap
+                    color: Theme.text
+                    font.pixelSize: Theme.bodySize
+                }
+                Button {
+                    id: clearKept
+                    objectName: "clearKeptBtn"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.screen.clearKeptBtn.text
+                    enabled: page.screen.clearKeptBtn.enabled
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    Accessible.name: qsTr("Clear what is kept for offline use")
+                    onClicked: page.screen.clearKeptBtn_clickHandler()
+                }
+            }
+            Divider {}
         }
-        Divider {}
     }
 }

@@ -1,20 +1,19 @@
 import QtQuick
-import QtQuick.Controls
 import Orvane
 
 // The ways to share the results shown: a CSV file in Downloads, or CSV text to paste.
-Menu {
+FittingMenu {
     id: menu
 
     required property KeywordView screen
 
-    MenuItem {
+    MenuEntry {
         objectName: "exportBtn"
         text: menu.screen.exportBtn.text
         enabled: menu.screen.exportBtn.enabled
         onTriggered: menu.screen.exportBtn_clickHandler()
     }
-    MenuItem {
+    MenuEntry {
         objectName: "copyBtn"
         text: menu.screen.copyBtn.text
         onTriggered: menu.screen.copyBtn_clickHandler()

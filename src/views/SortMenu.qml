@@ -1,19 +1,18 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQml.Models
 import Orvane
 
 // The orders the results can be shown in, the one chosen checked.
-Menu {
+FittingMenu {
     id: menu
 
     required property KeywordView screen
 
     Instantiator {
         model: menu.screen.sortChoices
-        delegate: MenuItem {
+        delegate: MenuEntry {
             required property string modelData
             required property int index
             objectName: "sortChoice_" + index
@@ -22,7 +21,7 @@ Menu {
             checked: index === menu.screen.sortIndex
             onTriggered: menu.screen.sortBtn_changeHandler(index)
         }
-        onObjectAdded: (index, object) => menu.insertItem(index, object as MenuItem)
-        onObjectRemoved: (index, object) => menu.removeItem(object as MenuItem)
+        onObjectAdded: (index, object) => menu.insertItem(index, object as MenuEntry)
+        onObjectRemoved: (index, object) => menu.removeItem(object as MenuEntry)
     }
 }

@@ -22,7 +22,9 @@ ScreenPage {
             spacing: Theme.spacing
 
             Label {
+                width: parent.width
                 text: qsTr("Time to upgrade")
+                wrapMode: Text.WordWrap
                 color: Theme.text
                 font.pixelSize: Theme.headlineSize
                 font.weight: Font.Medium

@@ -5,6 +5,7 @@
 // follow the locale. A result's message line reads the same in every language.
 
 #include "LinguistFiles.h"
+#include "ScreenFit.h"
 #include "StandInData.h"
 #include "UiDriver.h"
 
@@ -12,6 +13,7 @@
 #include "app/AppLanguage.h"
 #include "platform/controls/Control.h"
 #include "platform/display/TextScale.h"
+#include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 #include "valueObjects/Keyword.h"
 #include "valueObjects/Result.h"
@@ -218,18 +220,68 @@ void TestUiTranslatable::tour(const Stop &stop)
     auto open = [&](const char *control, const char *shown) {
         return ui.tap(control) && ui.waitFor(shown);
     };
+    auto gone = [&](const char *name) {
+        return QTest::qWaitFor([&] { return !ui.find(QString::fromLatin1(name)); }, 8000);
+    };
+    // Just after a menu closed, a tap may open nothing: it is tapped again then.
+    auto openMenu = [&](const char *button, const char *entry) {
+        return QTest::qWaitFor(
+            [&] {
+                if (ui.find(QString::fromLatin1(entry)))
+                    return true;
+                if (!ui.popUpShown())
+                    ui.tap(QString::fromLatin1(button));
+                return false;
+            },
+            8000);
+    };
+    auto menuClosed = [&] { return QTest::qWaitFor([&] { return !ui.popUpShown(); }, 8000); };
+    auto refuseEveryCall = [&] {
+        for (const QString &operation : standin::StandInService::operations())
+            ui.fixture().service().setFault(operation, standin::Fault::RefuseConnection);
+    };
+    // Without a browser (offscreen there is none) a link says so in the notice bar.
+    ui.app()->navigator()->browser()->setRecordOnly(false);
 
     QVERIFY(ui.waitFor("usernameInput"));
     at("login-at-start");
+    signIn(ui, demoUser, "not the password");
+    QVERIFY(ui.waitFor("errLabel"));
+    // The refusal is the service's own message.
+    at("login-refused", {QString::fromLatin1(demoUser), ui.text("errLabel")});
     signIn(ui, demoUser, demoPassword);
     QVERIFY(ui.waitFor("keywordRow_3"));
     at("keywords");
     QVERIFY(open("keywordRow_0", "keywordRow_1"));
     at("keywords-in-a-group");
     QVERIFY(ui.tap("keywordRow_0"));
-    QVERIFY(QTest::qWaitFor([&] { return ui.label("keywordRow_0") == u"Gardening"; }, 8000));
+    QVERIFY(ui.rowReads(2, "Archive"));
+    QVERIFY(open("keywordRow_2", "noResultsLabel"));
+    at("keywords-empty-group");
+    QVERIFY(ui.tap("keywordRow_0"));
+    QVERIFY(ui.rowReads(3, "keyword research tool"));
+
     QVERIFY(open("keywordRow_3", "resultRow_0"));
-    at("results", {active()->title()});
+    const QStringList keyword {active()->title()};
+    at("results", keyword);
+    QVERIFY(open("searchBtn", "filterInput"));
+    at("results-search", keyword);
+    QVERIFY(ui.tap("closeFilterBtn"));
+    QVERIFY(openMenu("sortBtn", "sortChoice_0"));
+    at("results-sort", keyword);
+    QVERIFY(ui.tap("sortChoice_0")); // the order it is in
+    QVERIFY(menuClosed());
+    QVERIFY(openMenu("shareBtn", "exportBtn"));
+    at("results-share", keyword);
+    QVERIFY(ui.tap("exportBtn"));
+    QVERIFY(menuClosed());
+    QVERIFY(ui.waitFor("exportNotice"));
+    at("results-saved", QStringList(keyword) << ui.text("exportNotice"));
+    QVERIFY(ui.tap("closeNoticeBtn"));
+    QVERIFY(open("legendBtn", "legendPanel"));
+    at("results-legend", keyword);
+    QVERIFY(ui.tap("closeLegendBtn"));
+    QVERIFY(gone("legendPanel"));
     QVERIFY(ui.tap("backBtn"));
 
     QVERIFY(open("addKeywordBtn", "phraseInput"));
@@ -240,6 +292,21 @@ void TestUiTranslatable::tour(const Stop &stop)
     QVERIFY(open("languageInput", "listPopUpRow_0"));
     at("language-picker", choices);
     QVERIFY(ui.tap("closeLabel"));
+    QVERIFY(menuClosed());
+    QVERIFY(open("countryInput", "listPopUpRow_0"));
+    at("country-picker", choices);
+    QVERIFY(ui.tap("closeLabel"));
+    QVERIFY(menuClosed());
+    QVERIFY(ui.type("websiteInput", "no site"));
+    QVERIFY(open("startSearchBtn", "errorLabel"));
+    at("new-research-refused", QStringList(choices) << ui.text("errorLabel"));
+    QVERIFY(ui.tap("backBtn"));
+    QVERIFY(open("addKeywordBtn", "phraseInput"));
+    QVERIFY(ui.type("phraseInput", "garden tools"));
+    ui.fixture().service().setFault("addKeyword", standin::Fault::Http500);
+    QVERIFY(open("startSearchBtn", "failureBar"));
+    at("new-research-failure", choices);
+    ui.fixture().service().clearFaults();
     QVERIFY(ui.tap("backBtn"));
 
     ui.fixture().service().setFault("getData", standin::Fault::Http500);
@@ -248,6 +315,8 @@ void TestUiTranslatable::tour(const Stop &stop)
     ui.fixture().service().clearFaults();
     QVERIFY(open("retryBtn", "newsRow_0"));
     at("news");
+    QVERIFY(open("newsRow_0", "noticeBar"));
+    at("news-notice");
 
     // Back on the keywords tab, the list reloads, and fails.
     ui.fixture().service().setFault("getKeywords", standin::Fault::Http500);
@@ -255,11 +324,32 @@ void TestUiTranslatable::tour(const Stop &stop)
     QVERIFY(open("tab_keywords", "failureBar"));
     at("keywords-failure");
     ui.fixture().service().clearFaults();
+    QVERIFY(ui.tap("retryBtn"));
+    QVERIFY(ui.rowReads(0, "Gardening"));
+    // A group seen before, with the service out of reach: its rows as they were kept.
+    refuseEveryCall();
+    QVERIFY(open("keywordRow_0", "offlineLabel"));
+    at("keywords-offline", {ui.text("offlineLabel")});
+    ui.fixture().service().clearFaults();
+    QVERIFY(ui.tap("retryBtn"));
+    QVERIFY(gone("offlineLabel"));
+    QVERIFY(ui.tap("keywordRow_0"));
+    QVERIFY(ui.rowReads(0, "Gardening"));
 
     QVERIFY(open("tab_settings", "aboutBtn"));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            // In any digits: Arabic has its own.
+            static const QRegularExpression digit(
+                QStringLiteral("\\d"), QRegularExpression::UseUnicodePropertiesOption);
+            return ui.text("keptDataLabel").contains(digit);
+        },
+        8000));
     at("settings", {QString::fromLatin1(demoUser)});
     QVERIFY(open("aboutBtn", "aboutLinkLabel"));
     at("about");
+    QVERIFY(open("aboutLinkLabel", "noticeBar"));
+    at("about-notice");
     QVERIFY(ui.tap("backBtn"));
     QVERIFY(open("helpBtn", "appLinkLabel"));
     at("help");
@@ -325,7 +415,7 @@ void TestUiTranslatable::textsFitEveryScreen_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("textScale"); // the default font against its normal size
     for (const char *language : {"en", "de"}) {
-        for (qreal scale : {1.0, 1.3}) {
+        for (qreal scale : {1.0, 1.3, 2.0}) {
             QTest::addRow("%s, text %gx", language, scale)
                 << QString::fromLatin1(language) << scale;
         }
@@ -333,8 +423,12 @@ void TestUiTranslatable::textsFitEveryScreen_data()
     // A right-to-left locale the app has no translation for: English texts, mirrored screens.
     QTest::newRow("ar, text 1x") << "ar" << 1.0;
     QTest::newRow("he, text 1.3x") << "he" << 1.3;
+    QTest::newRow("ar, text 2x") << "ar" << 2.0;
 }
 
+// On every screen, at every text size, each text reads whole: nothing cut short, nothing
+// drawn over something else, nothing out of reach (see ScreenFit). A screen that scrolls is
+// looked at from its end too.
 void TestUiTranslatable::textsFitEveryScreen()
 {
     QFETCH(QString, language);
@@ -349,35 +443,44 @@ void TestUiTranslatable::textsFitEveryScreen()
         useLanguage(&m_german, QLocale(QLocale::German, QLocale::Germany));
     else if (rightToLeft)
         useLanguage(nullptr, QLocale(language));
+    else
+        useLanguage(nullptr, QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(QLocale().textDirection() == Qt::RightToLeft, rightToLeft);
     const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
     if (!shots.isEmpty())
         QVERIFY(QDir().mkpath(shots));
+    // A news row's excerpt is the start of a longer text, and the notice bar floats over the
+    // screen by design, as does the legend over the results it explains.
+    const ScreenFit::Exempt mayBeCut
+        = [](const QQuickItem *item) { return item->objectName().startsWith(u"newsRowExcerpt_"); };
+    const ScreenFit::Exempt floatsOver = [](const QQuickItem *item) {
+        return item->objectName() == u"noticeBar" || item->objectName() == u"legendPanel";
+    };
     QStringList problems;
     bool newsDated = false;
-    tour([&](UiDriver &ui, const QString &name, const QStringList &) {
+    auto look = [&](UiDriver &ui, const QString &name) {
         if (!shots.isEmpty())
             ui.window()->grabWindow().save(QDir(shots).filePath(
                 QStringLiteral("%1-text%2-%3.png").arg(language).arg(textScale).arg(name)));
-        const qreal windowWidth = ui.window()->width();
-        QList<ShownText> texts;
-        collectTexts(sceneRoot(ui.window()), texts);
-        for (const ShownText &shown : texts) {
-            if (shown.property != u"text" || !shown.item->inherits("QQuickText")
-                || !hasLetter(shown.text))
-                continue;
-            const qreal contentWidth = shown.item->property("contentWidth").toReal();
-            const qreal left = shown.item->mapToScene(QPointF(0, 0)).x();
-            if (shown.item->property("truncated").toBool())
-                problems << name + QStringLiteral(": cut short: ") + describe(shown);
-            else if (contentWidth > shown.item->width() + 1)
-                problems << name + QStringLiteral(": wider than its box: ") + describe(shown);
-            else if (left < -1
-                || left + std::min(contentWidth, shown.item->width()) > windowWidth + 1)
-                problems << name + QStringLiteral(": outside the window: ") + describe(shown);
+        const QStringList found = ScreenFit::problems(ui.window(), mayBeCut, floatsOver);
+        for (const QString &problem : found)
+            problems << name + QStringLiteral(": ") + problem;
+    };
+    tour([&](UiDriver &ui, const QString &name, const QStringList &) {
+        look(ui, name);
+        const QList<QQuickItem *> areas = ScreenFit::scrollingAreas(ui.window());
+        for (QQuickItem *area : areas) {
+            const qreal top = area->property("contentY").toReal();
+            area->setProperty("contentY",
+                area->property("originY").toReal() + area->property("contentHeight").toReal()
+                    - area->height());
+            ui.settle();
+            look(ui, name + QStringLiteral("-end"));
+            area->setProperty("contentY", top);
         }
         // Mirrored or not: the back button leads, the bar's action trails, a result's rating
         // image stands at the end of its row.
+        const qreal windowWidth = ui.window()->width();
         auto sceneX = [&](const char *objectName) {
             QQuickItem *item = ui.find(QString::fromLatin1(objectName));
             return item ? item->mapToScene(QPointF(item->width() / 2, 0)).x() : -1.0;
@@ -400,7 +503,11 @@ void TestUiTranslatable::textsFitEveryScreen()
             newsDated = row && germanDate.match(row->property("byline").toString()).hasMatch();
         }
     });
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    // One line each: a long list would be cut short in the test's own report.
+    for (const QString &problem : std::as_const(problems))
+        qWarning().noquote() << problem;
+    QVERIFY2(problems.isEmpty(),
+        qPrintable(QStringLiteral("%1 faults of the layout, listed above").arg(problems.size())));
     if (german)
         QVERIFY2(newsDated, "the news rows do not show their dates in the German form");
 }

@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -80,11 +81,30 @@ bool UiDriver::startSignedIn()
     return start() && waitFor(QStringLiteral("keywordRow_0"));
 }
 
+void UiDriver::reveal(QQuickItem *item)
+{
+    for (QQuickItem *area = item->parentItem(); area; area = area->parentItem()) {
+        if (!area->inherits("QQuickFlickable"))
+            continue;
+        const QRectF box = area->mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
+        const qreal top = area->property("originY").toReal();
+        const qreal end
+            = std::max(top, top + area->property("contentHeight").toReal() - area->height());
+        qreal contentY = area->property("contentY").toReal();
+        if (box.bottom() > area->height())
+            contentY += std::min(box.bottom() - area->height(), box.top());
+        else if (box.top() < 0)
+            contentY += box.top();
+        area->setProperty("contentY", std::clamp(contentY, top, end));
+    }
+}
+
 bool UiDriver::tap(const QString &objectName)
 {
     QQuickItem *item = find(objectName);
     if (!item)
         return false;
+    reveal(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     // A tap outside the window reaches nothing; a finger could not make it either.
     if (!QRectF(QPointF(), window()->size()).contains(centre))
@@ -133,6 +153,20 @@ bool UiDriver::rowReads(int row, const QString &label)
 {
     return QTest::qWaitFor(
         [&] { return this->label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
+}
+
+bool UiDriver::popUpShown() const
+{
+    const QList<QQuickItem *> layers = window()->contentItem()->childItems();
+    for (const QQuickItem *layer : layers) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        const QList<QQuickItem *> popUps = layer->childItems();
+        if (std::any_of(popUps.cbegin(), popUps.cend(),
+                [](const QQuickItem *popUp) { return popUp->isVisible(); }))
+            return true;
+    }
+    return false;
 }
 
 bool UiDriver::waitFor(const QString &objectName, int timeoutMs)

@@ -35,8 +35,11 @@ public:
 
     // The visible item with this object name, or null.
     QQuickItem *find(const QString &objectName) const;
-    // Taps the visible item with this object name; false when there is none to tap.
+    // Taps the visible item with this object name; false when there is none to tap. Like a
+    // finger, it first scrolls an item that is scrolled out of view into view.
     bool tap(const QString &objectName);
+    // Scrolls the scrolling areas that hold the item until it is in view.
+    static void reveal(QQuickItem *item);
     // Types into the visible text field with this object name, replacing its text.
     bool type(const QString &objectName, const QString &text);
     // The text property of the visible item with this object name.
@@ -50,6 +53,9 @@ public:
     QColor themeColour(const char *name) const;
     // Waits until the keyword list's row reads this label.
     bool rowReads(int row, const QString &label);
+    // Whether a pop-up (a menu) is on the window's overlay, also while it fades out: it still
+    // takes taps then.
+    bool popUpShown() const;
     // Waits until the visible item with this object name exists.
     bool waitFor(const QString &objectName, int timeoutMs = 8000);
     // With ORVANE_SCREENSHOT_DIR set, saves the window there as NAME@<scale>x.png once the

@@ -83,22 +83,6 @@ private:
         return false;
     }
 
-    // Whether a pop-up (a menu) is on the window's overlay, also while it fades out: it still
-    // takes taps then.
-    bool popUpShown() const
-    {
-        const QList<QQuickItem *> layers = m_ui->window()->contentItem()->childItems();
-        for (const QQuickItem *layer : layers) {
-            if (!layer->inherits("QQuickOverlay"))
-                continue;
-            const QList<QQuickItem *> popUps = layer->childItems();
-            if (std::any_of(popUps.cbegin(), popUps.cend(),
-                    [](const QQuickItem *popUp) { return popUp->isVisible(); }))
-                return true;
-        }
-        return false;
-    }
-
     // Chooses an entry of a menu that a tool button opens, and waits until the menu is gone.
     // Just after another menu closed, a tap may open nothing: it is tapped again then.
     bool choose(const QString &button, const QString &entry)
@@ -107,12 +91,13 @@ private:
             [&] {
                 if (m_ui->find(entry))
                     return true;
-                if (!popUpShown())
+                if (!m_ui->popUpShown())
                     m_ui->tap(button);
                 return false;
             },
             8000);
-        return opened && m_ui->tap(entry) && QTest::qWaitFor([&] { return !popUpShown(); }, 3000);
+        return opened && m_ui->tap(entry)
+            && QTest::qWaitFor([&] { return !m_ui->popUpShown(); }, 3000);
     }
 
     // Taps a research of the root level and waits for its first result row.
