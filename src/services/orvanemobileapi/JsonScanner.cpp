@@ -117,7 +117,7 @@ bool JsonScanner::fail()
     return false;
 }
 
-void JsonScanner::skipWhiteSpace()
+void JsonScanner::skipWhiteSpaceRun()
 {
     while (m_pos < m_end && (*m_pos == ' ' || *m_pos == '\n' || *m_pos == '\r' || *m_pos == '\t'))
         ++m_pos;
@@ -240,17 +240,9 @@ bool JsonScanner::readString(QString *text)
 
 QString JsonScanner::sharedText(QByteArrayView latin1)
 {
-    // Longer texts rarely come twice, and the table stays small.
-    constexpr qsizetype longestShared = 16;
-    constexpr qsizetype mostShared = 4096;
-    if (latin1.size() > longestShared)
+    if (latin1.size() > ShortTextTable::longestText)
         return QString::fromLatin1(latin1);
-    if (const auto known = m_sharedTexts.constFind(latin1); known != m_sharedTexts.cend())
-        return *known;
-    QString text = QString::fromLatin1(latin1);
-    if (m_sharedTexts.size() < mostShared)
-        m_sharedTexts.insert(latin1, text);
-    return text;
+    return m_sharedTexts.text(latin1, m_end);
 }
 
 bool JsonScanner::scanString(const char **begin, const char **end, bool *plain)
@@ -422,17 +414,46 @@ bool JsonScanner::scanNumber(const char **begin, bool *integral)
 
 bool JsonScanner::readInt(int *value, bool *fits)
 {
+    skipWhiteSpace();
+    // The usual case, a plain integer of up to ten digits, is read in the same pass that
+    // checks it; anything else is scanned again the general way.
+    const char *p = m_pos;
+    const bool negative = p < m_end && *p == '-';
+    if (negative)
+        ++p;
+    const char *const digits = p;
+    quint64 magnitude = 0;
+    while (p < m_end && isDigit(*p) && p - digits < 11) {
+        magnitude = magnitude * 10 + quint64(*p - '0');
+        ++p;
+    }
+    const qsizetype count = p - digits;
+    const bool plain = count > 0 && count <= 10 && (*digits != '0' || count == 1)
+        && (p == m_end || (!isDigit(*p) && *p != '.' && *p != 'e' && *p != 'E'));
+    if (plain) {
+        m_pos = p;
+        const quint64 limit = negative ? quint64(INT_MAX) + 1 : quint64(INT_MAX);
+        *fits = magnitude <= limit;
+        *value = *fits ? int(negative ? -qint64(magnitude) : qint64(magnitude)) : 0;
+        return true;
+    }
     const char *begin;
     bool integral;
     if (!scanNumber(&begin, &integral))
         return false;
+    numberAsInt(begin, integral, value, fits);
+    return true;
+}
+
+void JsonScanner::numberAsInt(const char *begin, bool integral, int *value, bool *fits) const
+{
     *fits = false;
     *value = 0;
     if (integral) {
         const bool negative = *begin == '-';
         const char *digits = begin + (negative ? 1 : 0);
         if (m_pos - digits > 10)
-            return true;
+            return;
         qint64 magnitude = 0;
         for (const char *p = digits; p < m_pos; ++p)
             magnitude = magnitude * 10 + (*p - '0');
@@ -441,7 +462,7 @@ bool JsonScanner::readInt(int *value, bool *fits)
             *value = int(number);
             *fits = true;
         }
-        return true;
+        return;
     }
     // A fraction or an exponent: the number counts by its value, so 2.0 and 1e3 are whole.
     double number = 0;
@@ -451,7 +472,6 @@ bool JsonScanner::readInt(int *value, bool *fits)
         *value = int(number);
         *fits = true;
     }
-    return true;
 }
 
 bool JsonScanner::readDouble(double *value)
