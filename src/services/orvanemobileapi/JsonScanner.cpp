@@ -1,17 +1,20 @@
 #include "services/orvanemobileapi/JsonScanner.h"
 
-#include <cstring>
+#include <QtEndian>
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
 
 // The end of the run of bytes from p on that need no look of their own in a string: printable
-// ASCII other than '"' and '\\'. Eight bytes at a time; most texts of an answer are such a run.
+// ASCII other than '"' and '\\'. Eight bytes at a time (little-endian: the lowest byte of a
+// word comes first); most texts of an answer are such a run.
 const char *plainRunEnd(const char *p, const char *end)
 {
     constexpr quint64 ones = 0x0101010101010101ULL;
@@ -19,13 +22,14 @@ const char *plainRunEnd(const char *p, const char *end)
     while (end - p >= 8) {
         quint64 word;
         std::memcpy(&word, p, 8);
+        word = qFromLittleEndian(word);
         const quint64 quote = word ^ (ones * '"');
         const quint64 backslash = word ^ (ones * '\\');
         // A high bit marks a byte that is zero (in quote, backslash), below 0x20, or >= 0x80.
         const quint64 special = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)
             | (word - ones * 0x20) | word;
-        if (special & highs)
-            break;
+        if (special & highs) // the lowest marked byte is the first that needs a look
+            return p + std::countr_zero(special & highs) / 8;
         p += 8;
     }
     return p;
