@@ -35,14 +35,36 @@ const char *plainRunEnd(const char *p, const char *end)
     return p;
 }
 
-// Short runs of bytes: a loop of our own is faster than a call to memcmp.
+template<class Word>
+Word loadBytes(const char *p)
+{
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Short runs of bytes (a property name): whole words compared, the last one overlapping the
+// one before, which is faster than a call to memcmp.
 bool sameBytes(QByteArrayView a, QByteArrayView b)
 {
     const qsizetype size = a.size();
     if (size != b.size())
         return false;
+    const char *const p = a.data();
+    const char *const q = b.data();
+    if (size >= 8) {
+        for (qsizetype i = 0; i < size - 8; i += 8) {
+            if (loadBytes<quint64>(p + i) != loadBytes<quint64>(q + i))
+                return false;
+        }
+        return loadBytes<quint64>(p + size - 8) == loadBytes<quint64>(q + size - 8);
+    }
+    if (size >= 4) {
+        return loadBytes<quint32>(p) == loadBytes<quint32>(q)
+            && loadBytes<quint32>(p + size - 4) == loadBytes<quint32>(q + size - 4);
+    }
     for (qsizetype i = 0; i < size; ++i) {
-        if (a[i] != b[i])
+        if (p[i] != q[i])
             return false;
     }
     return true;
