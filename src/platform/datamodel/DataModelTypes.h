@@ -45,15 +45,6 @@ inline QVariant entityVariant(const EntityPtr &entity)
 {
     return entity ? QVariant::fromValue(entity) : QVariant();
 }
-// The same, taking the reference over without touching its counts.
-inline QVariant entityVariant(EntityPtr &&entity)
-{
-    if (!entity)
-        return {};
-    QVariant value(QMetaType::fromType<EntityPtr>());
-    static_cast<EntityPtr *>(value.data())->swap(entity);
-    return value;
-}
 
 inline QVariant listVariant(const ListPtr &list)
 {

@@ -302,7 +302,7 @@ datamodel::ListPtr JsonEntityDecoder::readList(
                 EntityPtr item = readObject(json, *elements, budget, &keyOrder);
                 if (!item)
                     return nullptr;
-                items.append(datamodel::entityVariant(std::move(item)));
+                items.append(datamodel::entityVariant(item));
             } else if (!elements && next == Kind::String) { // a collection of texts
                 QString text;
                 if (!budget.spend() || !json.readString(&text))
