@@ -26,6 +26,12 @@ using ListPtr = std::shared_ptr<ObservableList>;
 enum class PropertyKind : quint8 { Int, Boolean, Text, Entity, Collection };
 } // namespace datamodel
 
+// A shared pointer is two plain pointers and may be moved by memcpy: a QVariant then keeps it
+// in its own storage rather than in a block of its own, so a list of entity references makes
+// no allocation per item, and QList moves its items without running their constructors.
+Q_DECLARE_TYPEINFO(datamodel::EntityPtr, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(datamodel::ListPtr, Q_RELOCATABLE_TYPE);
+
 Q_DECLARE_METATYPE(datamodel::EntityPtr)
 Q_DECLARE_METATYPE(datamodel::ListPtr)
 Q_DECLARE_OPAQUE_POINTER(datamodel::EntityMetadata *)

@@ -130,6 +130,7 @@ protected:
 private:
     friend class EntityMetadata;
     friend class EntityListModel;
+    friend class EntityFiller;
     struct Extras;
     struct ValidationState;
     struct Annex;

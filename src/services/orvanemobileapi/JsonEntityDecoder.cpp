@@ -2,6 +2,7 @@
 
 #include "platform/datamodel/Entity.h"
 #include "platform/datamodel/EntityClass.h"
+#include "platform/datamodel/EntityFiller.h"
 #include "platform/datamodel/EntityRegistry.h"
 #include "platform/datamodel/ObservableList.h"
 #include "services/EntityBudget.h"
@@ -19,23 +20,23 @@ using Kind = JsonScanner::Kind;
 namespace {
 
 // The property back at its initial value, as if its key had not come.
-void resetProperty(datamodel::Entity &entity, int index, PropertyKind kind)
+void resetProperty(datamodel::EntityFiller &entity, int index, PropertyKind kind)
 {
     switch (kind) {
     case PropertyKind::Int:
-        entity.setIntAt(index, 0);
+        entity.setInt(index, 0);
         return;
     case PropertyKind::Boolean:
-        entity.setBoolAt(index, false);
+        entity.setBool(index, false);
         return;
     case PropertyKind::Text:
-        entity.setTextAt(index, QString());
+        entity.setText(index, QString());
         return;
     case PropertyKind::Entity:
-        entity.setEntityAt(index, nullptr);
+        entity.setEntity(index, nullptr);
         return;
     case PropertyKind::Collection:
-        entity.setListAt(index, datamodel::ListPtr());
+        entity.setList(index, datamodel::ListPtr());
         return;
     }
 }
@@ -193,6 +194,7 @@ EntityPtr JsonEntityDecoder::readObject(JsonScanner &json, const ClassPlan &plan
     EntityPtr entity = plan.entityClass->create();
     if (json.closesNow('}'))
         return entity;
+    datamodel::EntityFiller filler(*entity);
     const size_t fieldCount = plan.fields.size();
     size_t expected = 0; // keys tend to come in the same order: look there first
     size_t position = 0; // of the key in this object
@@ -222,14 +224,16 @@ EntityPtr JsonEntityDecoder::readObject(JsonScanner &json, const ClassPlan &plan
                 keyOrder->push_back(int(found));
         }
         ++position;
-        if (!(field ? readField(json, *entity, *field, budget) : json.skipValue()))
+        if (!(field ? readField(json, filler, *field, budget) : json.skipValue()))
             return nullptr;
     } while (json.more('}'));
-    return json.failed() ? nullptr : entity;
+    if (json.failed())
+        return nullptr;
+    return entity; // moved, not copied: a copy of a shared pointer costs two atomic operations
 }
 
-bool JsonEntityDecoder::readField(
-    JsonScanner &json, datamodel::Entity &entity, const Field &field, EntityBudget &budget) const
+bool JsonEntityDecoder::readField(JsonScanner &json, datamodel::EntityFiller &entity,
+    const Field &field, EntityBudget &budget) const
 {
     const Kind next = json.peek();
     switch (field.kind) {
@@ -239,7 +243,7 @@ bool JsonEntityDecoder::readField(
             bool fits;
             if (!json.readInt(&value, &fits))
                 return false;
-            entity.setIntAt(field.index, fits ? value : 0);
+            entity.setInt(field.index, fits ? value : 0);
             return true;
         }
         break;
@@ -248,7 +252,7 @@ bool JsonEntityDecoder::readField(
             Kind literal;
             if (!json.readLiteral(&literal))
                 return false;
-            entity.setBoolAt(field.index, literal == Kind::True);
+            entity.setBool(field.index, literal == Kind::True);
             return true;
         }
         break;
@@ -257,7 +261,7 @@ bool JsonEntityDecoder::readField(
             QString text;
             if (!json.readString(&text))
                 return false;
-            entity.setTextAt(field.index, std::move(text));
+            entity.setText(field.index, std::move(text));
             return true;
         }
         break;
@@ -266,7 +270,7 @@ bool JsonEntityDecoder::readField(
             EntityPtr child = readObject(json, *field.target, budget);
             if (!child)
                 return false;
-            entity.setEntityAt(field.index, std::move(child));
+            entity.setEntity(field.index, std::move(child));
             return true;
         }
         break;
@@ -275,7 +279,7 @@ bool JsonEntityDecoder::readField(
             datamodel::ListPtr list = readList(json, field.target, budget);
             if (!list)
                 return false;
-            entity.setListAt(field.index, std::move(list));
+            entity.setList(field.index, std::move(list));
             return true;
         }
         break;

@@ -18,6 +18,7 @@ class JsonScanner;
 
 namespace datamodel {
 class EntityClass;
+class EntityFiller;
 class EntityRegistry;
 } // namespace datamodel
 
@@ -87,7 +88,7 @@ private:
     // first, and brought up to date.
     datamodel::EntityPtr readObject(JsonScanner &json, const ClassPlan &plan, EntityBudget &budget,
         std::vector<int> *keyOrder = nullptr) const;
-    bool readField(JsonScanner &json, datamodel::Entity &entity, const Field &field,
+    bool readField(JsonScanner &json, datamodel::EntityFiller &entity, const Field &field,
         EntityBudget &budget) const;
     datamodel::ListPtr readList(
         JsonScanner &json, const ClassPlan *elements, EntityBudget &budget) const;

@@ -1,17 +1,20 @@
 #include "services/orvanemobileapi/JsonScanner.h"
 
-#include <cstring>
+#include <QtEndian>
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
 
 // The end of the run of bytes from p on that need no look of their own in a string: printable
-// ASCII other than '"' and '\\'. Eight bytes at a time; most texts of an answer are such a run.
+// ASCII other than '"' and '\\'. Eight bytes at a time (little-endian: the lowest byte of a
+// word comes first); most texts of an answer are such a run.
 const char *plainRunEnd(const char *p, const char *end)
 {
     constexpr quint64 ones = 0x0101010101010101ULL;
@@ -19,26 +22,49 @@ const char *plainRunEnd(const char *p, const char *end)
     while (end - p >= 8) {
         quint64 word;
         std::memcpy(&word, p, 8);
+        word = qFromLittleEndian(word);
         const quint64 quote = word ^ (ones * '"');
         const quint64 backslash = word ^ (ones * '\\');
         // A high bit marks a byte that is zero (in quote, backslash), below 0x20, or >= 0x80.
         const quint64 special = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)
             | (word - ones * 0x20) | word;
-        if (special & highs)
-            break;
+        if (special & highs) // the lowest marked byte is the first that needs a look
+            return p + std::countr_zero(special & highs) / 8;
         p += 8;
     }
     return p;
 }
 
-// Short runs of bytes: a loop of our own is faster than a call to memcmp.
+template<class Word>
+Word loadBytes(const char *p)
+{
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Short runs of bytes (a property name): whole words compared, the last one overlapping the
+// one before, which is faster than a call to memcmp.
 bool sameBytes(QByteArrayView a, QByteArrayView b)
 {
     const qsizetype size = a.size();
     if (size != b.size())
         return false;
+    const char *const p = a.data();
+    const char *const q = b.data();
+    if (size >= 8) {
+        for (qsizetype i = 0; i < size - 8; i += 8) {
+            if (loadBytes<quint64>(p + i) != loadBytes<quint64>(q + i))
+                return false;
+        }
+        return loadBytes<quint64>(p + size - 8) == loadBytes<quint64>(q + size - 8);
+    }
+    if (size >= 4) {
+        return loadBytes<quint32>(p) == loadBytes<quint32>(q)
+            && loadBytes<quint32>(p + size - 4) == loadBytes<quint32>(q + size - 4);
+    }
     for (qsizetype i = 0; i < size; ++i) {
-        if (a[i] != b[i])
+        if (p[i] != q[i])
             return false;
     }
     return true;
@@ -117,7 +143,7 @@ bool JsonScanner::fail()
     return false;
 }
 
-void JsonScanner::skipWhiteSpace()
+void JsonScanner::skipWhiteSpaceRun()
 {
     while (m_pos < m_end && (*m_pos == ' ' || *m_pos == '\n' || *m_pos == '\r' || *m_pos == '\t'))
         ++m_pos;
@@ -240,17 +266,9 @@ bool JsonScanner::readString(QString *text)
 
 QString JsonScanner::sharedText(QByteArrayView latin1)
 {
-    // Longer texts rarely come twice, and the table stays small.
-    constexpr qsizetype longestShared = 16;
-    constexpr qsizetype mostShared = 4096;
-    if (latin1.size() > longestShared)
+    if (latin1.size() > ShortTextTable::longestText)
         return QString::fromLatin1(latin1);
-    if (const auto known = m_sharedTexts.constFind(latin1); known != m_sharedTexts.cend())
-        return *known;
-    QString text = QString::fromLatin1(latin1);
-    if (m_sharedTexts.size() < mostShared)
-        m_sharedTexts.insert(latin1, text);
-    return text;
+    return m_sharedTexts.text(latin1, m_end);
 }
 
 bool JsonScanner::scanString(const char **begin, const char **end, bool *plain)
@@ -422,17 +440,46 @@ bool JsonScanner::scanNumber(const char **begin, bool *integral)
 
 bool JsonScanner::readInt(int *value, bool *fits)
 {
+    skipWhiteSpace();
+    // The usual case, a plain integer of up to ten digits, is read in the same pass that
+    // checks it; anything else is scanned again the general way.
+    const char *p = m_pos;
+    const bool negative = p < m_end && *p == '-';
+    if (negative)
+        ++p;
+    const char *const digits = p;
+    quint64 magnitude = 0;
+    while (p < m_end && isDigit(*p) && p - digits < 11) {
+        magnitude = magnitude * 10 + quint64(*p - '0');
+        ++p;
+    }
+    const qsizetype count = p - digits;
+    const bool plain = count > 0 && count <= 10 && (*digits != '0' || count == 1)
+        && (p == m_end || (!isDigit(*p) && *p != '.' && *p != 'e' && *p != 'E'));
+    if (plain) {
+        m_pos = p;
+        const quint64 limit = negative ? quint64(INT_MAX) + 1 : quint64(INT_MAX);
+        *fits = magnitude <= limit;
+        *value = *fits ? int(negative ? -qint64(magnitude) : qint64(magnitude)) : 0;
+        return true;
+    }
     const char *begin;
     bool integral;
     if (!scanNumber(&begin, &integral))
         return false;
+    numberAsInt(begin, integral, value, fits);
+    return true;
+}
+
+void JsonScanner::numberAsInt(const char *begin, bool integral, int *value, bool *fits) const
+{
     *fits = false;
     *value = 0;
     if (integral) {
         const bool negative = *begin == '-';
         const char *digits = begin + (negative ? 1 : 0);
         if (m_pos - digits > 10)
-            return true;
+            return;
         qint64 magnitude = 0;
         for (const char *p = digits; p < m_pos; ++p)
             magnitude = magnitude * 10 + (*p - '0');
@@ -441,7 +488,7 @@ bool JsonScanner::readInt(int *value, bool *fits)
             *value = int(number);
             *fits = true;
         }
-        return true;
+        return;
     }
     // A fraction or an exponent: the number counts by its value, so 2.0 and 1e3 are whole.
     double number = 0;
@@ -451,7 +498,6 @@ bool JsonScanner::readInt(int *value, bool *fits)
         *value = int(number);
         *fits = true;
     }
-    return true;
 }
 
 bool JsonScanner::readDouble(double *value)

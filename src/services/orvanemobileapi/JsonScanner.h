@@ -1,8 +1,9 @@
 #pragma once
 
+#include "services/orvanemobileapi/ShortTextTable.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 
 // Reads JSON text (RFC 8259, UTF-8) piece by piece, straight from the bytes and without
@@ -60,12 +61,20 @@ public:
 
 private:
     bool fail();
-    void skipWhiteSpace();
+    // Most values of an answer follow their "," or ":" at once: one test for that case.
+    void skipWhiteSpace()
+    {
+        if (m_pos == m_end || static_cast<unsigned char>(*m_pos) <= ' ')
+            skipWhiteSpaceRun();
+    }
+    void skipWhiteSpaceRun();
     // Moves over a string's content from the opening quote on; plain is true when it is
     // ASCII without escapes, and then begin..end is the text.
     bool scanString(const char **begin, const char **end, bool *plain);
     void decodeString(const char *begin, const char *end, QString *text) const;
     bool scanNumber(const char **begin, bool *integral);
+    // readInt for what scanNumber takes, from begin to m_pos.
+    void numberAsInt(const char *begin, bool integral, int *value, bool *fits) const;
     bool expectWord(QByteArrayView word);
     QString sharedText(QByteArrayView latin1);
 
@@ -74,5 +83,5 @@ private:
     int m_depth = 0;
     bool m_failed = false;
     QByteArray m_keyBuffer; // a name that had escapes, decoded
-    QHash<QByteArrayView, QString> m_sharedTexts; // the views point into the input
+    ShortTextTable m_sharedTexts;
 };
