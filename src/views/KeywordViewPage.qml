@@ -96,6 +96,7 @@ ScreenPage {
 
     // A short notice that something went to the clipboard.
     Rectangle {
+        objectName: "copiedNoticeBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: bottomBars.top
         anchors.bottomMargin: Theme.margin

@@ -278,6 +278,11 @@ void TestUiTranslatable::tour(const Stop &stop)
     QVERIFY(ui.waitFor("exportNotice"));
     at("results-saved", QStringList(keyword) << ui.text("exportNotice"));
     QVERIFY(ui.tap("closeNoticeBtn"));
+    QVERIFY(openMenu("shareBtn", "copyBtn"));
+    QVERIFY(ui.tap("copyBtn"));
+    QVERIFY(menuClosed());
+    QVERIFY(ui.waitFor("copiedNotice"));
+    at("results-copied", keyword);
     QVERIFY(open("legendBtn", "legendPanel"));
     at("results-legend", keyword);
     QVERIFY(ui.tap("closeLegendBtn"));
@@ -449,12 +454,13 @@ void TestUiTranslatable::textsFitEveryScreen()
     const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
     if (!shots.isEmpty())
         QVERIFY(QDir().mkpath(shots));
-    // A news row's excerpt is the start of a longer text, and the notice bar floats over the
+    // A news row's excerpt is the start of a longer text. The notice bars float over the
     // screen by design, as does the legend over the results it explains.
     const ScreenFit::Exempt mayBeCut
         = [](const QQuickItem *item) { return item->objectName().startsWith(u"newsRowExcerpt_"); };
     const ScreenFit::Exempt floatsOver = [](const QQuickItem *item) {
-        return item->objectName() == u"noticeBar" || item->objectName() == u"legendPanel";
+        static const QStringList floating {"noticeBar", "copiedNoticeBar", "legendPanel"};
+        return floating.contains(item->objectName());
     };
     QStringList problems;
     bool newsDated = false;
