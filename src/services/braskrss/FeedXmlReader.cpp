@@ -341,6 +341,8 @@ Token FeedXmlReader::readContent()
         case '!':
             if (startsWith(m_pos, "<![CDATA["))
                 return readCdata();
+            if (startsWith(m_pos, "<!DOCTYPE")) // only before the root
+                return fail(Error::DocumentType, m_pos);
             if (!startsWith(m_pos, "<!--"))
                 return fail(m_end - m_pos < 9 ? Error::Truncated : Error::Syntax, m_pos);
             skipped = skipComment();
@@ -560,6 +562,8 @@ bool FeedXmlReader::readReference(const char *&p)
             p += entity.reference.size();
             return true;
         }
+        if (entity.reference.startsWith(rest))
+            return failed(Error::Truncated, at);
     }
     const bool named = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || *p == '_'
         || static_cast<unsigned char>(*p) >= 0x80;

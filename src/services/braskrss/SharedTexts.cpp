@@ -1,6 +1,7 @@
 #include "services/braskrss/SharedTexts.h"
 
 #include <QAnyStringView>
+#include <QStringDecoder>
 
 namespace {
 
@@ -8,7 +9,10 @@ QString fromUtf8(QByteArrayView utf8)
 {
     if (utf8.isEmpty()) // never null: an element that is there holds a text, if an empty one
         return QString(QLatin1StringView(""));
-    QString text = QString::fromUtf8(utf8);
+    // QString::fromUtf8() would take a U+FEFF in front for a byte order mark and drop it.
+    QString text = utf8.startsWith("\xEF\xBB\xBF") ? QString(QStringDecoder(
+                       QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(utf8))
+                                                   : QString::fromUtf8(utf8);
     // Room for a character of several bytes in each unit would be kept with the entity.
     if (text.size() < utf8.size())
         text.squeeze();
