@@ -23,7 +23,6 @@ using Token = QXmlStreamReader::TokenType;
 using Target = FeedMapping::Target;
 
 constexpr QLatin1StringView rootElement = "rss"_L1;
-constexpr qsizetype readSliceBytes = 16 * 1024;
 constexpr QLatin1StringView documentType = "valueObjects.GetRssResponse"_L1;
 
 bool isXmlSpace(QChar c)
@@ -67,11 +66,6 @@ void writeScalar(Entity &entity, const Target &target, const QString &text)
         entity.setValue(target.index, text); // integers and Booleans, converted from the text
 }
 
-bool isContinuationByte(char c)
-{
-    return (quint8(c) & 0xC0) == 0x80;
-}
-
 bool isScalar(PropertyKind kind)
 {
     return kind != PropertyKind::Entity && kind != PropertyKind::Collection;
@@ -89,7 +83,14 @@ public:
         // No entity is declared in a feed we accept; this stops parameter entities from being
         // expanded while the DTD is still being read, before it can be refused.
         m_xml.setEntityExpansionLimit(0);
-        giveMoreText();
+        // The whole text at once, unlike the decoder this was: it handed the reader slices and
+        // more of them only when the reader ran short, so once the root had ended, a slice's
+        // end looked like the document's and the rest went unread. A text that was recoded
+        // still declares its old encoding: given as a string, the reader ignores that.
+        if (m_text.recoded)
+            m_xml.addData(QString::fromUtf8(m_text.utf8));
+        else
+            m_xml.addData(m_text.utf8);
     }
 
     datamodel::EntityPtr document(const FeedMapping &mapping);
@@ -122,46 +123,16 @@ private:
     Token next();
     // Counts one more entity or collection item against the answer's budget.
     bool spend() { return m_budget.spend(); }
-    // Hands the reader the next slice of the text; false when it has had all of it.
-    bool giveMoreText();
 
     const FeedEncoding::Text &m_text;
-    qsizetype m_given = 0; // how much of the text the reader has had
     QXmlStreamReader m_xml;
     EntityBudget &m_budget;
     int m_depth = 0;
 };
 
-// The reader turns all the data it has into UTF-16 at once: given the whole text, it would
-// hold a second copy of the feed, twice its size. Slices keep that copy small; the reader
-// takes up where it stopped when it runs out of data and more is added.
-bool Decoding::giveMoreText()
-{
-    const QByteArrayView rest = QByteArrayView(m_text.utf8).sliced(m_given);
-    if (rest.isEmpty())
-        return false;
-    // A slice holds whole characters: it ends before the continuation bytes (three at most)
-    // of a character it would cut.
-    qsizetype size = std::min(rest.size(), readSliceBytes);
-    for (int back = 0; back < 3 && size < rest.size() && isContinuationByte(rest[size]); ++back)
-        --size;
-    const QByteArrayView slice = rest.first(size);
-    m_given += size;
-    // A text that was recoded still declares its old encoding: given as strings, the reader
-    // ignores the declaration.
-    if (m_text.recoded)
-        m_xml.addData(QString::fromUtf8(slice));
-    else
-        m_xml.addData(QByteArray::fromRawData(slice.data(), slice.size()));
-    return true;
-}
-
 Token Decoding::next()
 {
-    Token token = m_xml.readNext();
-    while (token == Token::Invalid && m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-        && giveMoreText())
-        token = m_xml.readNext();
+    const Token token = m_xml.readNext();
     if (token == Token::StartElement && ++m_depth > FeedDecoder::maxDepth)
         return Token::Invalid;
     if (token == Token::EndElement)

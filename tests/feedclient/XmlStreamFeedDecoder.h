@@ -8,8 +8,8 @@
 
 // The feed decoder as it was over QXmlStreamReader, kept as the reference that FeedDecoder
 // (over FeedXmlReader) is checked against: the same encoding step, pre-scan, limits, budget and
-// mapping, with Qt's reader deciding what is well-formed. Its texts are not shared. Tests and
-// the fuzz target only.
+// mapping, with Qt's reader deciding what is well-formed; it gets the whole text at once, and
+// its texts are not shared. Tests and the fuzz target only.
 namespace XmlStreamFeedDecoder {
 
 datamodel::EntityPtr decode(const QByteArray &body, bool *tooLarge = nullptr);

@@ -212,6 +212,8 @@ void WellFormedTest::againstQXmlStreamReader_data()
     refused("a surrogate in UTF-8", inTitle("\xED\xA0\x80"), Error::NotUtf8);
     refused("text before the root", "feed" + plainFeed, Error::OutsideRoot);
     refused("text after the root", plainFeed + "x", Error::OutsideRoot);
+    refused("text after the root, far after it", plainFeed + QByteArray(20000, ' ') + "x",
+        Error::OutsideRoot);
     refused("a reference after the root", plainFeed + "&amp;", Error::OutsideRoot);
     refused("CDATA after the root", plainFeed + "<![CDATA[x]]>", Error::OutsideRoot);
     refused("a second root", plainFeed + "<rss/>", Error::OutsideRoot);

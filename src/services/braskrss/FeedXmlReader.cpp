@@ -1,7 +1,9 @@
 #include "services/braskrss/FeedXmlReader.h"
 
+#include "services/braskrss/ByteSearch.h"
 #include "services/braskrss/FeedNamespaces.h"
 #include "services/braskrss/XmlNames.h"
+#include "services/braskrss/XmlText.h"
 
 #include <algorithm>
 #include <array>
@@ -43,12 +45,6 @@ constexpr ByteSet nameEnds = byteSet(" \t\n\r&#'\"<>[]=%/;?!^|,()+*");
 constexpr ByteSet textStops = byteSet("<&\r]");
 constexpr ByteSet valueStops = byteSet("<&\t\n\r\"'");
 
-bool isXmlCharacter(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
 bool isEncodingName(QByteArrayView name)
 {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
@@ -68,101 +64,6 @@ bool isPublicIdCharacter(char c)
     return c == ' ' || c == '\r' || c == '\n' || std::strchr("-'()+,./:=?;!*#@$_%", c) != nullptr;
 }
 
-int digitValue(char c, int base)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (base == 16 && c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (base == 16 && c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-void appendUtf8(QByteArray &out, char32_t c)
-{
-    if (c < 0x80) {
-        out.append(char(c));
-    } else if (c < 0x800) {
-        out.append(char(0xC0 | (c >> 6))).append(char(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.append(char(0xE0 | (c >> 12)))
-            .append(char(0x80 | ((c >> 6) & 0x3F)))
-            .append(char(0x80 | (c & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (c >> 18)))
-            .append(char(0x80 | ((c >> 12) & 0x3F)))
-            .append(char(0x80 | ((c >> 6) & 0x3F)))
-            .append(char(0x80 | (c & 0x3F)));
-    }
-}
-
-struct Predefined
-{
-    QByteArrayView reference; // the name and its ";"
-    char character;
-};
-
-constexpr std::array<Predefined, 5> predefinedEntities {{
-    {"lt;", '<'},
-    {"gt;", '>'},
-    {"amp;", '&'},
-    {"apos;", '\''},
-    {"quot;", '"'},
-}};
-
-// Appends raw text (character data or an attribute value that the reader has checked) with its
-// references resolved and its line ends normalised; in values, white space becomes spaces.
-void appendResolved(QByteArray &out, QByteArrayView raw, bool isValue)
-{
-    const char *p = raw.data();
-    const char *end = p + raw.size();
-    while (p < end) {
-        const char *run = p;
-        while (p < end && *p != '&' && *p != '\r' && !(isValue && (*p == '\t' || *p == '\n')))
-            ++p;
-        out.append(run, p - run);
-        if (p == end)
-            break;
-        if (*p == '\r') {
-            ++p;
-            if (p < end && *p == '\n')
-                ++p;
-            out.append(isValue ? ' ' : '\n');
-        } else if (*p != '&') {
-            ++p;
-            out.append(' ');
-        } else if (p[1] == '#') {
-            const int base = p[2] == 'x' ? 16 : 10;
-            p += base == 16 ? 3 : 2;
-            char32_t c = 0;
-            for (; *p != ';'; ++p)
-                c = c * base + digitValue(*p, base);
-            ++p;
-            appendUtf8(out, c);
-        } else {
-            ++p;
-            for (const Predefined &entity : predefinedEntities) {
-                if (QByteArrayView(p, end - p).startsWith(entity.reference)) {
-                    out.append(entity.character);
-                    p += entity.reference.size();
-                    break;
-                }
-            }
-        }
-    }
-}
-
-// Eight bytes at once: true when none is above 0x7F or below 0x20.
-bool isPlainAscii(const char *p)
-{
-    quint64 word;
-    std::memcpy(&word, p, sizeof word);
-    constexpr quint64 high = 0x8080808080808080ULL;
-    constexpr quint64 spaces = 0x2020202020202020ULL;
-    return ((word | ((word - spaces) & ~word)) & high) == 0;
-}
-
 } // namespace
 
 FeedXmlReader::FeedXmlReader(QByteArrayView utf8, int maxDepth)
@@ -175,7 +76,12 @@ FeedXmlReader::FeedXmlReader(QByteArrayView utf8, int maxDepth)
         FeedNamespaces::unknownNamespace});
     if (!m_begin) // an empty view may have no data at all
         m_begin = m_end = m_pos = "";
-    checkCharacters();
+    // Once, before anything else, so that nothing later needs to look at what a character is,
+    // except in names.
+    if (const XmlText::FirstFault first = XmlText::firstFault(utf8);
+        first.fault != XmlText::Fault::None)
+        fail(first.fault == XmlText::Fault::NotUtf8 ? Error::NotUtf8 : Error::ForbiddenCharacter,
+            m_begin + first.offset);
 }
 
 Token FeedXmlReader::fail(Error error, const char *at)
@@ -192,58 +98,6 @@ Token FeedXmlReader::fail(Error error, const char *at)
 bool FeedXmlReader::startsWith(const char *at, QByteArrayView text) const
 {
     return m_end - at >= text.size() && std::memcmp(at, text.data(), size_t(text.size())) == 0;
-}
-
-// Once, before anything else: valid UTF-8 of characters XML allows, so that nothing later
-// needs to look at what a character is, except in names.
-bool FeedXmlReader::checkCharacters()
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(m_begin);
-    const auto *end = reinterpret_cast<const unsigned char *>(m_end);
-    const auto at = [&](const unsigned char *q) { return reinterpret_cast<const char *>(q); };
-    const auto isContinuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
-    while (p < end) {
-        if (end - p >= 8 && isPlainAscii(at(p))) {
-            p += 8;
-            continue;
-        }
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            if (lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r')
-                return failed(Error::ForbiddenCharacter, at(p));
-            ++p;
-            continue;
-        }
-        int length;
-        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0; // no overlong forms
-            else if (lead == 0xED)
-                high = 0x9F; // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F; // nothing past U+10FFFF
-        } else {
-            return failed(Error::NotUtf8, at(p));
-        }
-        if (end - p < length || p[1] < low || p[1] > high)
-            return failed(Error::NotUtf8, at(p));
-        for (int k = 2; k < length; ++k) {
-            if (!isContinuation(p[k]))
-                return failed(Error::NotUtf8, at(p));
-        }
-        if (lead == 0xEF && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF))
-            return failed(Error::ForbiddenCharacter, at(p)); // U+FFFE, U+FFFF
-        p += length;
-    }
-    return true;
 }
 
 Token FeedXmlReader::next()
@@ -481,7 +335,7 @@ bool FeedXmlReader::readDocumentType()
 bool FeedXmlReader::skipComment()
 {
     const QByteArrayView rest(m_pos + 4, m_end - m_pos - 4);
-    const qsizetype dashes = rest.indexOf("--");
+    const qsizetype dashes = findBytes(rest, "--");
     if (dashes < 0 || dashes + 2 == rest.size())
         return failed(Error::Truncated, m_end);
     if (rest[dashes + 2] != '>') // "--" only ends a comment
@@ -507,7 +361,7 @@ bool FeedXmlReader::skipProcessingInstruction()
         return failed(Error::Truncated, p);
     if (!isSpace(*p))
         return failed(Error::Syntax, p);
-    const qsizetype end = QByteArrayView(p, m_end - p).indexOf("?>");
+    const qsizetype end = findBytes(QByteArrayView(p, m_end - p), "?>");
     if (end < 0)
         return failed(Error::Truncated, m_end);
     m_pos = p + end + 2;
@@ -547,17 +401,17 @@ bool FeedXmlReader::readReference(const char *&p)
         }
         const char *digits = p;
         char32_t c = 0;
-        for (int digit; p < m_end && (digit = digitValue(*p, base)) >= 0; ++p)
+        for (int digit; p < m_end && (digit = XmlText::digitValue(*p, base)) >= 0; ++p)
             c = std::min<char32_t>(c * base + digit, 0x110000); // past the last character
         if (p == m_end)
             return failed(Error::Truncated, at);
-        if (p == digits || *p != ';' || !isXmlCharacter(c))
+        if (p == digits || *p != ';' || !XmlText::isXmlCharacter(c))
             return failed(Error::CharacterReference, at);
         ++p;
         return true;
     }
     const QByteArrayView rest(p, m_end - p);
-    for (const Predefined &entity : predefinedEntities) {
+    for (const XmlText::Predefined &entity : XmlText::predefinedEntities) {
         if (rest.startsWith(entity.reference)) {
             p += entity.reference.size();
             return true;
@@ -690,7 +544,7 @@ bool FeedXmlReader::bindNamespaces()
         if (attribute.verbatim)
             uri = QByteArray::fromRawData(attribute.rawValue.data(), attribute.rawValue.size());
         else
-            appendResolved(uri, attribute.rawValue, true);
+            XmlText::appendResolved(uri, attribute.rawValue, true);
         const bool bindsXml = uri == xmlNamespace;
         const bool legal = prefix.isEmpty() ? !bindsXml && uri != xmlnsNamespace
                                             : (prefix == "xml") == bindsXml && prefix != "xmlns"
@@ -760,7 +614,7 @@ QByteArrayView FeedXmlReader::attributeValue(qsizetype i)
     if (attribute.verbatim)
         return attribute.rawValue;
     m_valueBuffer.resize(0);
-    appendResolved(m_valueBuffer, attribute.rawValue, true);
+    XmlText::appendResolved(m_valueBuffer, attribute.rawValue, true);
     return m_valueBuffer;
 }
 
@@ -832,7 +686,7 @@ Token FeedXmlReader::readCdata()
 {
     const char *start = m_pos + 9;
     const QByteArrayView rest(start, m_end - start);
-    const qsizetype end = rest.indexOf("]]>");
+    const qsizetype end = findBytes(rest, "]]>");
     if (end < 0)
         return fail(Error::Truncated, m_end);
     m_text = rest.first(end);
@@ -850,5 +704,5 @@ void FeedXmlReader::appendText(QByteArray &out) const
     else if (m_textIsCdata) // line ends only: a CDATA section holds no reference
         out.append(m_text.toByteArray().replace("\r\n", "\n").replace('\r', '\n'));
     else
-        appendResolved(out, m_text, false);
+        XmlText::appendResolved(out, m_text, false);
 }

@@ -30,7 +30,9 @@
 //  - Nesting up to maxDepth elements.
 //
 // Texts come as views of the document wherever they hold nothing to resolve, so that text
-// the decoder drops costs no copy.
+// the decoder drops costs no copy. Its work is linear in the length of the text within the
+// limits of TagScan, which FeedDecoder checks first: the attributes of a tag are checked
+// against each other, and each prefix is looked up through the declarations in scope.
 class FeedXmlReader
 {
 public:
@@ -120,7 +122,6 @@ private:
         return false;
     }
     bool startsWith(const char *at, QByteArrayView text) const;
-    bool checkCharacters();
     Token readProlog();
     Token readContent();
     Token readEpilog();

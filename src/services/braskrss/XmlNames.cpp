@@ -1,6 +1,7 @@
 #include "services/braskrss/XmlNames.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -333,7 +334,7 @@ constexpr Range ranges[] = {
     {0xAC00, 0xD7A3, Start},
 };
 
-NameChar classify(char32_t c)
+constexpr NameChar classify(char32_t c)
 {
     if (c < 0x80) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')
@@ -349,6 +350,13 @@ NameChar classify(char32_t c)
     const Range &range = *(found - 1);
     return c <= range.last ? range.kind : NameChar::None;
 }
+
+constexpr std::array<bool, 128> asciiNameChars = [] {
+    std::array<bool, 128> chars {};
+    for (char32_t c = 0; c < 128; ++c)
+        chars[c] = classify(c) != NameChar::None;
+    return chars;
+}();
 
 // The character at i of valid UTF-8, and moves i past it.
 char32_t decodeAt(QByteArrayView text, qsizetype &i)
@@ -377,8 +385,14 @@ bool XmlNames::isNcName(QByteArrayView utf8)
     if (classify(decodeAt(utf8, i)) != NameChar::Start)
         return false;
     while (i < utf8.size()) {
-        if (classify(decodeAt(utf8, i)) == NameChar::None)
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) { // most names are ASCII: no decoding, no search
+            if (!asciiNameChars[c])
+                return false;
+            ++i;
+        } else if (classify(decodeAt(utf8, i)) == NameChar::None) {
             return false;
+        }
     }
     return true;
 }
