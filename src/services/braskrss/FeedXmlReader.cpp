@@ -61,7 +61,7 @@ bool isPublicIdCharacter(char c)
 {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
         return true;
-    return c == ' ' || c == '\r' || c == '\n' || std::strchr("-'()+,./:=?;!*#@$_%", c) != nullptr;
+    return QByteArrayView(" \r\n-'()+,./:=?;!*#@$_%").contains(c);
 }
 
 } // namespace
