@@ -5,33 +5,33 @@
 #include "services/EntityBudget.h"
 #include "services/braskrss/FeedEncoding.h"
 #include "services/braskrss/FeedMapping.h"
+#include "services/braskrss/FeedNamespaces.h"
+#include "services/braskrss/FeedXmlReader.h"
 #include "services/braskrss/SharedTexts.h"
 #include "services/braskrss/TagScan.h"
 #include "valueObjects/Entities.h"
 
 #include <QVarLengthArray>
 #include <QVariantList>
-#include <QXmlStreamReader>
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using datamodel::Entity;
 using datamodel::PropertyKind;
-using Token = QXmlStreamReader::TokenType;
+using Token = FeedXmlReader::Token;
 using Target = FeedMapping::Target;
 
-constexpr QLatin1StringView rootElement = "rss"_L1;
+constexpr QByteArrayView rootElement = "rss";
 constexpr QLatin1StringView documentType = "valueObjects.GetRssResponse"_L1;
 
-bool isXmlSpace(QChar c)
+bool isXmlSpace(char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The text without the white space around it, and never null: an element that is there holds
-// a text, if an empty one.
-QString trimmed(QString text)
+// The text without the white space around it.
+QByteArrayView trimmed(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -39,22 +39,7 @@ QString trimmed(QString text)
         ++begin;
     while (end > begin && isXmlSpace(text[end - 1]))
         --end;
-    if (begin == end)
-        return QString(""_L1);
-    if (begin == 0 && end == text.size()) {
-        // Pieces appended one to another leave room to grow, which the entity would keep.
-        text.squeeze();
-        return text;
-    }
     return text.sliced(begin, end - begin);
-}
-
-void appendText(QString &text, QStringView piece)
-{
-    if (text.isEmpty())
-        text = piece.toString();
-    else
-        text.append(piece);
 }
 
 void writeScalar(Entity &entity, const Target &target, const QString &text)
@@ -65,30 +50,53 @@ void writeScalar(Entity &entity, const Target &target, const QString &text)
         entity.setValue(target.index, text); // integers and Booleans, converted from the text
 }
 
-bool isContinuationByte(char c)
-{
-    return (quint8(c) & 0xC0) == 0x80;
-}
-
 bool isScalar(PropertyKind kind)
 {
     return kind != PropertyKind::Entity && kind != PropertyKind::Collection;
 }
+
+// The character data of one element, gathered from the reader's pieces: a single piece that
+// holds nothing to resolve stays a view of the document, anything else is copied together.
+class GatheredText
+{
+public:
+    explicit GatheredText(QByteArray &buffer)
+        : m_buffer(buffer)
+    {
+        m_buffer.resize(0);
+    }
+
+    void add(const FeedXmlReader &xml)
+    {
+        if (!m_copied && m_view.isNull() && xml.isVerbatim()) {
+            m_view = xml.verbatimText();
+            if (m_view.isNull()) // an empty piece
+                m_view = QByteArrayView("", 0);
+            return;
+        }
+        if (!m_copied) {
+            m_buffer.append(m_view);
+            m_copied = true;
+        }
+        xml.appendText(m_buffer);
+    }
+    QByteArrayView text() const { return m_copied ? QByteArrayView(m_buffer) : m_view; }
+
+private:
+    QByteArray &m_buffer;
+    QByteArrayView m_view;
+    bool m_copied = false;
+};
 
 // One pass over one document. Recursion follows the nesting of the entity classes, never the
 // nesting of the document: elements without a property are skipped flat.
 class Decoding
 {
 public:
-    Decoding(const FeedEncoding::Text &text, EntityBudget &budget)
-        : m_text(text)
+    Decoding(QByteArrayView utf8, EntityBudget &budget)
+        : m_xml(utf8, FeedDecoder::maxDepth)
         , m_budget(budget)
-    {
-        // No entity is declared in a feed we accept; this stops parameter entities from being
-        // expanded while the DTD is still being read, before it can be refused.
-        m_xml.setEntityExpansionLimit(0);
-        giveMoreText();
-    }
+    { }
 
     datamodel::EntityPtr document(const FeedMapping &mapping);
 
@@ -108,68 +116,23 @@ private:
 
     bool readEntity(Entity &entity, const FeedMapping &mapping, int ownTextIndex);
     // The text to store in the property at index: an equal one met before, if any.
-    QString shared(const Entity &entity, int index, const QString &text)
+    QString shared(const Entity &entity, int index, QByteArrayView utf8)
     {
-        return m_texts.share(&entity.entityClass().property(index), text);
+        return m_texts.share(&entity.entityClass().property(index), trimmed(utf8));
     }
     void readAttributes(Entity &entity, const FeedMapping &mapping, Progress &progress);
     bool readChild(Entity &entity, const FeedMapping &mapping, Progress &progress);
     bool readChildEntity(const Target &target, datamodel::EntityPtr &child);
-    bool readText(QString &text);
+    bool readText(Entity &entity, int index, QString &text);
     bool skipElement();
-    bool readToEnd(QString *text);
-    // The reader's next token, with the nesting kept count of: past the depth limit the
-    // document reads as invalid.
-    Token next();
     // Counts one more entity or collection item against the answer's budget.
     bool spend() { return m_budget.spend(); }
-    // Hands the reader the next slice of the text; false when it has had all of it.
-    bool giveMoreText();
 
-    const FeedEncoding::Text &m_text;
-    qsizetype m_given = 0; // how much of the text the reader has had
-    QXmlStreamReader m_xml;
+    FeedXmlReader m_xml;
     EntityBudget &m_budget;
     SharedTexts m_texts;
-    int m_depth = 0;
+    QByteArray m_textBuffer;
 };
-
-// The reader turns all the data it has into UTF-16 at once: given the whole text, it would
-// hold a second copy of the feed, twice its size. Slices keep that copy small; the reader
-// takes up where it stopped when it runs out of data and more is added.
-bool Decoding::giveMoreText()
-{
-    const QByteArrayView rest = QByteArrayView(m_text.utf8).sliced(m_given);
-    if (rest.isEmpty())
-        return false;
-    // A slice holds whole characters: it ends before the continuation bytes (three at most)
-    // of a character it would cut.
-    qsizetype size = std::min(rest.size(), FeedDecoder::readSliceBytes);
-    for (int back = 0; back < 3 && size < rest.size() && isContinuationByte(rest[size]); ++back)
-        --size;
-    const QByteArrayView slice = rest.first(size);
-    m_given += size;
-    // A text that was recoded still declares its old encoding: given as strings, the reader
-    // ignores the declaration.
-    if (m_text.recoded)
-        m_xml.addData(QString::fromUtf8(slice));
-    else
-        m_xml.addData(QByteArray::fromRawData(slice.data(), slice.size()));
-    return true;
-}
-
-Token Decoding::next()
-{
-    Token token = m_xml.readNext();
-    while (token == Token::Invalid && m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-        && giveMoreText())
-        token = m_xml.readNext();
-    if (token == Token::StartElement && ++m_depth > FeedDecoder::maxDepth)
-        return Token::Invalid;
-    if (token == Token::EndElement)
-        --m_depth;
-    return token;
-}
 
 QVariantList &Decoding::Progress::collection(int index)
 {
@@ -183,12 +146,8 @@ QVariantList &Decoding::Progress::collection(int index)
 
 datamodel::EntityPtr Decoding::document(const FeedMapping &mapping)
 {
-    // TagScan has refused internal DTD subsets, so no entity can be declared.
-    for (Token token = next(); token != Token::StartElement; token = next()) {
-        if (token == Token::Invalid)
-            return {};
-    }
-    if (!m_xml.namespaceUri().isEmpty() || m_xml.name() != rootElement)
+    if (m_xml.next() != Token::StartElement || m_xml.namespaceId() != FeedNamespaces::noNamespace
+        || m_xml.localName() != rootElement)
         return {};
     if (!spend())
         return {};
@@ -196,58 +155,52 @@ datamodel::EntityPtr Decoding::document(const FeedMapping &mapping)
     if (!readEntity(*root, mapping, -1))
         return {};
     // After the root only comments, processing instructions and white space may follow.
-    while (!m_xml.atEnd())
-        next();
-    return m_xml.hasError() ? nullptr : root;
+    return m_xml.next() == Token::EndOfDocument ? root : nullptr;
 }
 
 bool Decoding::readEntity(Entity &entity, const FeedMapping &mapping, int ownTextIndex)
 {
     Progress progress(mapping.entityClass().propertyCount());
     readAttributes(entity, mapping, progress);
-    QString ownText;
+    QByteArray ownBuffer; // the children's texts use m_textBuffer meanwhile
+    GatheredText ownText(ownBuffer);
     for (;;) {
-        switch (next()) {
+        switch (m_xml.next()) {
         case Token::StartElement:
             if (!readChild(entity, mapping, progress))
                 return false;
             break;
-        case Token::Characters:
+        case Token::Text:
             if (ownTextIndex >= 0)
-                appendText(ownText, m_xml.text());
+                ownText.add(m_xml);
             break;
         case Token::EndElement:
             if (ownTextIndex >= 0 && !progress.written[ownTextIndex])
-                entity.setTextAt(
-                    ownTextIndex, shared(entity, ownTextIndex, trimmed(std::move(ownText))));
+                entity.setTextAt(ownTextIndex, shared(entity, ownTextIndex, ownText.text()));
             for (const auto &[index, items] : progress.collections)
                 entity.setListAt(index, items);
             return true;
-        case Token::EntityReference: // an entity that is not declared
-        case Token::Invalid:
-            return false;
         default:
-            break;
+            return false;
         }
     }
 }
 
 void Decoding::readAttributes(Entity &entity, const FeedMapping &mapping, Progress &progress)
 {
-    const QXmlStreamAttributes attributes = m_xml.attributes();
-    for (const QXmlStreamAttribute &attribute : attributes) {
-        const Target *target = mapping.find(attribute.namespaceUri(), attribute.name());
+    for (qsizetype i = 0; i < m_xml.attributeCount(); ++i) {
+        const Target *target
+            = mapping.find(m_xml.attributeNamespaceId(i), m_xml.attributeLocalName(i));
         if (!target || !isScalar(target->kind) || progress.written[target->index])
             continue;
         progress.written[target->index] = true;
-        writeScalar(
-            entity, *target, shared(entity, target->index, trimmed(attribute.value().toString())));
+        writeScalar(entity, *target, shared(entity, target->index, m_xml.attributeValue(i)));
     }
 }
 
 bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &progress)
 {
-    const Target *target = mapping.find(m_xml.namespaceUri(), m_xml.name());
+    const Target *target = mapping.find(m_xml.namespaceId(), m_xml.localName());
     if (!target)
         return skipElement();
 
@@ -260,9 +213,9 @@ bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &p
             items.append(datamodel::entityVariant(child));
         } else {
             QString text;
-            if (!spend() || !readText(text))
+            if (!spend() || !readText(entity, target->index, text))
                 return false;
-            items.append(shared(entity, target->index, text));
+            items.append(text);
         }
         return true;
     }
@@ -278,9 +231,9 @@ bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &p
         return true;
     }
     QString text;
-    if (!readText(text))
+    if (!readText(entity, target->index, text))
         return false;
-    writeScalar(entity, *target, shared(entity, target->index, text));
+    writeScalar(entity, *target, text);
     return true;
 }
 
@@ -292,29 +245,36 @@ bool Decoding::readChildEntity(const Target &target, datamodel::EntityPtr &child
     return readEntity(*child, *target.entity, target.ownTextIndex);
 }
 
-bool Decoding::readText(QString &text)
+// The text of the current element, that of nested elements included (without their tags),
+// for the property at index.
+bool Decoding::readText(Entity &entity, int index, QString &text)
 {
-    if (!readToEnd(&text))
-        return false;
-    text = trimmed(std::move(text));
-    return true;
+    GatheredText gathered(m_textBuffer);
+    for (int depth = 0;;) {
+        switch (m_xml.next()) {
+        case Token::Text:
+            gathered.add(m_xml);
+            break;
+        case Token::StartElement:
+            ++depth;
+            break;
+        case Token::EndElement:
+            if (depth-- == 0) {
+                text = shared(entity, index, gathered.text());
+                return true;
+            }
+            break;
+        default:
+            return false;
+        }
+    }
 }
 
 bool Decoding::skipElement()
 {
-    return readToEnd(nullptr);
-}
-
-// Reads to the end of the current element, collecting its character data (that of nested
-// elements included) into text when one is given.
-bool Decoding::readToEnd(QString *text)
-{
-    int depth = 0;
-    for (;;) {
-        switch (next()) {
-        case Token::Characters:
-            if (text)
-                appendText(*text, m_xml.text());
+    for (int depth = 0;;) {
+        switch (m_xml.next()) {
+        case Token::Text:
             break;
         case Token::StartElement:
             ++depth;
@@ -323,11 +283,8 @@ bool Decoding::readToEnd(QString *text)
             if (depth-- == 0)
                 return true;
             break;
-        case Token::EntityReference:
-        case Token::Invalid:
-            return false;
         default:
-            break;
+            return false;
         }
     }
 }
@@ -344,7 +301,7 @@ datamodel::EntityPtr decodeWithin(const QByteArray &body, EntityBudget &budget)
     const std::optional<FeedEncoding::Text> text = FeedEncoding::toUtf8(body);
     if (!text || !TagScan::withinLimits(text->utf8))
         return nullptr;
-    return Decoding(*text, budget).document(documentMapping());
+    return Decoding(text->utf8, budget).document(documentMapping());
 }
 
 } // namespace

@@ -28,19 +28,20 @@
 // The text's encoding is worked out by FeedEncoding: UTF-8, UTF-16 of either byte order with
 // or without a byte order mark, or the one the XML declaration names; white space before the
 // declaration is let through. Unreadable, and so no answer: text that is not of its encoding
-// or holds U+0000, UTF-32, a body that is no well-formed XML, a root other than `rss` in no
-// namespace, a document type declaration with an internal subset, a tag with more attributes
-// or more namespace declarations in scope at once than any feed needs (see TagScan), nesting
-// deeper than maxDepth, and a reference to an entity that is not declared (possible only with
-// an external DTD, which is never loaded). No entity is ever declared or expanded, so
-// expansion bombs cost nothing.
+// or holds U+0000, UTF-32, a body that is no well-formed XML (FeedXmlReader says what that
+// takes), a root other than `rss` in no namespace, a document type declaration with an
+// internal subset, a tag with more attributes or more namespace declarations in scope at once
+// than any feed needs (see TagScan), nesting deeper than maxDepth, and a reference to an
+// entity other than the five predefined ones (an external DTD is never loaded). No entity is
+// ever declared or expanded, so expansion bombs cost nothing.
 //
 // Too large: more than maxEntities entities and collection items (a feed of a thousand
 // items has about 5,000); the decoder stops there, before the memory is spent.
 //
-// Memory: the text is not copied when it is UTF-8 already, the XML reader gets it a slice at a
-// time (it turns what it holds into UTF-16 at once), and equal texts of one property share one
-// string (see SharedTexts), so a decoded feed holds little more than its texts in UTF-16.
+// Speed and memory: the text is not copied when it is UTF-8 already; FeedXmlReader reads it in
+// place, and only the texts that properties keep become UTF-16, from views of the text where
+// they hold nothing to resolve. Equal texts of one property share one string (see
+// SharedTexts), so a decoded feed holds little more than its texts in UTF-16.
 //
 // Stateless: one decoder serves every client. The mapping tables are built once, during the
 // first call, and only read from then on.
@@ -49,7 +50,9 @@ class FeedDecoder
 public:
     static constexpr int maxEntities = 20000;
     static constexpr int maxDepth = 256;
-    // The XML reader reads the text in slices of this many bytes.
+    // The unit of a long feed for the decoder's tests: long feeds are many times this long,
+    // so that their texts, references, CDATA sections and characters of several bytes stand
+    // at every offset within such a stretch. (The reader reads the text whole, in place.)
     static constexpr qsizetype readSliceBytes = 16 * 1024;
 
     // The feed's `GetRssResponse`, or null when the body is no readable feed; tooLarge tells

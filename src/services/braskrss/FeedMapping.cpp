@@ -50,11 +50,10 @@ private:
             const int namespaceId = separator > 0
                 ? FeedNamespaces::byPrefix(QStringView(property.name).left(separator))
                 : FeedNamespaces::unknownNamespace;
-            if (namespaceId == FeedNamespaces::unknownNamespace)
-                mapping.m_entries.push_back({FeedNamespaces::noNamespace, property.name, target});
-            else
-                mapping.m_entries.push_back(
-                    {namespaceId, property.name.mid(separator + 1), target});
+            const bool namespaced = namespaceId != FeedNamespaces::unknownNamespace;
+            const QString localName = namespaced ? property.name.mid(separator + 1) : property.name;
+            mapping.m_entries.push_back({namespaced ? namespaceId : FeedNamespaces::noNamespace,
+                localName, localName.toUtf8(), target});
         }
     }
 
@@ -77,6 +76,17 @@ const FeedMapping::Target *FeedMapping::find(QStringView namespaceUri, QStringVi
         return nullptr;
     for (const Entry &entry : m_entries) {
         if (entry.namespaceId == namespaceId && entry.localName == localName)
+            return &entry.target;
+    }
+    return nullptr;
+}
+
+const FeedMapping::Target *FeedMapping::find(int namespaceId, QByteArrayView localName) const
+{
+    if (namespaceId == FeedNamespaces::unknownNamespace)
+        return nullptr;
+    for (const Entry &entry : m_entries) {
+        if (entry.namespaceId == namespaceId && entry.utf8LocalName == localName)
             return &entry.target;
     }
     return nullptr;

@@ -2,6 +2,8 @@
 
 #include "platform/datamodel/DataModelTypes.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -40,6 +42,8 @@ public:
     // The target of an element or an attribute by its namespace and local name; null when the
     // class has no property for it.
     const Target *find(QStringView namespaceUri, QStringView localName) const;
+    // The same by FeedNamespaces id and UTF-8 local name, as FeedXmlReader gives them.
+    const Target *find(int namespaceId, QByteArrayView localName) const;
 
     FeedMapping(const FeedMapping &) = delete;
     FeedMapping &operator=(const FeedMapping &) = delete;
@@ -51,6 +55,7 @@ private:
     {
         int namespaceId;
         QString localName;
+        QByteArray utf8LocalName;
         Target target;
     };
 

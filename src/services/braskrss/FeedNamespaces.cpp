@@ -36,6 +36,17 @@ int identify(QStringView namespaceUri)
     return unknownNamespace;
 }
 
+int identify(QByteArrayView utf8NamespaceUri)
+{
+    if (utf8NamespaceUri.isEmpty())
+        return noNamespace;
+    for (size_t i = 0; i < known.size(); ++i) {
+        if (utf8NamespaceUri == QByteArrayView(known[i].uri.data(), known[i].uri.size()))
+            return int(i) + 1;
+    }
+    return unknownNamespace;
+}
+
 QLatin1StringView prefix(int namespaceId)
 {
     return known[size_t(namespaceId - 1)].prefix;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QStringView>
 
@@ -14,6 +15,7 @@ constexpr int noNamespace = 0;
 constexpr int unknownNamespace = -1;
 
 int identify(QStringView namespaceUri);
+int identify(QByteArrayView utf8NamespaceUri);
 // The usual prefix of a known namespace (1 and up).
 QLatin1StringView prefix(int namespaceId);
 // The known namespace whose prefix is that text, else unknownNamespace.

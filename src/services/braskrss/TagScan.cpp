@@ -1,5 +1,7 @@
 #include "services/braskrss/TagScan.h"
 
+#include "services/braskrss/ByteSearch.h"
+
 #include <QVarLengthArray>
 
 #include <cstring>
@@ -54,7 +56,7 @@ private:
 
 bool Scan::skipPast(QByteArrayView terminator)
 {
-    const qsizetype found = QByteArrayView(m_data, m_size).indexOf(terminator, m_pos);
+    const qsizetype found = findBytes(QByteArrayView(m_data, m_size), terminator, m_pos);
     if (found < 0)
         return false;
     m_pos = found + terminator.size();

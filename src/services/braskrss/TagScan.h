@@ -3,16 +3,18 @@
 #include <QByteArrayView>
 
 // A quick pass over the raw bytes of an XML document (UTF-8, or any encoding that keeps
-// ASCII as it is) that refuses what would make the XML reader do far more than linear work:
-//  - a tag with more attributes than a feed needs: the reader checks a tag's attributes
-//    against each other in quadratic time, so tens of thousands of them hold the UI thread
-//    for seconds;
+// ASCII as it is) that refuses what would make an XML reader do far more than linear work;
+// FeedXmlReader relies on it, as QXmlStreamReader did:
+//  - a tag with more attributes than a feed needs: a reader checks a tag's attributes against
+//    each other (no two alike) in quadratic time, so tens of thousands of them would hold the
+//    UI thread for seconds;
 //  - more namespace declarations in scope at once (on the open elements) than a feed needs:
-//    the reader looks each prefix up through every declaration in scope. A feed may declare
+//    a reader looks each prefix up through every declaration in scope. A feed may declare
 //    the same namespace again on each of thousands of elements; only the open ones count;
-//  - a document type declaration with an internal subset: the reader checks every start tag
-//    against every attribute default declared there. A feed needs no internal subset; a
-//    declaration that only names an external DTD is let through (that DTD is never fetched).
+//  - a document type declaration with an internal subset: QXmlStreamReader checks every
+//    start tag against every attribute default declared there. A feed needs no internal
+//    subset; a declaration that only names an external DTD is let through (that DTD is never
+//    fetched).
 //
 // The pass reads markup as XML does, so that nothing can hide from it: processing
 // instructions end at "?>", comments at "-->", CDATA sections at "]]>", and quoted values at
