@@ -1,5 +1,7 @@
 #include "services/braskrss/XmlText.h"
 
+#include "services/Utf8Sequence.h"
+
 #include <cstring>
 
 namespace {
@@ -57,7 +59,6 @@ XmlText::FirstFault XmlText::firstFault(QByteArrayView utf8)
     const auto *p = begin;
     const auto *end = p + utf8.size();
     const auto failed = [&](Fault fault) { return FirstFault {fault, p - begin}; };
-    const auto isContinuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
     while (p < end) {
         if (end - p >= 8 && isPlainAscii(p)) {
             p += 8;
@@ -70,31 +71,9 @@ XmlText::FirstFault XmlText::firstFault(QByteArrayView utf8)
             ++p;
             continue;
         }
-        int length;
-        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0; // no overlong forms
-            else if (lead == 0xED)
-                high = 0x9F; // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F; // nothing past U+10FFFF
-        } else {
+        const int length = utf8SequenceLength(p, end);
+        if (length == 0)
             return failed(Fault::NotUtf8);
-        }
-        if (end - p < length || p[1] < low || p[1] > high)
-            return failed(Fault::NotUtf8);
-        for (int k = 2; k < length; ++k) {
-            if (!isContinuation(p[k]))
-                return failed(Fault::NotUtf8);
-        }
         if (lead == 0xEF && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF))
             return failed(Fault::ForbiddenCharacter); // U+FFFE, U+FFFF
         p += length;

@@ -1,5 +1,7 @@
 #include "services/orvanemobileapi/JsonScanner.h"
 
+#include "services/Utf8Sequence.h"
+
 #include <QtEndian>
 
 #include <bit>
@@ -84,44 +86,6 @@ int hexValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at p (no overlong forms, no surrogates,
-// nothing above U+10FFFF), or 0.
-int utf8Length(const unsigned char *p, const unsigned char *end)
-{
-    const unsigned char lead = p[0];
-    int length;
-    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (end - p < length || p[1] < low || p[1] > high)
-        return 0;
-    for (int i = 2; i < length; ++i) {
-        if (!isContinuation(p[i]))
-            return 0;
-    }
-    return length;
 }
 
 } // namespace
@@ -315,7 +279,7 @@ bool JsonScanner::scanString(const char **begin, const char **end, bool *plain)
             }
         } else if (c >= 0x80) {
             *plain = false;
-            const int length = utf8Length(reinterpret_cast<const unsigned char *>(p),
+            const int length = utf8SequenceLength(reinterpret_cast<const unsigned char *>(p),
                 reinterpret_cast<const unsigned char *>(m_end));
             if (!length)
                 return fail();
