@@ -119,9 +119,10 @@ int main(int argc, char *argv[])
     app.initialize();
     if (options.startTab == u"news")
         app.navigator()->setCurrentTab(Main::NewsTab);
-    // The authorities of --ca-certificates are read on another thread; once the event loop
-    // runs (after the first call has waited for them), a file without any stops the start.
-    // Started without them, every call would fail later as untrusted, far from the cause.
+    // The authorities of --ca-certificates are read on another thread while the above runs;
+    // once the event loop does, a file without any stops the start (the first call would wait
+    // for the reading all the same). Started without them, every call would fail later as
+    // untrusted, far from the cause.
     if (const QString file = options.config.caCertificatesFile; !file.isEmpty()) {
         QTimer::singleShot(0, &application, [&app, file] {
             if (!app.network()->addedAuthorities().isEmpty())
