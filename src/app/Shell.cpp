@@ -66,6 +66,11 @@ void Shell::show(Main *app)
 
 bool Shell::load(Main *app)
 {
+    // A compile already under way is waited for by a synchronous load of the same file.
+    if (m_component && m_component->isLoading()) {
+        delete m_component;
+        m_component = nullptr;
+    }
     if (!m_component)
         m_component = new QQmlComponent(m_engine, shellUrl, QQmlComponent::PreferSynchronous, this);
     create(app);
