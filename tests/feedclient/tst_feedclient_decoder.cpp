@@ -107,14 +107,18 @@ datamodel::ObservableList *listIn(const datamodel::Entity &entity, const char *n
     return datamodel::listFromVariant(entity.value(QString::fromLatin1(name)));
 }
 
-// A feed long enough for many of the reader's slices (see FeedDecoder::readSliceBytes), in
-// that encoding: its items are of different lengths, so that characters of several bytes,
-// references, CDATA sections and tags fall across the ends of slices.
+// The unit of a long feed: long feeds are many times this long, so that their texts,
+// references, CDATA sections and characters of several bytes stand at every offset within such
+// a stretch. (The decoder once read the text in slices of this size; it reads it whole now.)
+constexpr qsizetype longFeedUnit = 16 * 1024;
+
+// A feed many units long, in that encoding: its items are of different lengths, so that
+// characters of several bytes, references, CDATA sections and tags fall at every offset.
 QString longFeed(const QString &encoding, const QString &characters)
 {
     QString xml = u"<?xml version=\"1.0\" encoding=\""_s + encoding
         + u"\"?>\n<rss version=\"2.0\"><channel>\n"_s;
-    for (int i = 0; xml.size() < 5 * FeedDecoder::readSliceBytes; ++i) {
+    for (int i = 0; xml.size() < 5 * longFeedUnit; ++i) {
         const QString title
             = characters + QString(i % 23, u'x') + characters + u' ' + QString::number(i);
         xml += u"<item><title>"_s + title + u"</title><description><![CDATA[<p>"_s + title
@@ -640,7 +644,7 @@ void FeedDecoderTest::longFeedsReadInSlices()
     QFETCH(QByteArray, xml);
     QFETCH(QString, characters);
     QFETCH(int, items);
-    QVERIFY(xml.size() > 4 * FeedDecoder::readSliceBytes);
+    QVERIFY(xml.size() > 4 * longFeedUnit);
 
     const EntityPtr decoded = FeedDecoder::decode(xml);
     QVERIFY(decoded);
@@ -670,8 +674,7 @@ void FeedDecoderTest::flawsLateInLongFeedsAreRefused_data()
         return xml.replace(xml.indexOf(from, lastItem), from.size(), to);
     };
     QVERIFY(whole.isValidUtf8());
-    QTest::newRow("cut off just past the first slice")
-        << whole.left(FeedDecoder::readSliceBytes + 1);
+    QTest::newRow("cut off just past the first slice") << whole.left(longFeedUnit + 1);
     QTest::newRow("cut off half way") << whole.left(whole.size() / 2);
     QTest::newRow("cut off inside the last character of several bytes")
         << whole.left(whole.lastIndexOf("\xE2\x82\xAC") + 2);

@@ -50,11 +50,6 @@ class FeedDecoder
 public:
     static constexpr int maxEntities = 20000;
     static constexpr int maxDepth = 256;
-    // The unit of a long feed for the decoder's tests: long feeds are many times this long,
-    // so that their texts, references, CDATA sections and characters of several bytes stand
-    // at every offset within such a stretch. (The reader reads the text whole, in place.)
-    static constexpr qsizetype readSliceBytes = 16 * 1024;
-
     // The feed's `GetRssResponse`, or null when the body is no readable feed; tooLarge tells
     // whether it was refused for passing maxEntities.
     static datamodel::EntityPtr decode(const QByteArray &body, bool *tooLarge = nullptr);
