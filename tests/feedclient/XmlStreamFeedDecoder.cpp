@@ -58,19 +58,6 @@ void appendText(QString &text, QStringView piece)
         text.append(piece);
 }
 
-void writeScalar(Entity &entity, const Target &target, const QString &text)
-{
-    if (target.kind == PropertyKind::Text)
-        entity.setTextAt(target.index, text);
-    else
-        entity.setValue(target.index, text); // integers and Booleans, converted from the text
-}
-
-bool isScalar(PropertyKind kind)
-{
-    return kind != PropertyKind::Entity && kind != PropertyKind::Collection;
-}
-
 // One pass over one document. Recursion follows the nesting of the entity classes, never the
 // nesting of the document: elements without a property are skipped flat.
 class Decoding
@@ -220,10 +207,10 @@ void Decoding::readAttributes(Entity &entity, const FeedMapping &mapping, Progre
     const QXmlStreamAttributes attributes = m_xml.attributes();
     for (const QXmlStreamAttribute &attribute : attributes) {
         const Target *target = mapping.find(attribute.namespaceUri(), attribute.name());
-        if (!target || !isScalar(target->kind) || progress.written[target->index])
+        if (!target || !target->isScalar() || progress.written[target->index])
             continue;
         progress.written[target->index] = true;
-        writeScalar(entity, *target, trimmed(attribute.value().toString()));
+        target->writeScalar(entity, trimmed(attribute.value().toString()));
     }
 }
 
@@ -262,7 +249,7 @@ bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &p
     QString text;
     if (!readText(text))
         return false;
-    writeScalar(entity, *target, text);
+    target->writeScalar(entity, text);
     return true;
 }
 

@@ -42,19 +42,6 @@ QByteArrayView trimmed(QByteArrayView text)
     return text.sliced(begin, end - begin);
 }
 
-void writeScalar(Entity &entity, const Target &target, const QString &text)
-{
-    if (target.kind == PropertyKind::Text)
-        entity.setTextAt(target.index, text);
-    else
-        entity.setValue(target.index, text); // integers and Booleans, converted from the text
-}
-
-bool isScalar(PropertyKind kind)
-{
-    return kind != PropertyKind::Entity && kind != PropertyKind::Collection;
-}
-
 // The character data of one element, gathered from the reader's pieces: a single piece that
 // holds nothing to resolve stays a view of the document, anything else is copied together.
 class GatheredText
@@ -191,10 +178,10 @@ void Decoding::readAttributes(Entity &entity, const FeedMapping &mapping, Progre
     for (qsizetype i = 0; i < m_xml.attributeCount(); ++i) {
         const Target *target
             = mapping.find(m_xml.attributeNamespaceId(i), m_xml.attributeLocalName(i));
-        if (!target || !isScalar(target->kind) || progress.written[target->index])
+        if (!target || !target->isScalar() || progress.written[target->index])
             continue;
         progress.written[target->index] = true;
-        writeScalar(entity, *target, shared(entity, target->index, m_xml.attributeValue(i)));
+        target->writeScalar(entity, shared(entity, target->index, m_xml.attributeValue(i)));
     }
 }
 
@@ -233,7 +220,7 @@ bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &p
     QString text;
     if (!readText(entity, target->index, text))
         return false;
-    writeScalar(entity, *target, text);
+    target->writeScalar(entity, text);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "services/braskrss/FeedMapping.h"
 
+#include "platform/datamodel/Entity.h"
 #include "platform/datamodel/EntityClass.h"
 #include "services/braskrss/FeedNamespaces.h"
 
@@ -90,4 +91,12 @@ const FeedMapping::Target *FeedMapping::find(int namespaceId, QByteArrayView loc
             return &entry.target;
     }
     return nullptr;
+}
+
+void FeedMapping::Target::writeScalar(datamodel::Entity &entity, const QString &text) const
+{
+    if (kind == datamodel::PropertyKind::Text)
+        entity.setTextAt(index, text);
+    else
+        entity.setValue(index, text);
 }

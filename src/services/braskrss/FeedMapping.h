@@ -31,6 +31,15 @@ public:
         // For `entity`: its text property named like this property, which takes the element's
         // own text (`guid` of a `Guid`), or -1.
         int ownTextIndex = -1;
+
+        // An integer, Boolean or text, which an element's text or an attribute gives.
+        bool isScalar() const
+        {
+            return kind != datamodel::PropertyKind::Entity
+                && kind != datamodel::PropertyKind::Collection;
+        }
+        // Writes a scalar from its text: integers and Booleans are converted from it.
+        void writeScalar(datamodel::Entity &entity, const QString &text) const;
     };
 
     // The mapping of that class, made on first use and kept for the whole run, together with
