@@ -9,6 +9,7 @@
 #include "services/braskrss/FeedXmlReader.h"
 #include "services/braskrss/SharedTexts.h"
 #include "services/braskrss/TagScan.h"
+#include "services/braskrss/XmlText.h"
 #include "valueObjects/Entities.h"
 
 #include <QVarLengthArray>
@@ -25,19 +26,14 @@ using Target = FeedMapping::Target;
 constexpr QByteArrayView rootElement = "rss";
 constexpr QLatin1StringView documentType = "valueObjects.GetRssResponse"_L1;
 
-bool isXmlSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // The text without the white space around it.
 QByteArrayView trimmed(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isXmlSpace(text[begin]))
+    while (begin < end && XmlText::isSpace(text[begin]))
         ++begin;
-    while (end > begin && isXmlSpace(text[end - 1]))
+    while (end > begin && XmlText::isSpace(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin);
 }

@@ -1,14 +1,11 @@
 #include "services/braskrss/FeedEncoding.h"
 
+#include "services/braskrss/XmlText.h"
+
 #include <QByteArrayView>
 #include <QStringDecoder>
 
 namespace {
-
-bool isXmlSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 struct Declaration
 {
@@ -20,10 +17,10 @@ struct Declaration
 Declaration findDeclaration(QByteArrayView text)
 {
     qsizetype begin = 0;
-    while (begin < text.size() && isXmlSpace(text[begin]))
+    while (begin < text.size() && XmlText::isSpace(text[begin]))
         ++begin;
     const QByteArrayView rest = text.sliced(begin);
-    if (!rest.startsWith("<?xml") || rest.size() < 6 || !isXmlSpace(rest[5]))
+    if (!rest.startsWith("<?xml") || rest.size() < 6 || !XmlText::isSpace(rest[5]))
         return {};
     Declaration declaration {begin, {}};
     const qsizetype end = rest.indexOf("?>");
@@ -32,7 +29,7 @@ Declaration findDeclaration(QByteArrayView text)
     if (at < 0)
         return declaration;
     at += 8;
-    while (at < inside.size() && (isXmlSpace(inside[at]) || inside[at] == '='))
+    while (at < inside.size() && (XmlText::isSpace(inside[at]) || inside[at] == '='))
         ++at;
     if (at == inside.size() || (inside[at] != '"' && inside[at] != '\''))
         return declaration;

@@ -18,11 +18,6 @@ using Error = FeedXmlReader::Error;
 constexpr QByteArrayView xmlNamespace = "http://www.w3.org/XML/1998/namespace";
 constexpr QByteArrayView xmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 using ByteSet = std::array<bool, 256>;
 
 constexpr ByteSet byteSet(std::string_view bytes)
@@ -123,11 +118,11 @@ Token FeedXmlReader::next()
 // declaration, up to the root's start tag.
 Token FeedXmlReader::readProlog()
 {
-    if (startsWith(m_pos, "<?xml") && m_end - m_pos > 5 && isSpace(m_pos[5])
+    if (startsWith(m_pos, "<?xml") && m_end - m_pos > 5 && XmlText::isSpace(m_pos[5])
         && !readXmlDeclaration())
         return m_token;
     for (;;) {
-        while (m_pos < m_end && isSpace(*m_pos))
+        while (m_pos < m_end && XmlText::isSpace(*m_pos))
             ++m_pos;
         if (m_pos == m_end)
             return fail(Error::Truncated, m_pos);
@@ -155,7 +150,7 @@ Token FeedXmlReader::readProlog()
 Token FeedXmlReader::readEpilog()
 {
     for (;;) {
-        while (m_pos < m_end && isSpace(*m_pos))
+        while (m_pos < m_end && XmlText::isSpace(*m_pos))
             ++m_pos;
         if (m_pos == m_end) {
             m_place = Place::Done;
@@ -215,7 +210,7 @@ bool FeedXmlReader::readXmlDeclaration()
     const char *p = m_pos + 5;
     const auto skipSpace = [&] {
         const char *from = p;
-        while (p < m_end && isSpace(*p))
+        while (p < m_end && XmlText::isSpace(*p))
             ++p;
         return p != from;
     };
@@ -291,7 +286,7 @@ bool FeedXmlReader::readDocumentType()
     const char *p = m_pos + 9;
     const auto skipSpace = [&] {
         const char *from = p;
-        while (p < m_end && isSpace(*p))
+        while (p < m_end && XmlText::isSpace(*p))
             ++p;
         return p != from;
     };
@@ -359,7 +354,7 @@ bool FeedXmlReader::skipProcessingInstruction()
     }
     if (p == m_end || (*p == '?' && p + 1 == m_end))
         return failed(Error::Truncated, p);
-    if (!isSpace(*p))
+    if (!XmlText::isSpace(*p))
         return failed(Error::Syntax, p);
     const qsizetype end = findBytes(QByteArrayView(p, m_end - p), "?>");
     if (end < 0)
@@ -434,7 +429,7 @@ Token FeedXmlReader::readStartTag()
     bool empty = false;
     for (;;) {
         const char *beforeSpace = p;
-        while (p < m_end && isSpace(*p))
+        while (p < m_end && XmlText::isSpace(*p))
             ++p;
         if (p == m_end)
             return fail(Error::Truncated, p);
@@ -457,14 +452,14 @@ Token FeedXmlReader::readStartTag()
         attribute.nameAt = p;
         if (!readName(p, attribute.qualifiedName, true))
             return m_token;
-        while (p < m_end && isSpace(*p))
+        while (p < m_end && XmlText::isSpace(*p))
             ++p;
         if (p == m_end)
             return fail(Error::Truncated, p);
         if (*p != '=')
             return fail(Error::Syntax, p);
         ++p;
-        while (p < m_end && isSpace(*p))
+        while (p < m_end && XmlText::isSpace(*p))
             ++p;
         if (!readAttributeValue(p, attribute))
             return m_token;
@@ -626,7 +621,7 @@ Token FeedXmlReader::readEndTag()
         return fail(
             m_end - p <= open.qualifiedName.size() ? Error::Truncated : Error::TagMismatch, p);
     p += open.qualifiedName.size();
-    while (p < m_end && isSpace(*p))
+    while (p < m_end && XmlText::isSpace(*p))
         ++p;
     if (p == m_end)
         return fail(Error::Truncated, p);

@@ -1,17 +1,13 @@
 #include "services/braskrss/TagScan.h"
 
 #include "services/braskrss/ByteSearch.h"
+#include "services/braskrss/XmlText.h"
 
 #include <QVarLengthArray>
 
 #include <cstring>
 
 namespace {
-
-bool isXmlSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 class Scan
 {
@@ -123,7 +119,7 @@ bool Scan::scanTag()
         }
         if (c == '<')
             return false;
-        if (isXmlSpace(c)) {
+        if (XmlText::isSpace(c)) {
             if (nameStart >= 0 && nameEnd < 0)
                 nameEnd = m_pos - 1;
         } else if (c == '=') {

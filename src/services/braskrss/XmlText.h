@@ -5,8 +5,8 @@
 
 #include <array>
 
-// The feed's XML text at the level of characters, for FeedXmlReader: which characters XML
-// allows, the references it resolves, and the text with them resolved.
+// The feed's XML text at the level of characters, for FeedXmlReader and the steps before it:
+// which characters XML allows, the references it resolves, and the text with them resolved.
 namespace XmlText {
 
 // The five entities XML predefines; no other is ever declared for the feed.
@@ -23,6 +23,11 @@ inline constexpr std::array<Predefined, 5> predefinedEntities {{
     {"quot;", '"'},
 }};
 
+// White space of XML: space, tab, LF and CR.
+inline bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 // Char of XML 1.0: tab, LF, CR, and U+0020 up, but the surrogates, U+FFFE and U+FFFF.
 bool isXmlCharacter(char32_t c);
 // The digit's value in base 10 or 16, else -1.
