@@ -5,6 +5,7 @@
 #include "app/Shell.h"
 #include "app/TabScreenshots.h"
 #include "platform/controls/ListControl.h"
+#include "platform/display/FontWarmUp.h"
 #include "platform/display/TextScale.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
@@ -83,6 +84,8 @@ int main(int argc, char *argv[])
     // The shell matches the window to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The font database is read from here on, on a thread of its own.
+    const FontWarmUp fonts;
 
     // The shell's files compile on the QML loader thread while the rest gets ready here: the
     // options, the language, the settings and the sign-in, whose calls then overlap the
@@ -148,6 +151,10 @@ int main(int argc, char *argv[])
             takeScreenshots(&app, window, options.screenshotFolder);
     });
     shell->show(&app);
+    // Until the shell has compiled this thread has little to do: it makes the first frame's
+    // fonts, once the sign-in calls are on their way.
+    QTimer::singleShot(0, &application,
+        [] { FontWarmUp::prepare(Shell::firstFrameTextStyles(), TextScale::current()); });
     if (options.selfTest) {
         QTimer::singleShot(30000, &application, [] {
             std::fprintf(stderr, "orvane-mobile: no frame was drawn within 30 s\n");

@@ -40,6 +40,21 @@ Shell::~Shell()
     delete m_engine;
 }
 
+QList<FontWarmUp::Style> Shell::firstFrameTextStyles()
+{
+    return {
+        {19, QFont::Medium}, // the title
+        {12, QFont::Normal}, // the tab labels
+        {18, QFont::Normal}, // headlines (the sign-in form's)
+        {14, QFont::Normal}, // controls and their texts
+        {14, QFont::Medium}, // buttons
+        {16, QFont::Normal}, // rows
+        {13, QFont::Normal}, // the rows' message lines, captions
+        {15, QFont::Normal}, // body text
+        {36, QFont::Light}, // the product's name on the splash
+    };
+}
+
 void Shell::startLoading()
 {
     if (!m_component)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/FontWarmUp.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -28,6 +30,11 @@ public:
     // Loads the shell and makes its window at once; false when it failed, with the reasons in
     // errors().
     bool load(Main *app);
+
+    // The text styles of the title bar, the tab bar, the splash and the first screens (the
+    // sizes of Theme.qml at the normal text size), whose fonts the first frame makes. One
+    // missing here only costs the first frame the time to make it.
+    static QList<FontWarmUp::Style> firstFrameTextStyles();
 
     QQuickWindow *window() const { return m_window; }
     QQmlApplicationEngine *engine() const { return m_engine; }

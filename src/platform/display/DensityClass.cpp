@@ -1,12 +1,22 @@
 #include "platform/display/DensityClass.h"
 
-#include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QtMath>
 
 namespace {
 const QString assetFolder = QStringLiteral(":/assets");
 const QString iconSuffix = QStringLiteral("160.png");
+
+// The app's images in the resource, whose list of names QResource keeps to subclasses.
+class AssetFolder : public QResource
+{
+public:
+    AssetFolder()
+        : QResource(assetFolder)
+    { }
+    using QResource::children;
+};
 } // namespace
 
 DensityClass::DensityClass(QObject *parent)
@@ -63,11 +73,15 @@ QString DensityClass::picture(const QString &source, bool dark) const
 QVariantMap DensityClass::icons() const
 {
     if (m_icons.isEmpty()) {
-        // Each icon is drawn in all three densities; the 160 drawings name them.
-        const QStringList files = QDir(assetFolder).entryList({u'*' + iconSuffix}, QDir::Files);
+        // Each icon is drawn in all three densities; the 160 drawings name them. The names
+        // are read from the resource itself: a directory listing would look at every file
+        // and compile a pattern for its filter, at the first frame.
+        const QStringList files = AssetFolder().children();
         for (const QString &file : files) {
-            const QString base = file.chopped(iconSuffix.size());
-            m_icons.insert(base, getMultiDPIIcon(base));
+            if (file.endsWith(iconSuffix)) {
+                const QString base = file.chopped(iconSuffix.size());
+                m_icons.insert(base, getMultiDPIIcon(base));
+            }
         }
     }
     return m_icons;

@@ -29,10 +29,8 @@ void TextScale::scaleDefaultFont(qreal factor)
     QGuiApplication::setFont(font);
 }
 
-void TextScale::update()
+qreal TextScale::current()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
     // Point sizes are measured in pixels at the screen's logical density, as the font
     // database does; worked out here rather than asked of a loaded font, whose matching costs
     // start-up time.
@@ -43,7 +41,14 @@ void TextScale::update()
         const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96;
         pixelSize = int(std::lround(font.pointSizeF() * dpi / 72));
     }
-    const qreal factor = forPixelSize(pixelSize);
+    return forPixelSize(pixelSize);
+}
+
+void TextScale::update()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    const qreal factor = current();
     if (qFuzzyCompare(factor, m_factor))
         return;
     m_factor = factor;

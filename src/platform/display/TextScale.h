@@ -21,6 +21,8 @@ public:
     qreal factor() const { return m_factor; }
     // The factor for a default font of this pixel size.
     static qreal forPixelSize(int pixelSize);
+    // The factor for the application's default font now.
+    static qreal current();
     // Makes the application's default font `factor` times normal (the app's --text-scale).
     static void scaleDefaultFont(qreal factor);
 
