@@ -18,10 +18,8 @@ Item {
         active: bar.visible || status === Loader.Ready
         sourceComponent: MessageBar {
             messageObjectName: "failureLabel"
-            messageColor: Theme.failureBarText
             actionText: qsTr("Retry")
             actionObjectName: "retryBtn"
-            actionColor: Theme.failureBarAction
         }
     }
     Binding {

@@ -6,17 +6,16 @@ import Orvane
 // A bar over the foot of a screen: a message and one action, a flat button at the end. The
 // button stands beside the message, or below it where that makes the bar lower or where the
 // message has a word too long for the room beside the button (with a large text size), as
-// Material puts a snackbar's long action.
+// Material puts a snackbar's long action. It takes the failure bar's colours, which read well
+// in both themes.
 Rectangle {
     id: bar
 
     property alias text: message.text
     property alias messageObjectName: message.objectName
-    property alias messageColor: message.color
     property alias messageWrapMode: message.wrapMode
     property alias actionText: action.text
     property alias actionObjectName: action.objectName
-    property color actionColor
     signal actionClicked()
 
     readonly property real besideHeight: Math.max(Theme.barHeight,
@@ -62,6 +61,7 @@ Rectangle {
             ? bar.messagePadding + (implicitHeight - bar.height) / 2 : 0
         wrapMode: Text.WordWrap
         font.pixelSize: Theme.captionSize + 1
+        color: Theme.failureBarText
     }
     Button {
         id: action
@@ -71,7 +71,7 @@ Rectangle {
         anchors.verticalCenterOffset: bar.stacked ? (bar.height - implicitHeight) / 2 : 0
         flat: true
         font.capitalization: Font.MixedCase
-        Material.foreground: bar.actionColor
+        Material.foreground: Theme.failureBarAction
         onClicked: bar.actionClicked()
     }
 }

@@ -5,8 +5,6 @@ import QtQuick.Controls
 // pixels wide, too narrow for some entries and for most with a large text size; an entry
 // that is wider still wraps (see MenuEntry).
 Menu {
-    id: menu
-
     readonly property real widestEntry: {
         var widest = 0;
         for (var i = 0; i < count; ++i) {

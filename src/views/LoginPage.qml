@@ -78,7 +78,6 @@ ScreenPage {
             LinkLabel {
                 objectName: "createNewAccountLabel"
                 width: Math.min(implicitWidth, parent.width)
-                wrapMode: Text.WordWrap
                 text: page.screen.createNewAccountLabel.text
                 onTapped: page.screen.createNewAccountLabel_clickHandler()
             }

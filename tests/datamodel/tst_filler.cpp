@@ -35,10 +35,8 @@ public:
         case Observer::Nobody:
             break;
         case Observer::Subscriber:
-            m_subscription = entity->subscribe([this](const PropertyChangeEvent &event) {
-                heard << event.property + ": " + text(event.oldValue) + " -> "
-                        + text(event.newValue);
-            });
+            m_subscription
+                = entity->subscribe([this](const PropertyChangeEvent &event) { hear(event); });
             break;
         case Observer::ListRow:
             m_rows = ObservableList::create({entityVariant(entity)});
@@ -54,9 +52,8 @@ public:
             break;
         case Observer::Validation:
             entity->metadata()->isValid(); // the validation state now exists and must follow
-            m_subscription = entity->metadata()->subscribe([this](const PropertyChangeEvent &e) {
-                heard << e.property + ": " + text(e.oldValue) + " -> " + text(e.newValue);
-            });
+            m_subscription = entity->metadata()->subscribe(
+                [this](const PropertyChangeEvent &event) { hear(event); });
             break;
         }
     }
@@ -64,6 +61,11 @@ public:
     QStringList heard;
 
 private:
+    void hear(const PropertyChangeEvent &event)
+    {
+        heard << event.property + ": " + text(event.oldValue) + " -> " + text(event.newValue);
+    }
+
     static QString text(const QVariant &value)
     {
         if (!value.isValid())
@@ -90,7 +92,7 @@ void fill(EntityFiller &filler, const EntityClass &entityClass, const Write &wri
         filler.setBool(index, write.value.toBool());
         return;
     case PropertyKind::Text:
-        filler.setText(index, write.value.isValid() ? write.value.toString() : QString());
+        filler.setText(index, write.value.toString());
         return;
     case PropertyKind::Entity:
         filler.setEntity(index, write.value.value<EntityPtr>());
@@ -112,7 +114,7 @@ void set(Entity &entity, const Write &write)
         entity.setBoolAt(index, write.value.toBool());
         return;
     case PropertyKind::Text:
-        entity.setTextAt(index, write.value.isValid() ? write.value.toString() : QString());
+        entity.setTextAt(index, write.value.toString());
         return;
     case PropertyKind::Entity:
         entity.setEntityAt(index, write.value.value<EntityPtr>());

@@ -7,6 +7,7 @@
 #include "services/EntityBudget.h"
 #include "services/braskrss/FeedEncoding.h"
 #include "services/braskrss/FeedMapping.h"
+#include "services/braskrss/FeedNamespaces.h"
 #include "services/braskrss/TagScan.h"
 #include "valueObjects/Entities.h"
 
@@ -21,6 +22,13 @@ using datamodel::Entity;
 using datamodel::PropertyKind;
 using Token = QXmlStreamReader::TokenType;
 using Target = FeedMapping::Target;
+
+// The mapping's target for a name as QXmlStreamReader gives it.
+const Target *targetOf(const FeedMapping &mapping, QStringView namespaceUri, QStringView name)
+{
+    return mapping.find(
+        FeedNamespaces::identify(QByteArrayView(namespaceUri.toUtf8())), name.toUtf8());
+}
 
 constexpr QLatin1StringView rootElement = "rss"_L1;
 constexpr QLatin1StringView documentType = "valueObjects.GetRssResponse"_L1;
@@ -206,7 +214,7 @@ void Decoding::readAttributes(Entity &entity, const FeedMapping &mapping, Progre
 {
     const QXmlStreamAttributes attributes = m_xml.attributes();
     for (const QXmlStreamAttribute &attribute : attributes) {
-        const Target *target = mapping.find(attribute.namespaceUri(), attribute.name());
+        const Target *target = targetOf(mapping, attribute.namespaceUri(), attribute.name());
         if (!target || !target->isScalar() || progress.written[target->index])
             continue;
         progress.written[target->index] = true;
@@ -216,7 +224,7 @@ void Decoding::readAttributes(Entity &entity, const FeedMapping &mapping, Progre
 
 bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &progress)
 {
-    const Target *target = mapping.find(m_xml.namespaceUri(), m_xml.name());
+    const Target *target = targetOf(mapping, m_xml.namespaceUri(), m_xml.name());
     if (!target)
         return skipElement();
 
@@ -325,14 +333,6 @@ datamodel::EntityPtr XmlStreamFeedDecoder::decode(const QByteArray &body, bool *
     if (tooLarge)
         *tooLarge = budget.exceeded();
     return feed;
-}
-
-DecodedAnswer XmlStreamFeedDecoder::decodeAnswer(const QByteArray &body)
-{
-    EntityBudget budget(FeedDecoder::maxEntities);
-    if (datamodel::EntityPtr feed = decodeWithin(body, budget))
-        return datamodel::entityVariant(feed);
-    return budget.refusal();
 }
 
 bool XmlStreamFeedDecoder::readsWellFormed(const FeedEncoding::Text &text)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/datamodel/DataModelTypes.h"
-#include "platform/network/DecodedAnswer.h"
 #include "services/braskrss/FeedEncoding.h"
 
 #include <QByteArray>
@@ -13,7 +12,6 @@
 namespace XmlStreamFeedDecoder {
 
 datamodel::EntityPtr decode(const QByteArray &body, bool *tooLarge = nullptr);
-DecodedAnswer decodeAnswer(const QByteArray &body);
 // Whether QXmlStreamReader, given the text as the decoder gives it, reads it to its end
 // without an error, nesting no deeper than FeedDecoder::maxDepth and referring to no entity
 // that is not declared.

@@ -156,8 +156,8 @@ private slots:
     void entityBudget();
     void standInFeed();
     void answerIsTheDocumentEntity();
-    void longFeedsReadInSlices_data();
-    void longFeedsReadInSlices();
+    void longFeedsAreReadWhole_data();
+    void longFeedsAreReadWhole();
     void flawsLateInLongFeedsAreRefused_data();
     void flawsLateInLongFeedsAreRefused();
     void repeatedTextsShareOneString();
@@ -614,9 +614,9 @@ void FeedDecoderTest::answerIsTheDocumentEntity()
     QCOMPARE(feedEntity->entityClass().typeName(), "valueObjects.GetRssResponse");
 }
 
-// The reader gets the text a slice at a time; whatever a slice ends in, the texts come out
-// whole, in every encoding (recoded ones take another path to the reader).
-void FeedDecoderTest::longFeedsReadInSlices_data()
+// Long feeds come out whole, whatever stands at each offset of their units, in every encoding
+// (recoded ones take another path to the reader).
+void FeedDecoderTest::longFeedsAreReadWhole_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QString>("characters");
@@ -639,7 +639,7 @@ void FeedDecoderTest::longFeedsReadInSlices_data()
         [](const QString &text) { return encoded(text, "ISO-8859-1"); });
 }
 
-void FeedDecoderTest::longFeedsReadInSlices()
+void FeedDecoderTest::longFeedsAreReadWhole()
 {
     QFETCH(QByteArray, xml);
     QFETCH(QString, characters);
@@ -662,7 +662,7 @@ void FeedDecoderTest::longFeedsReadInSlices()
     }
 }
 
-// A flaw far into a long feed, in a slice the reader gets late, still makes it unreadable.
+// A flaw far into a long feed still makes it unreadable.
 void FeedDecoderTest::flawsLateInLongFeedsAreRefused_data()
 {
     QTest::addColumn<QByteArray>("xml");
@@ -674,7 +674,7 @@ void FeedDecoderTest::flawsLateInLongFeedsAreRefused_data()
         return xml.replace(xml.indexOf(from, lastItem), from.size(), to);
     };
     QVERIFY(whole.isValidUtf8());
-    QTest::newRow("cut off just past the first slice") << whole.left(longFeedUnit + 1);
+    QTest::newRow("cut off just past the first unit") << whole.left(longFeedUnit + 1);
     QTest::newRow("cut off half way") << whole.left(whole.size() / 2);
     QTest::newRow("cut off inside the last character of several bytes")
         << whole.left(whole.lastIndexOf("\xE2\x82\xAC") + 2);

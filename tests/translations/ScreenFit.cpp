@@ -11,11 +11,6 @@ namespace {
 // Rounding of positions and of glyph extents.
 constexpr qreal slack = 1;
 
-bool hasLetter(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
-}
-
 bool isControl(const QQuickItem *item)
 {
     // Text fields are controls of their own kind.
@@ -127,8 +122,8 @@ private:
     void record(QQuickItem *item, qreal opacity)
     {
         const int order = m_order++;
-        const bool text
-            = item->inherits("QQuickText") && hasLetter(item->property("text").toString());
+        const bool text = item->inherits("QQuickText")
+            && ScreenFit::hasLetter(item->property("text").toString());
         if (item->width() <= 0 || item->height() <= 0) {
             if (text)
                 m_problems << QStringLiteral("given no room: ") + describe(item);
@@ -263,6 +258,11 @@ void collectScrollingAreas(QQuickItem *item, QList<QQuickItem *> &areas)
 } // namespace
 
 namespace ScreenFit {
+
+bool hasLetter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
 
 QStringList problems(QQuickWindow *window, const Exempt &mayBeCut, const Exempt &floatsOver)
 {

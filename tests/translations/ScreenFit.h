@@ -13,6 +13,9 @@ class QQuickWindow;
 // text or a picture where both show, and none partly under an opaque item drawn after it.
 namespace ScreenFit {
 
+// Whether a text has a letter: a text to read, rather than a figure or a sign.
+bool hasLetter(const QString &text);
+
 // Says of an item whether it may do what is otherwise a fault: a text that may end in an
 // ellipsis (a preview of something longer), an item that floats over the screen and may cover
 // part of it (a pop-up notice, a panel over a veil).

@@ -54,11 +54,6 @@ QString marked(const QString &text)
     return openMark + text + closeMark;
 }
 
-bool hasLetter(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
-}
-
 bool reallyVisible(const QQuickItem *item)
 {
     return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
@@ -223,19 +218,10 @@ void TestUiTranslatable::tour(const Stop &stop)
     auto gone = [&](const char *name) {
         return QTest::qWaitFor([&] { return !ui.find(QString::fromLatin1(name)); }, 8000);
     };
-    // Just after a menu closed, a tap may open nothing: it is tapped again then.
     auto openMenu = [&](const char *button, const char *entry) {
-        return QTest::qWaitFor(
-            [&] {
-                if (ui.find(QString::fromLatin1(entry)))
-                    return true;
-                if (!ui.popUpShown())
-                    ui.tap(QString::fromLatin1(button));
-                return false;
-            },
-            8000);
+        return ui.openMenu(QString::fromLatin1(button), QString::fromLatin1(entry));
     };
-    auto menuClosed = [&] { return QTest::qWaitFor([&] { return !ui.popUpShown(); }, 8000); };
+    auto menuClosed = [&] { return ui.waitPopUpGone(); };
     auto refuseEveryCall = [&] {
         for (const QString &operation : standin::StandInService::operations())
             ui.fixture().service().setFault(operation, standin::Fault::RefuseConnection);
@@ -380,7 +366,7 @@ void TestUiTranslatable::everyTextOfTheAppTranslatable()
         QList<ShownText> texts;
         collectTexts(sceneRoot(ui.window()), texts);
         for (const ShownText &shown : texts) {
-            if (!hasLetter(shown.text) || dataTexts.contains(shown.text))
+            if (!ScreenFit::hasLetter(shown.text) || dataTexts.contains(shown.text))
                 continue;
             ++checked;
             if (!shown.text.contains(openMark) || !shown.text.contains(closeMark))

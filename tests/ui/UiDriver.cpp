@@ -23,6 +23,25 @@ bool reallyVisible(const QQuickItem *item)
     return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
 }
 
+// Scrolls the scrolling areas that hold the item until it is in view.
+void reveal(QQuickItem *item)
+{
+    for (QQuickItem *area = item->parentItem(); area; area = area->parentItem()) {
+        if (!area->inherits("QQuickFlickable"))
+            continue;
+        const QRectF box = area->mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
+        const qreal top = area->property("originY").toReal();
+        const qreal end
+            = std::max(top, top + area->property("contentHeight").toReal() - area->height());
+        qreal contentY = area->property("contentY").toReal();
+        if (box.bottom() > area->height())
+            contentY += std::min(box.bottom() - area->height(), box.top());
+        else if (box.top() < 0)
+            contentY += box.top();
+        area->setProperty("contentY", std::clamp(contentY, top, end));
+    }
+}
+
 QQuickItem *findVisible(QQuickItem *root, const QString &objectName)
 {
     if (!reallyVisible(root))
@@ -79,24 +98,6 @@ bool UiDriver::startSignedIn()
         return false;
     m_fixture.storeCredentials(standin::seed::demoUser, standin::seed::demoPassword);
     return start() && waitFor(QStringLiteral("keywordRow_0"));
-}
-
-void UiDriver::reveal(QQuickItem *item)
-{
-    for (QQuickItem *area = item->parentItem(); area; area = area->parentItem()) {
-        if (!area->inherits("QQuickFlickable"))
-            continue;
-        const QRectF box = area->mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
-        const qreal top = area->property("originY").toReal();
-        const qreal end
-            = std::max(top, top + area->property("contentHeight").toReal() - area->height());
-        qreal contentY = area->property("contentY").toReal();
-        if (box.bottom() > area->height())
-            contentY += std::min(box.bottom() - area->height(), box.top());
-        else if (box.top() < 0)
-            contentY += box.top();
-        area->setProperty("contentY", std::clamp(contentY, top, end));
-    }
 }
 
 bool UiDriver::tap(const QString &objectName)
@@ -167,6 +168,24 @@ bool UiDriver::popUpShown() const
             return true;
     }
     return false;
+}
+
+bool UiDriver::openMenu(const QString &button, const QString &entry)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (find(entry))
+                return true;
+            if (!popUpShown())
+                tap(button);
+            return false;
+        },
+        8000);
+}
+
+bool UiDriver::waitPopUpGone(int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return !popUpShown(); }, timeoutMs);
 }
 
 bool UiDriver::waitFor(const QString &objectName, int timeoutMs)

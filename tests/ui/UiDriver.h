@@ -38,8 +38,6 @@ public:
     // Taps the visible item with this object name; false when there is none to tap. Like a
     // finger, it first scrolls an item that is scrolled out of view into view.
     bool tap(const QString &objectName);
-    // Scrolls the scrolling areas that hold the item until it is in view.
-    static void reveal(QQuickItem *item);
     // Types into the visible text field with this object name, replacing its text.
     bool type(const QString &objectName, const QString &text);
     // The text property of the visible item with this object name.
@@ -56,6 +54,11 @@ public:
     // Whether a pop-up (a menu) is on the window's overlay, also while it fades out: it still
     // takes taps then.
     bool popUpShown() const;
+    // Taps the button that opens a menu until the menu shows this entry. Just after another
+    // menu closed, a tap may open nothing: it is tapped again then.
+    bool openMenu(const QString &button, const QString &entry);
+    // Waits until no pop-up is shown.
+    bool waitPopUpGone(int timeoutMs = 8000);
     // Waits until the visible item with this object name exists.
     bool waitFor(const QString &objectName, int timeoutMs = 8000);
     // With ORVANE_SCREENSHOT_DIR set, saves the window there as NAME@<scale>x.png once the

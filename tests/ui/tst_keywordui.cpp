@@ -84,20 +84,9 @@ private:
     }
 
     // Chooses an entry of a menu that a tool button opens, and waits until the menu is gone.
-    // Just after another menu closed, a tap may open nothing: it is tapped again then.
     bool choose(const QString &button, const QString &entry)
     {
-        const bool opened = QTest::qWaitFor(
-            [&] {
-                if (m_ui->find(entry))
-                    return true;
-                if (!m_ui->popUpShown())
-                    m_ui->tap(button);
-                return false;
-            },
-            8000);
-        return opened && m_ui->tap(entry)
-            && QTest::qWaitFor([&] { return !m_ui->popUpShown(); }, 3000);
+        return m_ui->openMenu(button, entry) && m_ui->tap(entry) && m_ui->waitPopUpGone(3000);
     }
 
     // Taps a research of the root level and waits for its first result row.

@@ -14,7 +14,11 @@ namespace datamodel {
 class EntityFiller
 {
 public:
-    explicit EntityFiller(Entity &entity);
+    explicit EntityFiller(Entity &entity)
+        : m_entity(entity)
+        , m_class(entity.entityClass())
+        , m_storage(entity.storage())
+    { }
     EntityFiller(const EntityFiller &) = delete;
     EntityFiller &operator=(const EntityFiller &) = delete;
 

@@ -47,11 +47,16 @@ bool NetworkAccess::addCaCertificates(const QString &pemFile)
     const QList<QSslCertificate> certificates = readCaCertificates(pemFile);
     if (certificates.isEmpty())
         return false;
-    m_addedAuthorities += certificates;
-    if (m_tls)
-        m_tls->addCaCertificates(certificates);
-    m_loopbackTls.reset();
+    trust(certificates);
     return true;
+}
+
+void NetworkAccess::trust(const QList<QSslCertificate> &authorities) const
+{
+    m_addedAuthorities += authorities;
+    if (m_tls)
+        m_tls->addCaCertificates(authorities);
+    m_loopbackTls.reset();
 }
 
 void NetworkAccess::startAddingCaCertificates(const QString &pemFile)
@@ -60,15 +65,12 @@ void NetworkAccess::startAddingCaCertificates(const QString &pemFile)
         = std::async(std::launch::async, [pemFile] { return readCaCertificates(pemFile); }).share();
 }
 
-QList<QSslCertificate> NetworkAccess::addedAuthorities() const
+const QList<QSslCertificate> &NetworkAccess::addedAuthorities() const
 {
     if (m_authoritiesBeingRead.valid()) {
         const QList<QSslCertificate> read = m_authoritiesBeingRead.get();
         m_authoritiesBeingRead = {};
-        m_addedAuthorities += read;
-        if (m_tls)
-            m_tls->addCaCertificates(read);
-        m_loopbackTls.reset();
+        trust(read);
     }
     return m_addedAuthorities;
 }

@@ -40,7 +40,7 @@ public:
     // them, or addedAuthorities(), waits for the end of the reading.
     void startAddingCaCertificates(const QString &pemFile);
     // The authorities trusted on top of the system's.
-    QList<QSslCertificate> addedAuthorities() const;
+    const QList<QSslCertificate> &addedAuthorities() const;
     // The app is going to reach this address. When it takes the system's authorities besides
     // the added ones (https to a host that is not a loopback one), they are read from now on,
     // on a thread of their own, so that the first request does not wait for them. Hosts that
@@ -64,8 +64,10 @@ public:
     QNetworkAccessManager *manager() const { return m_manager; }
 
 private:
-    // Whether authorities were added or are being read; the first takes in those read.
+    // Whether any authorities are added, once a reading under way has ended.
     bool hasAddedAuthorities() const;
+    // Adds these to the trusted authorities, in the configurations already made too.
+    void trust(const QList<QSslCertificate> &authorities) const;
     QNetworkRequest request(const QUrl &url) const;
     // The configuration with the added authorities, once the system's have been read.
     const QSslConfiguration *addedTrust() const;

@@ -108,6 +108,9 @@ private:
     bool readChildEntity(const Target &target, datamodel::EntityPtr &child);
     bool readText(Entity &entity, int index, QString &text);
     bool skipElement();
+    // Reads to the end of the current element, gathering its texts (those of nested elements
+    // included) unless gathered is null.
+    bool readToEnd(GatheredText *gathered);
     // Counts one more entity or collection item against the answer's budget.
     bool spend() { return m_budget.spend(); }
 
@@ -233,31 +236,24 @@ bool Decoding::readChildEntity(const Target &target, datamodel::EntityPtr &child
 bool Decoding::readText(Entity &entity, int index, QString &text)
 {
     GatheredText gathered(m_textBuffer);
-    for (int depth = 0;;) {
-        switch (m_xml.next()) {
-        case Token::Text:
-            gathered.add(m_xml);
-            break;
-        case Token::StartElement:
-            ++depth;
-            break;
-        case Token::EndElement:
-            if (depth-- == 0) {
-                text = shared(entity, index, gathered.text());
-                return true;
-            }
-            break;
-        default:
-            return false;
-        }
-    }
+    if (!readToEnd(&gathered))
+        return false;
+    text = shared(entity, index, gathered.text());
+    return true;
 }
 
 bool Decoding::skipElement()
 {
+    return readToEnd(nullptr);
+}
+
+bool Decoding::readToEnd(GatheredText *gathered)
+{
     for (int depth = 0;;) {
         switch (m_xml.next()) {
         case Token::Text:
+            if (gathered)
+                gathered->add(m_xml);
             break;
         case Token::StartElement:
             ++depth;

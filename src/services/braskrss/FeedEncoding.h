@@ -21,8 +21,9 @@ struct Text
     // Text that needed no recoding is not copied: it is the body, or refers to the body's
     // bytes (after a byte order mark or white space), so it is valid only as long as the body.
     QByteArray utf8;
-    // True when the XML declaration names another encoding than the text now has, so the
-    // reader must be told to ignore it.
+    // True when the XML declaration names another encoding than the text now has. The app's
+    // reader never looks at the name; QXmlStreamReader (the tests' reference) must be told to
+    // ignore it.
     bool recoded = false;
 };
 

@@ -54,7 +54,7 @@ private:
             const bool namespaced = namespaceId != FeedNamespaces::unknownNamespace;
             const QString localName = namespaced ? property.name.mid(separator + 1) : property.name;
             mapping.m_entries.push_back({namespaced ? namespaceId : FeedNamespaces::noNamespace,
-                localName, localName.toUtf8(), target});
+                localName.toUtf8(), target});
         }
     }
 
@@ -68,18 +68,6 @@ FeedMapping::FeedMapping(const datamodel::EntityClass &entityClass)
 const FeedMapping &FeedMapping::of(const datamodel::EntityClass &entityClass)
 {
     return FeedMappings::instance().of(entityClass);
-}
-
-const FeedMapping::Target *FeedMapping::find(QStringView namespaceUri, QStringView localName) const
-{
-    const int namespaceId = FeedNamespaces::identify(namespaceUri);
-    if (namespaceId == FeedNamespaces::unknownNamespace)
-        return nullptr;
-    for (const Entry &entry : m_entries) {
-        if (entry.namespaceId == namespaceId && entry.localName == localName)
-            return &entry.target;
-    }
-    return nullptr;
 }
 
 const FeedMapping::Target *FeedMapping::find(int namespaceId, QByteArrayView localName) const

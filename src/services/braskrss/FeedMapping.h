@@ -48,10 +48,8 @@ public:
     static const FeedMapping &of(const datamodel::EntityClass &entityClass);
 
     const datamodel::EntityClass &entityClass() const { return *m_class; }
-    // The target of an element or an attribute by its namespace and local name; null when the
-    // class has no property for it.
-    const Target *find(QStringView namespaceUri, QStringView localName) const;
-    // The same by FeedNamespaces id and UTF-8 local name, as FeedXmlReader gives them.
+    // The target of an element or an attribute by its namespace (a FeedNamespaces id) and UTF-8
+    // local name, as FeedXmlReader gives them; null when the class has no property for it.
     const Target *find(int namespaceId, QByteArrayView localName) const;
 
     FeedMapping(const FeedMapping &) = delete;
@@ -63,7 +61,6 @@ private:
     struct Entry
     {
         int namespaceId;
-        QString localName;
         QByteArray utf8LocalName;
         Target target;
     };

@@ -25,17 +25,6 @@ constexpr std::array<KnownNamespace, 6> known {{
 
 } // namespace
 
-int identify(QStringView namespaceUri)
-{
-    if (namespaceUri.isEmpty())
-        return noNamespace;
-    for (size_t i = 0; i < known.size(); ++i) {
-        if (namespaceUri == known[i].uri)
-            return int(i) + 1;
-    }
-    return unknownNamespace;
-}
-
 int identify(QByteArrayView utf8NamespaceUri)
 {
     if (utf8NamespaceUri.isEmpty())

@@ -14,7 +14,6 @@ namespace FeedNamespaces {
 constexpr int noNamespace = 0;
 constexpr int unknownNamespace = -1;
 
-int identify(QStringView namespaceUri);
 int identify(QByteArrayView utf8NamespaceUri);
 // The usual prefix of a known namespace (1 and up).
 QLatin1StringView prefix(int namespaceId);

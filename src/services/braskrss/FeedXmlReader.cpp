@@ -122,8 +122,7 @@ Token FeedXmlReader::readProlog()
         && !readXmlDeclaration())
         return m_token;
     for (;;) {
-        while (m_pos < m_end && XmlText::isSpace(*m_pos))
-            ++m_pos;
+        skipSpace(m_pos);
         if (m_pos == m_end)
             return fail(Error::Truncated, m_pos);
         if (*m_pos != '<')
@@ -147,11 +146,18 @@ Token FeedXmlReader::readProlog()
     }
 }
 
+bool FeedXmlReader::skipSpace(const char *&p) const
+{
+    const char *const from = p;
+    while (p < m_end && XmlText::isSpace(*p))
+        ++p;
+    return p != from;
+}
+
 Token FeedXmlReader::readEpilog()
 {
     for (;;) {
-        while (m_pos < m_end && XmlText::isSpace(*m_pos))
-            ++m_pos;
+        skipSpace(m_pos);
         if (m_pos == m_end) {
             m_place = Place::Done;
             m_token = Token::EndOfDocument;
@@ -208,24 +214,18 @@ Token FeedXmlReader::readContent()
 bool FeedXmlReader::readXmlDeclaration()
 {
     const char *p = m_pos + 5;
-    const auto skipSpace = [&] {
-        const char *from = p;
-        while (p < m_end && XmlText::isSpace(*p))
-            ++p;
-        return p != from;
-    };
     const auto pseudoAttribute = [&](QByteArrayView name, QByteArrayView &value) {
         p += name.size();
-        skipSpace();
+        skipSpace(p);
         if (p == m_end)
             return failed(Error::Truncated, p);
         if (*p != '=')
             return failed(Error::XmlDeclaration, p);
         ++p;
-        skipSpace();
+        skipSpace(p);
         return readLiteral(p, value, Error::XmlDeclaration);
     };
-    skipSpace();
+    skipSpace(p);
     QByteArrayView value;
     if (!startsWith(p, "version"))
         return failed(p == m_end ? Error::Truncated : Error::XmlDeclaration, p);
@@ -234,14 +234,14 @@ bool FeedXmlReader::readXmlDeclaration()
         return false;
     if (value != "1.0")
         return failed(Error::XmlDeclaration, valueAt);
-    bool space = skipSpace();
+    bool space = skipSpace(p);
     if (space && startsWith(p, "encoding")) {
         valueAt = p;
         if (!pseudoAttribute("encoding", value))
             return false;
         if (!isEncodingName(value))
             return failed(Error::XmlDeclaration, valueAt);
-        space = skipSpace();
+        space = skipSpace(p);
     }
     if (space && startsWith(p, "standalone")) {
         valueAt = p;
@@ -249,7 +249,7 @@ bool FeedXmlReader::readXmlDeclaration()
             return false;
         if (value != "yes" && value != "no")
             return failed(Error::XmlDeclaration, valueAt);
-        skipSpace();
+        skipSpace(p);
     }
     if (!startsWith(p, "?>"))
         return failed(m_end - p < 2 ? Error::Truncated : Error::XmlDeclaration, p);
@@ -284,27 +284,21 @@ bool FeedXmlReader::readLiteral(const char *&p, QByteArrayView &value, Error err
 bool FeedXmlReader::readDocumentType()
 {
     const char *p = m_pos + 9;
-    const auto skipSpace = [&] {
-        const char *from = p;
-        while (p < m_end && XmlText::isSpace(*p))
-            ++p;
-        return p != from;
-    };
     const auto requireSpace = [&] {
-        if (skipSpace())
+        if (skipSpace(p))
             return true;
         return failed(p == m_end ? Error::Truncated : Error::DocumentType, p);
     };
     QByteArrayView name;
     if (!requireSpace() || !readName(p, name, true))
         return false;
-    bool space = skipSpace();
+    bool space = skipSpace(p);
     QByteArrayView literal;
     if (space && startsWith(p, "SYSTEM")) {
         p += 6;
         if (!requireSpace() || !readLiteral(p, literal, Error::DocumentType))
             return false;
-        skipSpace();
+        skipSpace(p);
     } else if (space && startsWith(p, "PUBLIC")) {
         p += 6;
         const char *publicAt = p;
@@ -316,7 +310,7 @@ bool FeedXmlReader::readDocumentType()
         }
         if (!requireSpace() || !readLiteral(p, literal, Error::DocumentType))
             return false;
-        skipSpace();
+        skipSpace(p);
     }
     if (p == m_end)
         return failed(Error::Truncated, p);
@@ -428,9 +422,7 @@ Token FeedXmlReader::readStartTag()
     m_attributes.clear();
     bool empty = false;
     for (;;) {
-        const char *beforeSpace = p;
-        while (p < m_end && XmlText::isSpace(*p))
-            ++p;
+        const bool spaced = skipSpace(p);
         if (p == m_end)
             return fail(Error::Truncated, p);
         if (*p == '>') {
@@ -446,21 +438,19 @@ Token FeedXmlReader::readStartTag()
             empty = true;
             break;
         }
-        if (p == beforeSpace) // attributes stand apart
+        if (!spaced) // attributes stand apart
             return fail(Error::Syntax, p);
         Attribute attribute {};
         attribute.nameAt = p;
         if (!readName(p, attribute.qualifiedName, true))
             return m_token;
-        while (p < m_end && XmlText::isSpace(*p))
-            ++p;
+        skipSpace(p);
         if (p == m_end)
             return fail(Error::Truncated, p);
         if (*p != '=')
             return fail(Error::Syntax, p);
         ++p;
-        while (p < m_end && XmlText::isSpace(*p))
-            ++p;
+        skipSpace(p);
         if (!readAttributeValue(p, attribute))
             return m_token;
         const QByteArrayView name = attribute.qualifiedName;
@@ -539,7 +529,7 @@ bool FeedXmlReader::bindNamespaces()
         if (attribute.verbatim)
             uri = QByteArray::fromRawData(attribute.rawValue.data(), attribute.rawValue.size());
         else
-            XmlText::appendResolved(uri, attribute.rawValue, true);
+            XmlText::appendResolved(uri, attribute.rawValue, XmlText::Content::AttributeValue);
         const bool bindsXml = uri == xmlNamespace;
         const bool legal = prefix.isEmpty() ? !bindsXml && uri != xmlnsNamespace
                                             : (prefix == "xml") == bindsXml && prefix != "xmlns"
@@ -609,7 +599,7 @@ QByteArrayView FeedXmlReader::attributeValue(qsizetype i)
     if (attribute.verbatim)
         return attribute.rawValue;
     m_valueBuffer.resize(0);
-    XmlText::appendResolved(m_valueBuffer, attribute.rawValue, true);
+    XmlText::appendResolved(m_valueBuffer, attribute.rawValue, XmlText::Content::AttributeValue);
     return m_valueBuffer;
 }
 
@@ -621,8 +611,7 @@ Token FeedXmlReader::readEndTag()
         return fail(
             m_end - p <= open.qualifiedName.size() ? Error::Truncated : Error::TagMismatch, p);
     p += open.qualifiedName.size();
-    while (p < m_end && XmlText::isSpace(*p))
-        ++p;
+    skipSpace(p);
     if (p == m_end)
         return fail(Error::Truncated, p);
     if (*p != '>')
@@ -696,8 +685,7 @@ void FeedXmlReader::appendText(QByteArray &out) const
 {
     if (m_textVerbatim)
         out.append(m_text);
-    else if (m_textIsCdata) // line ends only: a CDATA section holds no reference
-        out.append(m_text.toByteArray().replace("\r\n", "\n").replace('\r', '\n'));
     else
-        XmlText::appendResolved(out, m_text, false);
+        XmlText::appendResolved(
+            out, m_text, m_textIsCdata ? XmlText::Content::Cdata : XmlText::Content::CharacterData);
 }

@@ -122,6 +122,8 @@ private:
         return false;
     }
     bool startsWith(const char *at, QByteArrayView text) const;
+    // Moves p over white space; whether there was any.
+    bool skipSpace(const char *&p) const;
     Token readProlog();
     Token readContent();
     Token readEpilog();

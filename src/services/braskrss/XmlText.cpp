@@ -81,13 +81,16 @@ XmlText::FirstFault XmlText::firstFault(QByteArrayView utf8)
     return {Fault::None, -1};
 }
 
-void XmlText::appendResolved(QByteArray &out, QByteArrayView checked, bool isValue)
+void XmlText::appendResolved(QByteArray &out, QByteArrayView checked, Content content)
 {
+    const bool isValue = content == Content::AttributeValue;
+    const bool references = content != Content::Cdata;
     const char *p = checked.data();
     const char *end = p + checked.size();
     while (p < end) {
         const char *run = p;
-        while (p < end && *p != '&' && *p != '\r' && !(isValue && (*p == '\t' || *p == '\n')))
+        while (p < end && !(references && *p == '&') && *p != '\r'
+            && !(isValue && (*p == '\t' || *p == '\n')))
             ++p;
         out.append(run, p - run);
         if (p == end)

@@ -42,9 +42,16 @@ struct FirstFault
 // The first byte that is not part of UTF-8 of a character XML allows, in one pass.
 FirstFault firstFault(QByteArrayView utf8);
 
-// Appends character data or an attribute value, checked already, with its references resolved
-// and its line ends (CR LF, CR) made LF; in a value, white space (but that written as
-// references) becomes spaces.
-void appendResolved(QByteArray &out, QByteArrayView checked, bool isValue);
+// What a checked piece of text is, for appendResolved.
+enum class Content {
+    CharacterData,
+    AttributeValue,
+    Cdata, // a CDATA section's content: no references
+};
+
+// Appends a piece of text, checked already, with its references resolved and its line ends
+// (CR LF, CR) made LF; in an attribute value, white space (but that written as references)
+// becomes spaces.
+void appendResolved(QByteArray &out, QByteArrayView checked, Content content);
 
 } // namespace XmlText

@@ -9,7 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -22,9 +21,7 @@ const char *plainRunEnd(const char *p, const char *end)
     constexpr quint64 ones = 0x0101010101010101ULL;
     constexpr quint64 highs = 0x8080808080808080ULL;
     while (end - p >= 8) {
-        quint64 word;
-        std::memcpy(&word, p, 8);
-        word = qFromLittleEndian(word);
+        const quint64 word = qFromLittleEndian<quint64>(p);
         const quint64 quote = word ^ (ones * '"');
         const quint64 backslash = word ^ (ones * '\\');
         // A high bit marks a byte that is zero (in quote, backslash), below 0x20, or >= 0x80.
@@ -35,14 +32,6 @@ const char *plainRunEnd(const char *p, const char *end)
         p += 8;
     }
     return p;
-}
-
-template<class Word>
-Word loadBytes(const char *p)
-{
-    Word word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
 }
 
 // Short runs of bytes (a property name): whole words compared, the last one overlapping the
@@ -56,14 +45,14 @@ bool sameBytes(QByteArrayView a, QByteArrayView b)
     const char *const q = b.data();
     if (size >= 8) {
         for (qsizetype i = 0; i < size - 8; i += 8) {
-            if (loadBytes<quint64>(p + i) != loadBytes<quint64>(q + i))
+            if (qFromUnaligned<quint64>(p + i) != qFromUnaligned<quint64>(q + i))
                 return false;
         }
-        return loadBytes<quint64>(p + size - 8) == loadBytes<quint64>(q + size - 8);
+        return qFromUnaligned<quint64>(p + size - 8) == qFromUnaligned<quint64>(q + size - 8);
     }
     if (size >= 4) {
-        return loadBytes<quint32>(p) == loadBytes<quint32>(q)
-            && loadBytes<quint32>(p + size - 4) == loadBytes<quint32>(q + size - 4);
+        return qFromUnaligned<quint32>(p) == qFromUnaligned<quint32>(q)
+            && qFromUnaligned<quint32>(p + size - 4) == qFromUnaligned<quint32>(q + size - 4);
     }
     for (qsizetype i = 0; i < size; ++i) {
         if (p[i] != q[i])
@@ -419,7 +408,7 @@ bool JsonScanner::readInt(int *value, bool *fits)
     }
     const qsizetype count = p - digits;
     const bool plain = count > 0 && count <= 10 && (*digits != '0' || count == 1)
-        && (p == m_end || (!isDigit(*p) && *p != '.' && *p != 'e' && *p != 'E'));
+        && (p == m_end || (*p != '.' && *p != 'e' && *p != 'E'));
     if (plain) {
         m_pos = p;
         const quint64 limit = negative ? quint64(INT_MAX) + 1 : quint64(INT_MAX);
@@ -431,29 +420,12 @@ bool JsonScanner::readInt(int *value, bool *fits)
     bool integral;
     if (!scanNumber(&begin, &integral))
         return false;
-    numberAsInt(begin, integral, value, fits);
-    return true;
-}
-
-void JsonScanner::numberAsInt(const char *begin, bool integral, int *value, bool *fits) const
-{
     *fits = false;
     *value = 0;
-    if (integral) {
-        const bool negative = *begin == '-';
-        const char *digits = begin + (negative ? 1 : 0);
-        if (m_pos - digits > 10)
-            return;
-        qint64 magnitude = 0;
-        for (const char *p = digits; p < m_pos; ++p)
-            magnitude = magnitude * 10 + (*p - '0');
-        const qint64 number = negative ? -magnitude : magnitude;
-        if (number >= INT_MIN && number <= INT_MAX) {
-            *value = int(number);
-            *fits = true;
-        }
-        return;
-    }
+    // An integer left to this way has more than ten digits, too many to fit, or is a 0 that a
+    // digit follows, on which the document fails.
+    if (integral)
+        return true;
     // A fraction or an exponent: the number counts by its value, so 2.0 and 1e3 are whole.
     double number = 0;
     const auto [end, error] = std::from_chars(begin, m_pos, number);
@@ -462,6 +434,7 @@ void JsonScanner::numberAsInt(const char *begin, bool integral, int *value, bool
         *value = int(number);
         *fits = true;
     }
+    return true;
 }
 
 bool JsonScanner::readDouble(double *value)

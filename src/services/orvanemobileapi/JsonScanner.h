@@ -73,8 +73,6 @@ private:
     bool scanString(const char **begin, const char **end, bool *plain);
     void decodeString(const char *begin, const char *end, QString *text) const;
     bool scanNumber(const char **begin, bool *integral);
-    // readInt for what scanNumber takes, from begin to m_pos.
-    void numberAsInt(const char *begin, bool integral, int *value, bool *fits) const;
     bool expectWord(QByteArrayView word);
     QString sharedText(QByteArrayView latin1);
 

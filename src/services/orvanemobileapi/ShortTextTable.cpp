@@ -9,9 +9,7 @@ namespace {
 // Little-endian loads: byte i of the text is byte i of the word.
 quint64 loadWord(const char *p)
 {
-    quint64 word;
-    std::memcpy(&word, p, sizeof word);
-    return qFromLittleEndian(word);
+    return qFromLittleEndian<quint64>(p);
 }
 
 // The low `bytes` bytes of word (0 <= bytes <= 8).
