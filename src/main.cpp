@@ -49,13 +49,24 @@ void exitOnFirstRows(Main *app, QQuickWindow *window)
     });
 }
 
-// Says "first frame" when it is drawn and exits, failing if the QML engine reported a problem
-// by then. The line marks the end of start-up for a timing run.
-void exitOnFirstFrame(const Shell *shell)
+// Says "first frame" when the window's first frame is drawn (the splash, while the controls
+// still compile): the line marks the end of start-up for a timing run.
+void sayFirstFrame(QQuickWindow *window)
+{
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            std::fputs("first frame\n", stdout);
+            std::fflush(stdout);
+        },
+        Qt::SingleShotConnection);
+}
+
+// Exits at the first frame of the whole shell, failing if the QML engine reported a problem by
+// then.
+void exitOnWholeShell(const Shell *shell)
 {
     QObject::connect(shell->window(), &QQuickWindow::frameSwapped, shell, [shell] {
-        std::fputs("first frame\n", stdout);
-        std::fflush(stdout);
         if (!shell->errors().isEmpty()) {
             std::fprintf(stderr, "orvane-mobile: the UI reported problems:\n%s\n",
                 qPrintable(shell->errors().join(u'\n')));
@@ -141,10 +152,14 @@ int main(int argc, char *argv[])
             qPrintable(shell->errors().join(u'\n')));
         QCoreApplication::exit(1);
     });
+    if (options.selfTest) {
+        QObject::connect(shell.get(), &Shell::windowMade, &application,
+            [&shell] { sayFirstFrame(shell->window()); });
+    }
     QObject::connect(shell.get(), &Shell::loaded, &application, [&] {
         QQuickWindow *window = shell->window();
         if (options.selfTest)
-            exitOnFirstFrame(shell.get());
+            exitOnWholeShell(shell.get());
         else if (options.untilContent)
             exitOnFirstRows(&app, window);
         else if (!options.screenshotFolder.isEmpty())
@@ -153,8 +168,7 @@ int main(int argc, char *argv[])
     shell->show(&app);
     // Until the shell has compiled this thread has little to do: it makes the first frame's
     // fonts, once the sign-in calls are on their way.
-    QTimer::singleShot(0, &application,
-        [] { FontWarmUp::prepare(Shell::firstFrameTextStyles(), TextScale::current()); });
+    FontWarmUp::prepareInTurns(Shell::firstFrameTextStyles(), TextScale::current());
     if (options.selfTest) {
         QTimer::singleShot(30000, &application, [] {
             std::fprintf(stderr, "orvane-mobile: no frame was drawn within 30 s\n");

@@ -4,16 +4,33 @@
 #include "app/PlatformQmlTypes.h"
 #include "platform/display/DensityClass.h"
 #include "platform/navigation/Navigator.h"
+#include "platform/navigation/StackEntry.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 
 namespace {
 const QUrl shellUrl(QStringLiteral("qrc:/Orvane/qml/Shell.qml"));
+const QUrl bodyUrl(QStringLiteral("qrc:/Orvane/qml/ShellBody.qml"));
+
+// Calls done from the event loop once component has compiled (or failed to).
+template<typename Done>
+void whenCompiled(QQmlComponent *component, QObject *receiver, Done done)
+{
+    if (component->isLoading()) {
+        QObject::connect(component, &QQmlComponent::statusChanged, receiver, [component, done] {
+            if (!component->isLoading())
+                done();
+        });
+    } else { // announced from the event loop, as when it had to wait
+        QMetaObject::invokeMethod(receiver, done, Qt::QueuedConnection);
+    }
 }
+} // namespace
 
 Shell::Shell(QObject *parent)
     : QObject(parent)
@@ -37,12 +54,15 @@ Shell::~Shell()
     // engine goes.
     delete m_window;
     delete m_component;
+    delete m_bodyComponent;
+    delete m_firstPage;
     delete m_engine;
 }
 
 QList<FontWarmUp::Style> Shell::firstFrameTextStyles()
 {
     return {
+        {36, QFont::Light}, // the product's name on the splash, in the window's first frame
         {19, QFont::Medium}, // the title
         {12, QFont::Normal}, // the tab labels
         {18, QFont::Normal}, // headlines (the sign-in form's)
@@ -51,58 +71,105 @@ QList<FontWarmUp::Style> Shell::firstFrameTextStyles()
         {16, QFont::Normal}, // rows
         {13, QFont::Normal}, // the rows' message lines, captions
         {15, QFont::Normal}, // body text
-        {36, QFont::Light}, // the product's name on the splash
     };
 }
 
 void Shell::startLoading()
 {
-    if (!m_component)
+    if (!m_component && !m_window)
         m_component = new QQmlComponent(m_engine, shellUrl, QQmlComponent::Asynchronous, this);
+}
+
+void Shell::startLoadingBody()
+{
+    if (!m_bodyComponent && !m_body)
+        m_bodyComponent = new QQmlComponent(m_engine, bodyUrl, QQmlComponent::Asynchronous, this);
 }
 
 void Shell::show(Main *app)
 {
     startLoading();
-    auto whenCompiled = [this, app] {
-        if (m_component->isLoading())
-            return;
-        create(app);
-        if (m_window)
-            emit loaded();
-        else
+    whenCompiled(m_component, this, [this, app] {
+        // The loader thread goes on to the controls while this thread makes and draws the
+        // window.
+        startLoadingBody();
+        startLoadingFirstPage(app);
+        makeWindow(app);
+        if (!m_window) {
             emit failed();
-    };
-    if (m_component->isLoading())
-        connect(m_component, &QQmlComponent::statusChanged, this, whenCompiled);
-    else // announced from the event loop, as when it had to wait
-        QMetaObject::invokeMethod(this, whenCompiled, Qt::QueuedConnection);
+            return;
+        }
+        emit windowMade();
+        whenCompiled(m_bodyComponent, this, [this, app] {
+            makeBody(app);
+            dropFirstPage();
+            if (m_body)
+                emit loaded();
+            else
+                emit failed();
+        });
+    });
 }
 
 bool Shell::load(Main *app)
 {
     // A compile already under way is waited for by a synchronous load of the same file.
-    if (m_component && m_component->isLoading()) {
-        delete m_component;
-        m_component = nullptr;
+    for (QQmlComponent **component : {&m_component, &m_bodyComponent}) {
+        if (*component && (*component)->isLoading()) {
+            delete *component;
+            *component = nullptr;
+        }
     }
-    if (!m_component)
+    if (!m_component && !m_window)
         m_component = new QQmlComponent(m_engine, shellUrl, QQmlComponent::PreferSynchronous, this);
-    create(app);
-    return m_window;
+    if (!m_window)
+        makeWindow(app);
+    if (!m_window)
+        return false;
+    if (!m_bodyComponent && !m_body)
+        m_bodyComponent
+            = new QQmlComponent(m_engine, bodyUrl, QQmlComponent::PreferSynchronous, this);
+    if (!m_body)
+        makeBody(app);
+    return m_body;
 }
 
-void Shell::create(Main *app)
+void Shell::startLoadingFirstPage(Main *app)
+{
+    // Named as ScreenLoader.qml names a page. The loader finds it compiled by then.
+    if (const StackEntry *top = app->navigator()->currentEntry()) {
+        const QString page = QStringLiteral("qrc:/Orvane/views/%1Page.qml").arg(top->screenName());
+        m_firstPage = new QQmlComponent(m_engine, QUrl(page), QQmlComponent::Asynchronous, this);
+    }
+}
+
+void Shell::dropFirstPage()
+{
+    if (!m_firstPage)
+        return;
+    // A page that did not compile here fails in its loader too; a wrong name fails here only.
+    for (const QQmlError &error : m_firstPage->errors())
+        m_errors.append(error.toString());
+    delete m_firstPage;
+    m_firstPage = nullptr;
+}
+
+QObject *Shell::make(QQmlComponent *&component, const QVariantMap &properties)
+{
+    QObject *made
+        = component->isReady() ? component->createWithInitialProperties(properties) : nullptr;
+    for (const QQmlError &error : component->errors())
+        m_errors.append(error.toString());
+    component->deleteLater();
+    component = nullptr;
+    return made;
+}
+
+void Shell::makeWindow(Main *app)
 {
     m_engine->setProperty(
         ForeignColourScheme::colourSchemeProperty, QVariant::fromValue(app->colourScheme()));
-    QObject *root = m_component->isReady() ? m_component->createWithInitialProperties(
-                        {{QStringLiteral("app"), QVariant::fromValue(app)}})
-                                           : nullptr;
-    for (const QQmlError &error : m_component->errors())
-        m_errors.append(error.toString());
-    m_component->deleteLater();
-    m_component = nullptr;
+    QObject *root = make(m_component, {{QStringLiteral("app"), QVariant::fromValue(app)}});
     m_window = qobject_cast<QQuickWindow *>(root);
     if (!m_window) {
         delete root;
@@ -113,4 +180,19 @@ void Shell::create(Main *app)
     auto followScreen = [this] { m_density->setDevicePixelRatio(m_window->devicePixelRatio()); };
     followScreen();
     connect(m_window, &QWindow::screenChanged, this, followScreen);
+}
+
+void Shell::makeBody(Main *app)
+{
+    QQuickItem *content = m_window->contentItem();
+    m_body = make(m_bodyComponent,
+        {{QStringLiteral("app"), QVariant::fromValue(app)},
+            {QStringLiteral("parent"), QVariant::fromValue(content)}});
+    if (!m_body) {
+        if (m_errors.isEmpty())
+            m_errors.append(QStringLiteral("the shell did not create its body"));
+        return;
+    }
+    // It goes with the window.
+    m_body->setParent(content);
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 class DensityClass;
 class Main;
@@ -12,7 +13,9 @@ class QQmlComponent;
 class QQuickWindow;
 
 // The QML front of the app: loads the shell over an application object and keeps the density
-// class in step with the window's screen.
+// class in step with the window's screen. The shell comes in two parts: the window with the
+// splash, which needs none of the controls and so is drawn early, and the body with the bars
+// and the screens, made into it once the controls have compiled.
 class Shell : public QObject
 {
     Q_OBJECT
@@ -24,11 +27,11 @@ public:
     // Starts compiling the shell's files on the QML engine's loader thread and returns at once,
     // so that the app can get ready meanwhile.
     void startLoading();
-    // Makes the window over app once the files are compiled, then sends loaded(), or failed()
-    // with the reasons in errors().
+    // Makes the window over app once its files are compiled and sends windowMade(), then the
+    // body once the controls are, and sends loaded(); or failed(), with the reasons in errors().
     void show(Main *app);
-    // Loads the shell and makes its window at once; false when it failed, with the reasons in
-    // errors().
+    // Loads the shell and makes its window and body at once; false when it failed, with the
+    // reasons in errors().
     bool load(Main *app);
 
     // The text styles of the title bar, the tab bar, the splash and the first screens (the
@@ -43,15 +46,26 @@ public:
     QStringList errors() const { return m_errors; }
 
 signals:
+    void windowMade();
     void loaded();
     void failed();
 
 private:
-    void create(Main *app);
+    void startLoadingBody();
+    // The top screen's page compiles right after the body, while the body is made.
+    void startLoadingFirstPage(Main *app);
+    void dropFirstPage();
+    void makeWindow(Main *app);
+    void makeBody(Main *app);
+    // What component makes from the initial properties, or null; the component goes then.
+    QObject *make(QQmlComponent *&component, const QVariantMap &properties);
 
     DensityClass *m_density;
     QQmlApplicationEngine *m_engine;
     QQmlComponent *m_component = nullptr;
+    QQmlComponent *m_bodyComponent = nullptr;
+    QQmlComponent *m_firstPage = nullptr; // held only to keep its compile
     QQuickWindow *m_window = nullptr;
+    QObject *m_body = nullptr;
     QStringList m_errors;
 };

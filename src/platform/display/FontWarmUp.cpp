@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 
@@ -19,16 +20,24 @@ FontWarmUp::~FontWarmUp()
     delete m_reader;
 }
 
-void FontWarmUp::prepare(const QList<Style> &styles, qreal textScale)
+void FontWarmUp::prepareInTurns(QList<Style> styles, qreal textScale)
+{
+    if (styles.isEmpty())
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [styles, textScale]() mutable {
+        prepare(styles.takeFirst(), textScale);
+        prepareInTurns(std::move(styles), textScale);
+    });
+}
+
+void FontWarmUp::prepare(Style style, qreal textScale)
 {
     // Laying out a sample makes the engine and its shaper, and loads the glyphs the sample
     // has; the others follow when first drawn.
     static const QString sample
         = QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789");
-    for (const Style &style : styles) {
-        QFont font = QGuiApplication::font();
-        font.setPixelSize(int(std::lround(style.pixelSize * textScale)));
-        font.setWeight(style.weight);
-        QFontMetricsF(font).horizontalAdvance(sample);
-    }
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(int(std::lround(style.pixelSize * textScale)));
+    font.setWeight(style.weight);
+    QFontMetricsF(font).horizontalAdvance(sample);
 }

@@ -31,9 +31,14 @@ public:
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 
     // Makes the engines of the application font in these styles, each `textScale` times its
-    // size, on the calling thread, with the glyphs of the most common letters.
-    static void prepare(const QList<Style> &styles, qreal textScale);
+    // size, on the calling thread, with the glyphs of the most common letters: one style in
+    // each turn of the thread's event loop, from the next one on. Between them the thread
+    // answers what waits for it, such as the QML loader thread, which has each module it
+    // imports set up on the engine's thread.
+    static void prepareInTurns(QList<Style> styles, qreal textScale);
 
 private:
+    static void prepare(Style style, qreal textScale);
+
     QThread *m_reader = nullptr;
 };
