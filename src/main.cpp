@@ -11,6 +11,7 @@
 #include "platform/navigation/Navigator.h"
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
+#include "platform/network/NetworkAccess.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -133,18 +134,19 @@ int main(int argc, char *argv[])
     app.initialize();
     if (options.startTab == u"news")
         app.navigator()->setCurrentTab(Main::NewsTab);
-    // The authorities of --ca-certificates are read on another thread while the above runs;
-    // once the event loop does, a file without any stops the start (the first call would wait
-    // for the reading all the same). Started without them, every call would fail later as
-    // untrusted, far from the cause.
+    // The authorities of --ca-certificates are read on another thread while the shell
+    // compiles; when the reading ends, a file without any stops the start. Started without
+    // them, every call would fail later as untrusted, far from the cause.
     if (const QString file = options.config.caCertificatesFile; !file.isEmpty()) {
-        QTimer::singleShot(0, &application, [&app, file] {
-            if (!app.network()->addedAuthorities().isEmpty())
-                return;
-            std::fprintf(
-                stderr, "orvane-mobile: %s\n", qPrintable(CommandLine::noCaCertificateError(file)));
-            QCoreApplication::exit(2);
-        });
+        NetworkAccess *network = app.network();
+        QObject::connect(
+            network, &NetworkAccess::caCertificatesRead, &application, [network, file] {
+                if (!network->addedAuthorities().isEmpty())
+                    return;
+                std::fprintf(stderr, "orvane-mobile: %s\n",
+                    qPrintable(CommandLine::noCaCertificateError(file)));
+                QCoreApplication::exit(2);
+            });
     }
 
     QObject::connect(shell.get(), &Shell::failed, &application, [&shell] {

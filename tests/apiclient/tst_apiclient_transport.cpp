@@ -1,6 +1,7 @@
-// How calls share the network and one holder: connection reuse, overlapping calls on one
-// holder, calls whose screen has gone, the silence limit and the total deadline, and the pause
-// before a fault that repeats the one before.
+// How calls share the network and one holder: connection reuse, calls made while the added
+// authorities are still being read, overlapping calls on one holder, calls whose screen has
+// gone, the silence limit and the total deadline, and the pause before a fault that repeats the
+// one before.
 
 #include "StandInClient.h"
 #include "StandInData.h"
@@ -10,6 +11,7 @@
 #include "valueObjects/GetKeywordsResponse.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +27,7 @@ private slots:
     void initTestCase();
     void init();
     void sequentialCallsShareOneConnection();
+    void callsWaitForTheAuthoritiesBeingRead();
     void newestCallWins_data();
     void newestCallWins();
     void callOfAClosedScreenIsAborted();
@@ -78,6 +81,44 @@ void ApiClientTransportTest::sequentialCallsShareOneConnection()
     }
     QCOMPARE(m_client.service.requests().size(), 20);
     QCOMPARE(m_client.service.acceptedConnections() - connectionsBefore, 1);
+}
+
+// The authorities of a file are read on a thread while the app starts. A call made meanwhile is
+// sent once they are in: sent before, it would fail as untrusted. A call given up while it
+// waits is never sent. The reading here ends when the test says.
+void ApiClientTransportTest::callsWaitForTheAuthoritiesBeingRead()
+{
+    QSemaphore readingMayEnd;
+    const QString file = m_client.service.caCertificateFile();
+    NetworkAccess network;
+    network.setDeadlineMs(10000);
+    network.startAddingCaCertificates([&readingMayEnd, file] {
+        readingMayEnd.acquire();
+        return NetworkAccess::readCaCertificates(file);
+    });
+    QSignalSpy read(&network, &NetworkAccess::caCertificatesRead);
+    OrvaneMobileAPI api(&network, m_client.service.apiOrigin());
+    PendingCallHolder waiting;
+    QSignalSpy answers(&waiting, &PendingCallHolder::result);
+    QSignalSpy faults(&waiting, &PendingCallHolder::fault);
+    waiting.hold(api.getAccount(seed::demoUser, seed::demoPassword));
+    delete api.getKeywords(seed::demoUser, seed::demoPassword, 0);
+    PendingCallHolder tooLate;
+    QSignalSpy tooLateFaults(&tooLate, &PendingCallHolder::fault);
+    network.setDeadlineMs(200);
+    tooLate.hold(api.getKeywords(seed::demoUser, seed::demoPassword, 0));
+
+    QTRY_COMPARE(tooLateFaults.size(), 1);
+    QCOMPARE(tooLateFaults.first().first().value<CallFault>().kind, CallFault::Kind::TimedOut);
+    QVERIFY(answers.isEmpty() && faults.isEmpty());
+    QVERIFY(read.isEmpty());
+
+    readingMayEnd.release();
+    QTRY_COMPARE(read.size(), 1);
+    QTRY_COMPARE(answers.size(), 1);
+    QVERIFY(faults.isEmpty());
+    QCOMPARE(m_client.service.requests().size(), 1);
+    QCOMPARE(m_client.service.requests().first().operation, "getAccount");
 }
 
 void ApiClientTransportTest::newestCallWins_data()

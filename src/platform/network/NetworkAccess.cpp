@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QThread>
 
 namespace {
 
@@ -22,6 +23,12 @@ NetworkAccess::NetworkAccess(QObject *parent)
 {
     // A redirect may stay on the origin it came from, never lead to another.
     m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+}
+
+NetworkAccess::~NetworkAccess()
+{
+    if (m_authorityReader)
+        m_authorityReader->wait();
 }
 
 QString NetworkAccess::checkApiOrigin(const QUrl &origin)
@@ -61,17 +68,47 @@ void NetworkAccess::trust(const QList<QSslCertificate> &authorities) const
 
 void NetworkAccess::startAddingCaCertificates(const QString &pemFile)
 {
-    m_authoritiesBeingRead
-        = std::async(std::launch::async, [pemFile] { return readCaCertificates(pemFile); }).share();
+    startAddingCaCertificates([pemFile] { return readCaCertificates(pemFile); });
+}
+
+void NetworkAccess::startAddingCaCertificates(std::function<QList<QSslCertificate>()> read)
+{
+    if (m_authorityReader)
+        return;
+    auto authorities = std::make_shared<QList<QSslCertificate>>();
+    m_readAuthorities = authorities;
+    m_authorityReader = QThread::create([authorities, read] { *authorities = read(); });
+    m_authorityReader->setParent(this);
+    connect(m_authorityReader, &QThread::finished, this, [this] {
+        takeReadAuthorities();
+        sendWaitingCalls();
+        emit caCertificatesRead();
+    });
+    m_authorityReader->start();
+}
+
+void NetworkAccess::takeReadAuthorities() const
+{
+    if (!m_authorityReader || m_readAuthoritiesTaken)
+        return;
+    m_authorityReader->wait();
+    m_readAuthoritiesTaken = true;
+    trust(std::exchange(*m_readAuthorities, {}));
+}
+
+void NetworkAccess::sendWaitingCalls()
+{
+    const QList<WaitingCall> waiting = std::exchange(m_waitingCalls, {});
+    for (const WaitingCall &call : waiting) {
+        // One given up meanwhile (gone, or past its deadline) is never sent.
+        if (call.call && !call.call->isFinished())
+            call.call->send(call.send());
+    }
 }
 
 const QList<QSslCertificate> &NetworkAccess::addedAuthorities() const
 {
-    if (m_authoritiesBeingRead.valid()) {
-        const QList<QSslCertificate> read = m_authoritiesBeingRead.get();
-        m_authoritiesBeingRead = {};
-        trust(read);
-    }
+    takeReadAuthorities();
     return m_addedAuthorities;
 }
 
@@ -84,7 +121,7 @@ void NetworkAccess::expectHost(const QUrl &url)
 {
     // Naming authorities of our own turns off Qt's lookup of the system's, so a host that
     // only a public authority vouches for needs them read and listed too.
-    const bool added = !m_addedAuthorities.isEmpty() || m_authoritiesBeingRead.valid();
+    const bool added = !m_addedAuthorities.isEmpty() || m_authorityReader;
     if (!added || m_tls || m_systemAuthorities.valid())
         return;
     if (url.scheme() != u"https" || isLoopback(url))
@@ -137,18 +174,32 @@ QNetworkRequest NetworkAccess::request(const QUrl &url) const
     return request;
 }
 
+PendingCall *NetworkAccess::call(
+    const QUrl &url, PendingCall::Decoder decoder, std::function<QNetworkReply *()> send)
+{
+    auto *call = new PendingCall(std::move(decoder), m_maxAnswerBytes, m_deadlineMs);
+    const bool reading = m_authorityReader && !m_readAuthoritiesTaken
+        && !m_authorityReader->isFinished(); // one that has ended is taken in at once
+    // Plain http needs no authorities, but keeps its place behind calls that wait.
+    if (!m_waitingCalls.isEmpty() || (reading && url.scheme() == u"https"))
+        m_waitingCalls.append({call, std::move(send)});
+    else
+        call->send(send());
+    return call;
+}
+
 PendingCall *NetworkAccess::get(const QUrl &url, PendingCall::Decoder decoder)
 {
-    return new PendingCall(
-        m_manager->get(request(url)), std::move(decoder), m_maxAnswerBytes, m_deadlineMs);
+    return call(url, std::move(decoder), [this, url] { return m_manager->get(request(url)); });
 }
 
 PendingCall *NetworkAccess::postForm(
     const QUrl &url, const QByteArray &formBody, PendingCall::Decoder decoder)
 {
-    QNetworkRequest post = request(url);
-    post.setHeader(
-        QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    return new PendingCall(
-        m_manager->post(post, formBody), std::move(decoder), m_maxAnswerBytes, m_deadlineMs);
+    return call(url, std::move(decoder), [this, url, formBody] {
+        QNetworkRequest post = request(url);
+        post.setHeader(QNetworkRequest::ContentTypeHeader,
+            QByteArrayLiteral("application/x-www-form-urlencoded"));
+        return m_manager->post(post, formBody);
+    });
 }

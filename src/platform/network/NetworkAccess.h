@@ -4,14 +4,19 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkRequest;
+class QThread;
 
 // The app's one way onto the network: a single connection pool for every client, the trust
 // settings, the time limits and the size limit of an answer.
@@ -25,6 +30,7 @@ public:
     static constexpr qint64 defaultMaxAnswerBytes = 16 * 1024 * 1024;
 
     explicit NetworkAccess(QObject *parent = nullptr);
+    ~NetworkAccess() override;
 
     // Why the API may not be reached at this origin, or an empty text when it may: it must use
     // https, or plain http on a loopback host (127.0.0.0/8, ::1, "localhost").
@@ -36,9 +42,12 @@ public:
     // when it holds none.
     bool addCaCertificates(const QString &pemFile);
     // The same, read from now on on a thread of its own: reading loads the TLS library, which
-    // takes milliseconds that the start-up should not wait for. The first request that needs
-    // them, or addedAuthorities(), waits for the end of the reading.
+    // takes milliseconds that the start-up should not wait for. The https calls made meanwhile
+    // are sent when it ends, and caCertificatesRead() follows; addedAuthorities() waits for
+    // it.
     void startAddingCaCertificates(const QString &pemFile);
+    // The same with authorities that `read` gives, called on that thread.
+    void startAddingCaCertificates(std::function<QList<QSslCertificate>()> read);
     // The authorities trusted on top of the system's.
     const QList<QSslCertificate> &addedAuthorities() const;
     // The app is going to reach this address. When it takes the system's authorities besides
@@ -63,7 +72,25 @@ public:
 
     QNetworkAccessManager *manager() const { return m_manager; }
 
+signals:
+    // The reading of startAddingCaCertificates() has ended, and the calls that waited for it
+    // are on their way.
+    void caCertificatesRead();
+
 private:
+    // A call waiting for the added authorities, and how to send it.
+    struct WaitingCall
+    {
+        QPointer<PendingCall> call;
+        std::function<QNetworkReply *()> send;
+    };
+
+    // Sends a call now, or once the added authorities are read when it needs them.
+    PendingCall *call(
+        const QUrl &url, PendingCall::Decoder decoder, std::function<QNetworkReply *()> send);
+    // Takes in the authorities read on the thread, waiting for the reading's end if need be.
+    void takeReadAuthorities() const;
+    void sendWaitingCalls();
     // Whether any authorities are added, once a reading under way has ended.
     bool hasAddedAuthorities() const;
     // Adds these to the trusted authorities, in the configurations already made too.
@@ -78,8 +105,11 @@ private:
     // system's authorities take a tenth of a second to read, so for an expected host they are
     // read on a thread of their own and joined by the first request that needs them.
     mutable QList<QSslCertificate> m_addedAuthorities;
-    // Authorities still being read, added to the list by the first use.
-    mutable std::shared_future<QList<QSslCertificate>> m_authoritiesBeingRead;
+    // The reading of added authorities and what it read, taken in by the first use.
+    QThread *m_authorityReader = nullptr;
+    std::shared_ptr<QList<QSslCertificate>> m_readAuthorities;
+    mutable bool m_readAuthoritiesTaken = false;
+    QList<WaitingCall> m_waitingCalls;
     mutable std::shared_future<QList<QSslCertificate>> m_systemAuthorities;
     mutable std::optional<QSslConfiguration> m_tls;
     // For loopback hosts: the added authorities alone.

@@ -28,24 +28,35 @@ CallFault statusFault(int httpStatus)
 
 PendingCall::PendingCall(
     QNetworkReply *reply, Decoder decoder, qint64 maxAnswerBytes, int deadlineMs, QObject *parent)
+    : PendingCall(std::move(decoder), maxAnswerBytes, deadlineMs, parent)
+{
+    send(reply);
+}
+
+PendingCall::PendingCall(Decoder decoder, qint64 maxAnswerBytes, int deadlineMs, QObject *parent)
     : QObject(parent)
-    , m_reply(reply)
     , m_deadline(new QTimer(this))
     , m_decoder(std::move(decoder))
     , m_maxAnswerBytes(maxAnswerBytes)
 {
-    reply->setParent(this);
-    // Stop as soon as the answer is known to pass the limit, so a huge one never fills memory.
-    connect(reply, &QNetworkReply::metaDataChanged, this,
-        [this] { checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
-    connect(reply, &QNetworkReply::readyRead, this, &PendingCall::takeArrivedBytes);
-    connect(reply, &QNetworkReply::finished, this, &PendingCall::finish);
     // The transfer time-out only measures silence: an answer sent a byte at a time would
     // keep the call alive for as long as it trickles.
     m_deadline->setSingleShot(true);
     m_deadline->setTimerType(Qt::PreciseTimer); // a coarse one may end the call 5% early
     connect(m_deadline, &QTimer::timeout, this, &PendingCall::passDeadline);
     m_deadline->start(deadlineMs);
+}
+
+void PendingCall::send(QNetworkReply *reply)
+{
+    Q_ASSERT(!m_reply && !m_finished);
+    m_reply = reply;
+    reply->setParent(this);
+    // Stop as soon as the answer is known to pass the limit, so a huge one never fills memory.
+    connect(reply, &QNetworkReply::metaDataChanged, this,
+        [this] { checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(reply, &QNetworkReply::readyRead, this, &PendingCall::takeArrivedBytes);
+    connect(reply, &QNetworkReply::finished, this, &PendingCall::finish);
 }
 
 PendingCall::PendingCall(CallFault fault, QObject *parent)
@@ -101,7 +112,8 @@ void PendingCall::passDeadline()
     if (m_finished)
         return;
     m_pastDeadline = true;
-    m_reply->abort(); // announces the end at once, which reports the fault
+    if (m_reply)
+        m_reply->abort(); // announces the end at once, which reports the fault
     if (!m_finished)
         fail({CallFault::Kind::TimedOut});
 }

@@ -26,12 +26,16 @@ public:
     // this moment, however steadily its bytes trickle in.
     PendingCall(QNetworkReply *reply, Decoder decoder, qint64 maxAnswerBytes, int deadlineMs,
         QObject *parent = nullptr);
+    // A call whose request is sent later, with send(); its deadline counts from now.
+    PendingCall(Decoder decoder, qint64 maxAnswerBytes, int deadlineMs, QObject *parent = nullptr);
     // A call that was never sent: it fails with this fault once the event loop runs again, so
     // the caller has time to hand it to a holder.
     explicit PendingCall(CallFault fault, QObject *parent = nullptr);
     ~PendingCall() override;
 
     bool isFinished() const { return m_finished; }
+    // Takes the reply of the request, once; not after the call has finished.
+    void send(QNetworkReply *reply);
     // Is given the body of the answer once it has decoded, before the answer is announced.
     void setBodyKeeper(std::function<void(QByteArray body)> keeper)
     {
