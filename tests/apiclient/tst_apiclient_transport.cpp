@@ -119,6 +119,11 @@ void ApiClientTransportTest::callsWaitForTheAuthoritiesBeingRead()
     QVERIFY(faults.isEmpty());
     QCOMPARE(m_client.service.requests().size(), 1);
     QCOMPARE(m_client.service.requests().first().operation, "getAccount");
+
+    // Calls made while the TLS library loads for an expected host go out once it has.
+    network.expectHost(m_client.service.apiOrigin());
+    const Outcome outcome = await(waiting, api.getKeywords(seed::demoUser, seed::demoPassword, 0));
+    QVERIFY(outcome.arrived && !outcome.fault);
 }
 
 void ApiClientTransportTest::newestCallWins_data()

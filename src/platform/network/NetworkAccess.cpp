@@ -27,8 +27,10 @@ NetworkAccess::NetworkAccess(QObject *parent)
 
 NetworkAccess::~NetworkAccess()
 {
-    if (m_authorityReader)
-        m_authorityReader->wait();
+    for (QThread *preparation : {m_authorityReader, m_tlsLoader}) {
+        if (preparation)
+            preparation->wait();
+    }
 }
 
 QString NetworkAccess::checkApiOrigin(const QUrl &origin)
@@ -81,10 +83,17 @@ void NetworkAccess::startAddingCaCertificates(std::function<QList<QSslCertificat
     m_authorityReader->setParent(this);
     connect(m_authorityReader, &QThread::finished, this, [this] {
         takeReadAuthorities();
-        sendWaitingCalls();
+        sendWaitingCallsOnceTlsIsReady();
         emit caCertificatesRead();
     });
     m_authorityReader->start();
+}
+
+bool NetworkAccess::tlsBeingPrepared() const
+{
+    const auto running
+        = [](const QThread *preparation) { return preparation && !preparation->isFinished(); };
+    return running(m_tlsLoader) || (running(m_authorityReader) && !m_readAuthoritiesTaken);
 }
 
 void NetworkAccess::takeReadAuthorities() const
@@ -96,8 +105,10 @@ void NetworkAccess::takeReadAuthorities() const
     trust(std::exchange(*m_readAuthorities, {}));
 }
 
-void NetworkAccess::sendWaitingCalls()
+void NetworkAccess::sendWaitingCallsOnceTlsIsReady()
 {
+    if (tlsBeingPrepared())
+        return;
     const QList<WaitingCall> waiting = std::exchange(m_waitingCalls, {});
     for (const WaitingCall &call : waiting) {
         // One given up meanwhile (gone, or past its deadline) is never sent.
@@ -119,6 +130,15 @@ bool NetworkAccess::hasAddedAuthorities() const
 
 void NetworkAccess::expectHost(const QUrl &url)
 {
+    // Loading the TLS library takes milliseconds: on a thread of its own, the start goes on
+    // meanwhile.
+    if (url.scheme() == u"https" && !m_tlsLoader) {
+        m_tlsLoader = QThread::create([] { QSslConfiguration::defaultConfiguration(); });
+        m_tlsLoader->setParent(this);
+        connect(
+            m_tlsLoader, &QThread::finished, this, &NetworkAccess::sendWaitingCallsOnceTlsIsReady);
+        m_tlsLoader->start();
+    }
     // Naming authorities of our own turns off Qt's lookup of the system's, so a host that
     // only a public authority vouches for needs them read and listed too.
     const bool added = !m_addedAuthorities.isEmpty() || m_authorityReader;
@@ -178,10 +198,8 @@ PendingCall *NetworkAccess::call(
     const QUrl &url, PendingCall::Decoder decoder, std::function<QNetworkReply *()> send)
 {
     auto *call = new PendingCall(std::move(decoder), m_maxAnswerBytes, m_deadlineMs);
-    const bool reading = m_authorityReader && !m_readAuthoritiesTaken
-        && !m_authorityReader->isFinished(); // one that has ended is taken in at once
-    // Plain http needs no authorities, but keeps its place behind calls that wait.
-    if (!m_waitingCalls.isEmpty() || (reading && url.scheme() == u"https"))
+    // Plain http needs no TLS, but keeps its place behind calls that wait.
+    if (!m_waitingCalls.isEmpty() || (url.scheme() == u"https" && tlsBeingPrepared()))
         m_waitingCalls.append({call, std::move(send)});
     else
         call->send(send());

@@ -50,10 +50,12 @@ public:
     void startAddingCaCertificates(std::function<QList<QSslCertificate>()> read);
     // The authorities trusted on top of the system's.
     const QList<QSslCertificate> &addedAuthorities() const;
-    // The app is going to reach this address. When it takes the system's authorities besides
-    // the added ones (https to a host that is not a loopback one), they are read from now on,
-    // on a thread of their own, so that the first request does not wait for them. Hosts that
-    // are never expected cost nothing: no thread, nothing for the exit to wait for.
+    // The app is going to reach this address. For https the TLS library is loaded from now on,
+    // on a thread of its own, and the https calls made meanwhile are sent when it is. When the
+    // host takes the system's authorities besides the added ones (one that is not a loopback
+    // one), they are read from now on too, on another thread, so that the first request does
+    // not wait for them. Hosts that are never expected cost nothing: no thread, nothing for
+    // the exit to wait for.
     void expectHost(const QUrl &url);
     // The TLS settings every request is sent with.
     QSslConfiguration tlsConfiguration() const;
@@ -90,7 +92,9 @@ private:
         const QUrl &url, PendingCall::Decoder decoder, std::function<QNetworkReply *()> send);
     // Takes in the authorities read on the thread, waiting for the reading's end if need be.
     void takeReadAuthorities() const;
-    void sendWaitingCalls();
+    // Whether the TLS library is still being loaded, or added authorities being read.
+    bool tlsBeingPrepared() const;
+    void sendWaitingCallsOnceTlsIsReady();
     // Whether any authorities are added, once a reading under way has ended.
     bool hasAddedAuthorities() const;
     // Adds these to the trusted authorities, in the configurations already made too.
@@ -107,6 +111,7 @@ private:
     mutable QList<QSslCertificate> m_addedAuthorities;
     // The reading of added authorities and what it read, taken in by the first use.
     QThread *m_authorityReader = nullptr;
+    QThread *m_tlsLoader = nullptr;
     std::shared_ptr<QList<QSslCertificate>> m_readAuthorities;
     mutable bool m_readAuthoritiesTaken = false;
     QList<WaitingCall> m_waitingCalls;
