@@ -69,6 +69,7 @@ QList<FontWarmUp::Style> Shell::firstFrameTextStyles()
         {14, QFont::Normal}, // controls and their texts
         {14, QFont::Medium}, // buttons
         {16, QFont::Normal}, // rows
+        {16, QFont::Medium}, // list rows, which take the weight of Material's list font
         {13, QFont::Normal}, // the rows' message lines, captions
         {15, QFont::Normal}, // body text
     };
