@@ -27,8 +27,27 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
 
+// Exits, failing if the QML engine reported a problem by then.
+void exitCheckingTheUi(const Shell *shell)
+{
+    if (!shell->errors().isEmpty()) {
+        std::fprintf(stderr, "orvane-mobile: the UI reported problems:\n%s\n",
+            qPrintable(shell->errors().join(u'\n')));
+        QCoreApplication::exit(1);
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+// Exits at the first frame of the whole shell.
+void exitOnWholeShell(const Shell *shell)
+{
+    QObject::connect(
+        shell->window(), &QQuickWindow::frameSwapped, shell, [shell] { exitCheckingTheUi(shell); });
+}
+
 // Exits at the first frame drawn once the list of the shown tab's first screen has rows.
-void exitOnFirstRows(Main *app, QQuickWindow *window)
+void exitOnFirstRows(Main *app, const Shell *shell)
 {
     const int tab = app->navigator()->currentTab();
     const Screen *screen = app->navigator()->stack(tab)->at(0)->screen();
@@ -40,13 +59,13 @@ void exitOnFirstRows(Main *app, QQuickWindow *window)
         return;
     }
     // Rows on the list change the scene, so a frame follows them.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [rows] {
+    QObject::connect(shell->window(), &QQuickWindow::frameSwapped, shell, [rows, shell] {
         if (rows->rowCount() == 0)
             return;
         // A timing run reads this line the moment the rows are on screen.
         std::fputs("content\n", stdout);
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        exitCheckingTheUi(shell);
     });
 }
 
@@ -61,21 +80,6 @@ void sayFirstFrame(QQuickWindow *window)
             std::fflush(stdout);
         },
         Qt::SingleShotConnection);
-}
-
-// Exits at the first frame of the whole shell, failing if the QML engine reported a problem by
-// then.
-void exitOnWholeShell(const Shell *shell)
-{
-    QObject::connect(shell->window(), &QQuickWindow::frameSwapped, shell, [shell] {
-        if (!shell->errors().isEmpty()) {
-            std::fprintf(stderr, "orvane-mobile: the UI reported problems:\n%s\n",
-                qPrintable(shell->errors().join(u'\n')));
-            QCoreApplication::exit(1);
-            return;
-        }
-        QCoreApplication::exit(0);
-    });
 }
 
 // Saves a picture of each tab into folder, then exits.
@@ -163,7 +167,7 @@ int main(int argc, char *argv[])
         if (options.selfTest)
             exitOnWholeShell(shell.get());
         else if (options.untilContent)
-            exitOnFirstRows(&app, window);
+            exitOnFirstRows(&app, shell.get());
         else if (!options.screenshotFolder.isEmpty())
             takeScreenshots(&app, window, options.screenshotFolder);
     });

@@ -155,10 +155,19 @@ void Shell::dropFirstPage()
     m_firstPage = nullptr;
 }
 
-QObject *Shell::make(QQmlComponent *&component, const QVariantMap &properties)
+QObject *Shell::make(QQmlComponent *&component, Main *app, QQuickItem *parentItem)
 {
     QObject *made
-        = component->isReady() ? component->createWithInitialProperties(properties) : nullptr;
+        = component->isReady() ? component->beginCreate(m_engine->rootContext()) : nullptr;
+    if (made) {
+        // In its place before its bindings first run, so that they see its real size.
+        if (auto *item = qobject_cast<QQuickItem *>(made); item && parentItem) {
+            item->setParentItem(parentItem);
+            item->setParent(parentItem); // it goes with the window
+        }
+        component->setInitialProperties(made, {{QStringLiteral("app"), QVariant::fromValue(app)}});
+        component->completeCreate();
+    }
     for (const QQmlError &error : component->errors())
         m_errors.append(error.toString());
     component->deleteLater();
@@ -170,7 +179,7 @@ void Shell::makeWindow(Main *app)
 {
     m_engine->setProperty(
         ForeignColourScheme::colourSchemeProperty, QVariant::fromValue(app->colourScheme()));
-    QObject *root = make(m_component, {{QStringLiteral("app"), QVariant::fromValue(app)}});
+    QObject *root = make(m_component, app);
     m_window = qobject_cast<QQuickWindow *>(root);
     if (!m_window) {
         delete root;
@@ -185,15 +194,7 @@ void Shell::makeWindow(Main *app)
 
 void Shell::makeBody(Main *app)
 {
-    QQuickItem *content = m_window->contentItem();
-    m_body = make(m_bodyComponent,
-        {{QStringLiteral("app"), QVariant::fromValue(app)},
-            {QStringLiteral("parent"), QVariant::fromValue(content)}});
-    if (!m_body) {
-        if (m_errors.isEmpty())
-            m_errors.append(QStringLiteral("the shell did not create its body"));
-        return;
-    }
-    // It goes with the window.
-    m_body->setParent(content);
+    m_body = make(m_bodyComponent, app, m_window->contentItem());
+    if (!m_body && m_errors.isEmpty())
+        m_errors.append(QStringLiteral("the shell did not create its body"));
 }

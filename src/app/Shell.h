@@ -4,12 +4,12 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QVariantMap>
 
 class DensityClass;
 class Main;
 class QQmlApplicationEngine;
 class QQmlComponent;
+class QQuickItem;
 class QQuickWindow;
 
 // The QML front of the app: loads the shell over an application object and keeps the density
@@ -57,8 +57,9 @@ private:
     void dropFirstPage();
     void makeWindow(Main *app);
     void makeBody(Main *app);
-    // What component makes from the initial properties, or null; the component goes then.
-    QObject *make(QQmlComponent *&component, const QVariantMap &properties);
+    // What component makes over app, in parentItem when given, or null; the component goes
+    // then.
+    QObject *make(QQmlComponent *&component, Main *app, QQuickItem *parentItem = nullptr);
 
     DensityClass *m_density;
     QQmlApplicationEngine *m_engine;

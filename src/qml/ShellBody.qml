@@ -15,7 +15,10 @@ Page {
     required property Main app
     readonly property Navigator navigator: app.navigator
 
-    anchors.fill: parent
+    // The size straight from the window rather than by anchors, which apply only once all is
+    // made: the bars lay out their titles at their real width from the start.
+    width: parent.width
+    height: parent.height
     // The window draws the page colour.
     background: null
 

@@ -1,8 +1,10 @@
 // What the app makes of --ca-certificates and --api-origin: a file that cannot be read and an
 // origin that is not secure are refused before anything starts, a file that holds no
 // certificate as soon as its reading (on another thread) is done, before any window shows;
-// each with the reason on stderr and a non-zero exit.
+// each with the reason on stderr and a non-zero exit. With good ones, a timing run gets to its
+// first rows with nothing reported by the UI on the way.
 
+#include "StandInData.h"
 #include "StandInService.h"
 #include "app/CommandLine.h"
 #include "platform/network/NetworkAccess.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +26,7 @@ private slots:
     void certificateFile();
     void refusedStart_data();
     void refusedStart();
+    void runsToItsFirstRows();
 
 private:
     // A file in the scratch folder with these bytes.
@@ -151,6 +155,35 @@ void CommandLineTest::refusedStart()
     const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
     QVERIFY2(errors.split(u'\n').contains("orvane-mobile: " + reason), qPrintable(errors));
     QVERIFY(app.readAllStandardOutput().isEmpty());
+}
+
+// As a timing run starts the app: signed in with the credentials of an earlier version's
+// settings file, it exits at the first frame with rows, and fails when the UI reported a
+// problem (a binding loop, say) by then.
+void CommandLineTest::runsToItsFirstRows()
+{
+    QVERIFY(QDir().mkpath(m_scratch.filePath("rows/config/Orvane")));
+    write("rows/config/Orvane/OrvaneMobile.ini",
+        "[General]\nusername=" + QByteArray(standin::seed::demoUser)
+            + "\npassword=" + QByteArray(standin::seed::demoPassword) + "\n");
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", m_scratch.filePath("rows/config"));
+    environment.insert("XDG_CACHE_HOME", m_scratch.filePath("rows/cache"));
+    app.setProcessEnvironment(environment);
+    QSignalSpy finished(&app, &QProcess::finished);
+    // The stand-in answers from this process's event loop, which the spy's wait runs.
+    app.start(ORVANE_MOBILE_EXECUTABLE,
+        {"--api-origin", m_service.apiOrigin().toString(), "--ca-certificates",
+            m_service.caCertificateFile(), "--until-content"});
+    QVERIFY(finished.wait(60000));
+    const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(app.exitCode() == 0, qPrintable(errors));
+    QCOMPARE(app.readAllStandardOutput(), "content\n");
+    // Nor later, while it ends: each QML warning names its file.
+    QVERIFY2(!errors.contains("qrc:/"), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -91,9 +91,9 @@ void NetworkAccess::startAddingCaCertificates(std::function<QList<QSslCertificat
 
 bool NetworkAccess::tlsBeingPrepared() const
 {
-    const auto running
-        = [](const QThread *preparation) { return preparation && !preparation->isFinished(); };
-    return running(m_tlsLoader) || (running(m_authorityReader) && !m_readAuthoritiesTaken);
+    // Told by what this thread took in, not by the threads' state: each of them says it has
+    // finished a moment before it has.
+    return (m_tlsLoader && !m_tlsLoaded) || (m_authorityReader && !m_readAuthoritiesTaken);
 }
 
 void NetworkAccess::takeReadAuthorities() const
@@ -135,8 +135,11 @@ void NetworkAccess::expectHost(const QUrl &url)
     if (url.scheme() == u"https" && !m_tlsLoader) {
         m_tlsLoader = QThread::create([] { QSslConfiguration::defaultConfiguration(); });
         m_tlsLoader->setParent(this);
-        connect(
-            m_tlsLoader, &QThread::finished, this, &NetworkAccess::sendWaitingCallsOnceTlsIsReady);
+        connect(m_tlsLoader, &QThread::finished, this, [this] {
+            m_tlsLoader->wait();
+            m_tlsLoaded = true;
+            sendWaitingCallsOnceTlsIsReady();
+        });
         m_tlsLoader->start();
     }
     // Naming authorities of our own turns off Qt's lookup of the system's, so a host that

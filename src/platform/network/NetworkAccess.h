@@ -112,6 +112,7 @@ private:
     // The reading of added authorities and what it read, taken in by the first use.
     QThread *m_authorityReader = nullptr;
     QThread *m_tlsLoader = nullptr;
+    bool m_tlsLoaded = false;
     std::shared_ptr<QList<QSslCertificate>> m_readAuthorities;
     mutable bool m_readAuthoritiesTaken = false;
     QList<WaitingCall> m_waitingCalls;
