@@ -39,10 +39,11 @@ Main::Main(const AppConfig &config, QObject *parent)
     // Writes still under way end before the run does; nothing else waits for them.
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, m_pm, &SettingsStore::flush);
-    if (!config.caCertificatesFile.isEmpty())
+    if (!config.caCertificatesFile.isEmpty()) {
         m_network->startAddingCaCertificates(config.caCertificatesFile);
-    m_network->expectHost(config.apiOrigin);
-    m_network->expectHost(config.feedUrl);
+        m_network->expectHost(config.apiOrigin);
+        m_network->expectHost(config.feedUrl);
+    }
 }
 
 Main::~Main()

@@ -28,6 +28,7 @@ private slots:
     void init();
     void sequentialCallsShareOneConnection();
     void callsWaitForTheAuthoritiesBeingRead();
+    void callsWaitForTheTlsLibrary();
     void newestCallWins_data();
     void newestCallWins();
     void callOfAClosedScreenIsAborted();
@@ -119,11 +120,22 @@ void ApiClientTransportTest::callsWaitForTheAuthoritiesBeingRead()
     QVERIFY(faults.isEmpty());
     QCOMPARE(m_client.service.requests().size(), 1);
     QCOMPARE(m_client.service.requests().first().operation, "getAccount");
+}
 
-    // Calls made while the TLS library loads for an expected host go out once it has.
-    network.expectHost(m_client.service.apiOrigin());
-    const Outcome outcome = await(waiting, api.getKeywords(seed::demoUser, seed::demoPassword, 0));
+// The first https call has the TLS library loaded on a thread of its own and goes out once it
+// is; the calls made meanwhile follow it.
+void ApiClientTransportTest::callsWaitForTheTlsLibrary()
+{
+    NetworkAccess network;
+    QVERIFY(network.addCaCertificates(m_client.service.caCertificateFile()));
+    OrvaneMobileAPI api(&network, m_client.service.apiOrigin());
+    PendingCallHolder first;
+    PendingCallHolder second;
+    QSignalSpy secondAnswers(&second, &PendingCallHolder::result);
+    second.hold(api.getKeywords(seed::demoUser, seed::demoPassword, 0));
+    const Outcome outcome = await(first, api.getAccount(seed::demoUser, seed::demoPassword));
     QVERIFY(outcome.arrived && !outcome.fault);
+    QTRY_COMPARE(secondAnswers.size(), 1);
 }
 
 void ApiClientTransportTest::newestCallWins_data()

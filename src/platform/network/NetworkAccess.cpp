@@ -79,7 +79,10 @@ void NetworkAccess::startAddingCaCertificates(std::function<QList<QSslCertificat
         return;
     auto authorities = std::make_shared<QList<QSslCertificate>>();
     m_readAuthorities = authorities;
-    m_authorityReader = QThread::create([authorities, read] { *authorities = read(); });
+    m_authorityReader = QThread::create([authorities, read] {
+        *authorities = read();
+        QSslConfiguration::defaultConfiguration(); // the TLS library, loaded and set up
+    });
     m_authorityReader->setParent(this);
     connect(m_authorityReader, &QThread::finished, this, [this] {
         takeReadAuthorities();
@@ -87,6 +90,19 @@ void NetworkAccess::startAddingCaCertificates(std::function<QList<QSslCertificat
         emit caCertificatesRead();
     });
     m_authorityReader->start();
+}
+
+void NetworkAccess::startLoadingTls()
+{
+    // Loading the TLS library takes milliseconds, which the event loop should not wait for.
+    m_tlsLoader = QThread::create([] { QSslConfiguration::defaultConfiguration(); });
+    m_tlsLoader->setParent(this);
+    connect(m_tlsLoader, &QThread::finished, this, [this] {
+        m_tlsLoader->wait();
+        m_tlsLoaded = true;
+        sendWaitingCallsOnceTlsIsReady();
+    });
+    m_tlsLoader->start();
 }
 
 bool NetworkAccess::tlsBeingPrepared() const
@@ -130,18 +146,6 @@ bool NetworkAccess::hasAddedAuthorities() const
 
 void NetworkAccess::expectHost(const QUrl &url)
 {
-    // Loading the TLS library takes milliseconds: on a thread of its own, the start goes on
-    // meanwhile.
-    if (url.scheme() == u"https" && !m_tlsLoader) {
-        m_tlsLoader = QThread::create([] { QSslConfiguration::defaultConfiguration(); });
-        m_tlsLoader->setParent(this);
-        connect(m_tlsLoader, &QThread::finished, this, [this] {
-            m_tlsLoader->wait();
-            m_tlsLoaded = true;
-            sendWaitingCallsOnceTlsIsReady();
-        });
-        m_tlsLoader->start();
-    }
     // Naming authorities of our own turns off Qt's lookup of the system's, so a host that
     // only a public authority vouches for needs them read and listed too.
     const bool added = !m_addedAuthorities.isEmpty() || m_authorityReader;
@@ -201,8 +205,12 @@ PendingCall *NetworkAccess::call(
     const QUrl &url, PendingCall::Decoder decoder, std::function<QNetworkReply *()> send)
 {
     auto *call = new PendingCall(std::move(decoder), m_maxAnswerBytes, m_deadlineMs);
+    const bool https = url.scheme() == u"https";
+    // The first https call gets the TLS library loaded, unless reading authorities does it.
+    if (https && !m_tlsLoader && !m_authorityReader)
+        startLoadingTls();
     // Plain http needs no TLS, but keeps its place behind calls that wait.
-    if (!m_waitingCalls.isEmpty() || (url.scheme() == u"https" && tlsBeingPrepared()))
+    if (!m_waitingCalls.isEmpty() || (https && tlsBeingPrepared()))
         m_waitingCalls.append({call, std::move(send)});
     else
         call->send(send());

@@ -50,12 +50,10 @@ public:
     void startAddingCaCertificates(std::function<QList<QSslCertificate>()> read);
     // The authorities trusted on top of the system's.
     const QList<QSslCertificate> &addedAuthorities() const;
-    // The app is going to reach this address. For https the TLS library is loaded from now on,
-    // on a thread of its own, and the https calls made meanwhile are sent when it is. When the
-    // host takes the system's authorities besides the added ones (one that is not a loopback
-    // one), they are read from now on too, on another thread, so that the first request does
-    // not wait for them. Hosts that are never expected cost nothing: no thread, nothing for
-    // the exit to wait for.
+    // The app is going to reach this address. When it takes the system's authorities besides
+    // the added ones (https to a host that is not a loopback one), they are read from now on,
+    // on a thread of their own, so that the first request does not wait for them. Hosts that
+    // are never expected cost nothing: no thread, nothing for the exit to wait for.
     void expectHost(const QUrl &url);
     // The TLS settings every request is sent with.
     QSslConfiguration tlsConfiguration() const;
@@ -87,11 +85,13 @@ private:
         std::function<QNetworkReply *()> send;
     };
 
-    // Sends a call now, or once the added authorities are read when it needs them.
+    // Sends a call now, or for https once the TLS library is loaded (on a thread of its own, from
+    // the first such call on) and the added authorities are read.
     PendingCall *call(
         const QUrl &url, PendingCall::Decoder decoder, std::function<QNetworkReply *()> send);
     // Takes in the authorities read on the thread, waiting for the reading's end if need be.
     void takeReadAuthorities() const;
+    void startLoadingTls();
     // Whether the TLS library is still being loaded, or added authorities being read.
     bool tlsBeingPrepared() const;
     void sendWaitingCallsOnceTlsIsReady();
