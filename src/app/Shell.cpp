@@ -195,6 +195,8 @@ void Shell::makeWindow(Main *app)
 void Shell::makeBody(Main *app)
 {
     m_body = make(m_bodyComponent, app, m_window->contentItem());
-    if (!m_body && m_errors.isEmpty())
+    if (m_body)
+        m_window->setProperty("bodyMade", true);
+    else if (m_errors.isEmpty())
         m_errors.append(QStringLiteral("the shell did not create its body"));
 }

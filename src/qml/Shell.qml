@@ -11,6 +11,8 @@ T.ApplicationWindow {
     id: window
 
     required property Main app
+    // Set once the body is made, under the splash.
+    property bool bodyMade: false
 
     width: 360
     height: 640
@@ -33,5 +35,6 @@ T.ApplicationWindow {
     Splash {
         anchors.fill: parent
         scaleMode: window.app.splashScreenScaleMode
+        fading: window.bodyMade
     }
 }

@@ -6,6 +6,8 @@ Rectangle {
     id: splash
 
     property string scaleMode: "stretch"
+    // The screens under it are made: it fades out.
+    property bool fading: false
 
     color: Theme.primary
     z: 100
@@ -33,7 +35,7 @@ Rectangle {
         from: 1
         to: 0
         duration: 400
-        running: true
+        running: splash.fading
         onFinished: splash.visible = false
     }
 }
