@@ -33,6 +33,7 @@ T.ApplicationWindow {
     Material.accent: Theme.accent
 
     Splash {
+        objectName: "splash"
         anchors.fill: parent
         scaleMode: window.app.splashScreenScaleMode
         fading: window.bodyMade

@@ -69,6 +69,10 @@ private slots:
     {
         UiDriver ui;
         QVERIFY(ui.startSignedIn());
+        // The splash has given way to them.
+        const auto *splash = ui.window()->findChild<QQuickItem *>("splash");
+        QVERIFY(splash);
+        QTRY_VERIFY(!splash->isVisible());
         QCOMPARE(ui.title(), QString("Keywords"));
         QVERIFY(ui.find("addKeywordBtn"));
         QVERIFY(ui.tap("tab_news"));
