@@ -78,7 +78,7 @@ signals:
     void caCertificatesRead();
 
 private:
-    // A call waiting for the added authorities, and how to send it.
+    // An https call waiting for the TLS library or the added authorities, and how to send it.
     struct WaitingCall
     {
         QPointer<PendingCall> call;
@@ -111,10 +111,11 @@ private:
     mutable QList<QSslCertificate> m_addedAuthorities;
     // The reading of added authorities and what it read, taken in by the first use.
     QThread *m_authorityReader = nullptr;
-    QThread *m_tlsLoader = nullptr;
-    bool m_tlsLoaded = false;
     std::shared_ptr<QList<QSslCertificate>> m_readAuthorities;
     mutable bool m_readAuthoritiesTaken = false;
+    // The loading of the TLS library for the first https call, when no reading does it.
+    QThread *m_tlsLoader = nullptr;
+    bool m_tlsLoaded = false;
     QList<WaitingCall> m_waitingCalls;
     mutable std::shared_future<QList<QSslCertificate>> m_systemAuthorities;
     mutable std::optional<QSslConfiguration> m_tls;
