@@ -4,6 +4,7 @@
 // each with the reason on stderr and a non-zero exit. With good ones, a timing run gets to its
 // first rows with nothing reported by the UI on the way.
 
+#include "AppProcess.h"
 #include "StandInData.h"
 #include "StandInService.h"
 #include "app/CommandLine.h"
@@ -143,10 +144,8 @@ void CommandLineTest::refusedStart()
     QFETCH(QString, reason);
 
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_CONFIG_HOME", m_scratch.filePath("config"));
-    app.setProcessEnvironment(environment);
+    app.setProcessEnvironment(
+        appEnvironment(m_scratch.filePath("config"), m_scratch.filePath("cache")));
     app.start(ORVANE_MOBILE_EXECUTABLE, arguments);
     QVERIFY(app.waitForFinished(30000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
@@ -167,11 +166,8 @@ void CommandLineTest::runsToItsFirstRows()
         "[General]\nusername=" + QByteArray(standin::seed::demoUser)
             + "\npassword=" + QByteArray(standin::seed::demoPassword) + "\n");
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_CONFIG_HOME", m_scratch.filePath("rows/config"));
-    environment.insert("XDG_CACHE_HOME", m_scratch.filePath("rows/cache"));
-    app.setProcessEnvironment(environment);
+    app.setProcessEnvironment(
+        appEnvironment(m_scratch.filePath("rows/config"), m_scratch.filePath("rows/cache")));
     QSignalSpy finished(&app, &QProcess::finished);
     // The stand-in answers from this process's event loop, which the spy's wait runs.
     app.start(ORVANE_MOBILE_EXECUTABLE,

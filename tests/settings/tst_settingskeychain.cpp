@@ -2,6 +2,7 @@
 // scripts/test starts it): it survives a restart, never lands in the INI file, is still read
 // when the file is damaged, and a password written in the clear by an earlier version moves
 // into the credential store.
+#include "AppProcess.h"
 #include "StoreFolder.h"
 
 #include <QEventLoop>
@@ -236,17 +237,7 @@ void SettingsKeychainTest::plainPasswordMovesBeforeTheAppQuits()
     StoreFolder::writeFile(ini, "[General]\nusername=alice\npassword=legacy-secret\n");
 
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // In the sanitizer build the scene's caches are told from leaks by full stacks, as for
-    // the tests of the real scene (scripts/test).
-    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-            environment.value(QStringLiteral("ASAN_OPTIONS"))
-                + QStringLiteral(":fast_unwind_on_malloc=0:malloc_context_size=12"));
-    app.setProcessEnvironment(environment);
+    app.setProcessEnvironment(appEnvironment(config.path(), cache.path()));
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Nothing answers on these: the sign-in at start fails at once, without leaving the machine.
     app.start(QStringLiteral(ORVANE_MOBILE_EXECUTABLE),
