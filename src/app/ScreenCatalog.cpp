@@ -29,13 +29,16 @@ struct Flags
     bool keptAlive = false;
 };
 
-// A screen registered under its class name, made with the application object.
+// A screen registered under its class name, made with the application object and shown in the
+// page named after it.
 template<typename T>
 void add(Main *app, const QString &title, Flags flags, QList<BarButton> buttons = {})
 {
     const QString name = Screen::screenName<T>();
+    const QUrl page(QStringLiteral("qrc:/Orvane/views/%1Page.qml").arg(name));
     app->navigator()->registerScreen(
-        {name, title, flags.tabBarShown, flags.keptAlive, buttons}, [app] { return new T(app); });
+        {name, title, flags.tabBarShown, flags.keptAlive, buttons, page},
+        [app] { return new T(app); });
 }
 
 template<typename T>

@@ -13,6 +13,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 const QUrl shellUrl(QStringLiteral("qrc:/Orvane/qml/Shell.qml"));
 const QUrl bodyUrl(QStringLiteral("qrc:/Orvane/qml/ShellBody.qml"));
@@ -77,14 +79,14 @@ QList<FontWarmUp::Style> Shell::firstFrameTextStyles()
 
 void Shell::startLoading()
 {
-    if (!m_component && !m_window)
-        m_component = new QQmlComponent(m_engine, shellUrl, QQmlComponent::Asynchronous, this);
+    if (!m_window)
+        compile(m_component, shellUrl, QQmlComponent::Asynchronous);
 }
 
-void Shell::startLoadingBody()
+void Shell::compile(QQmlComponent *&component, const QUrl &url, QQmlComponent::CompilationMode mode)
 {
-    if (!m_bodyComponent && !m_body)
-        m_bodyComponent = new QQmlComponent(m_engine, bodyUrl, QQmlComponent::Asynchronous, this);
+    if (!component)
+        component = new QQmlComponent(m_engine, url, mode, this);
 }
 
 void Shell::show(Main *app)
@@ -93,8 +95,9 @@ void Shell::show(Main *app)
     whenCompiled(m_component, this, [this, app] {
         // The loader thread goes on to the controls while this thread makes and draws the
         // window.
-        startLoadingBody();
-        startLoadingFirstPage(app);
+        compile(m_bodyComponent, bodyUrl, QQmlComponent::Asynchronous);
+        if (const StackEntry *top = app->navigator()->currentEntry())
+            compile(m_firstPage, top->page(), QQmlComponent::Asynchronous);
         makeWindow(app);
         if (!m_window) {
             emit failed();
@@ -103,7 +106,7 @@ void Shell::show(Main *app)
         emit windowMade();
         whenCompiled(m_bodyComponent, this, [this, app] {
             makeBody(app);
-            dropFirstPage();
+            delete std::exchange(m_firstPage, nullptr);
             if (m_body)
                 emit loaded();
             else
@@ -116,43 +119,18 @@ bool Shell::load(Main *app)
 {
     // A compile already under way is waited for by a synchronous load of the same file.
     for (QQmlComponent **component : {&m_component, &m_bodyComponent}) {
-        if (*component && (*component)->isLoading()) {
-            delete *component;
-            *component = nullptr;
-        }
+        if (*component && (*component)->isLoading())
+            delete std::exchange(*component, nullptr);
     }
-    if (!m_component && !m_window)
-        m_component = new QQmlComponent(m_engine, shellUrl, QQmlComponent::PreferSynchronous, this);
-    if (!m_window)
+    if (!m_window) {
+        compile(m_component, shellUrl, QQmlComponent::PreferSynchronous);
         makeWindow(app);
-    if (!m_window)
-        return false;
-    if (!m_bodyComponent && !m_body)
-        m_bodyComponent
-            = new QQmlComponent(m_engine, bodyUrl, QQmlComponent::PreferSynchronous, this);
-    if (!m_body)
-        makeBody(app);
-    return m_body;
-}
-
-void Shell::startLoadingFirstPage(Main *app)
-{
-    // Named as ScreenLoader.qml names a page. The loader finds it compiled by then.
-    if (const StackEntry *top = app->navigator()->currentEntry()) {
-        const QString page = QStringLiteral("qrc:/Orvane/views/%1Page.qml").arg(top->screenName());
-        m_firstPage = new QQmlComponent(m_engine, QUrl(page), QQmlComponent::Asynchronous, this);
     }
-}
-
-void Shell::dropFirstPage()
-{
-    if (!m_firstPage)
-        return;
-    // A page that did not compile here fails in its loader too; a wrong name fails here only.
-    for (const QQmlError &error : m_firstPage->errors())
-        m_errors.append(error.toString());
-    delete m_firstPage;
-    m_firstPage = nullptr;
+    if (m_window && !m_body) {
+        compile(m_bodyComponent, bodyUrl, QQmlComponent::PreferSynchronous);
+        makeBody(app);
+    }
+    return m_body;
 }
 
 QObject *Shell::make(QQmlComponent *&component, Main *app, QQuickItem *parentItem)

@@ -3,12 +3,12 @@
 #include "platform/display/FontWarmUp.h"
 
 #include <QObject>
+#include <QQmlComponent>
 #include <QStringList>
 
 class DensityClass;
 class Main;
 class QQmlApplicationEngine;
-class QQmlComponent;
 class QQuickItem;
 class QQuickWindow;
 
@@ -51,10 +51,8 @@ signals:
     void failed();
 
 private:
-    void startLoadingBody();
-    // The top screen's page compiles right after the body, while the body is made.
-    void startLoadingFirstPage(Main *app);
-    void dropFirstPage();
+    // Starts compiling url into component, unless it is there already.
+    void compile(QQmlComponent *&component, const QUrl &url, QQmlComponent::CompilationMode mode);
     void makeWindow(Main *app);
     void makeBody(Main *app);
     // What component makes over app, in parentItem when given, or null; the component goes
@@ -65,7 +63,7 @@ private:
     QQmlApplicationEngine *m_engine;
     QQmlComponent *m_component = nullptr;
     QQmlComponent *m_bodyComponent = nullptr;
-    QQmlComponent *m_firstPage = nullptr; // held only to keep its compile
+    QQmlComponent *m_firstPage = nullptr; // the top screen's page, compiled while the body is made
     QQuickWindow *m_window = nullptr;
     QObject *m_body = nullptr;
     QStringList m_errors;

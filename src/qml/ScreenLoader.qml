@@ -14,7 +14,7 @@ Loader {
 
     function reload() {
         if (entry.screen && shown)
-            setSource("qrc:/Orvane/views/" + entry.screenName + "Page.qml", { screen: entry.screen });
+            setSource(entry.page, { screen: entry.screen });
         else
             source = "";
     }

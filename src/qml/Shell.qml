@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Orvane
 
 // The shell's window: the splash, and under it the body (ShellBody.qml) once that is made. The
-// window needs none of the controls, so it is drawn while they still compile.
+// window uses none of the controls, so it is drawn while they still compile.
 // The style's own application window only adds a background colour, which the page colour
 // replaces here.
 T.ApplicationWindow {

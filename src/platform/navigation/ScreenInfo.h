@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 // A button in the bar at the top of a screen.
 struct BarButton
@@ -16,7 +17,8 @@ struct BarButton
 };
 
 // What the shell needs to know about a screen before it exists: its title, whether the tab
-// bar stays visible above it, whether it survives being hidden, and its bar buttons.
+// bar stays visible above it, whether it survives being hidden, its bar buttons, and the QML
+// page that shows it.
 struct ScreenInfo
 {
     QString name;
@@ -24,6 +26,7 @@ struct ScreenInfo
     bool tabBarShown = false;
     bool keptAlive = false;
     QList<BarButton> buttons;
+    QUrl page;
 };
 
 // A tab of the shell: its name, what its button shows, and the first screen of its stack.

@@ -16,6 +16,7 @@ class StackEntry : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString screenName READ screenName CONSTANT FINAL)
+    Q_PROPERTY(QUrl page READ page CONSTANT FINAL)
     Q_PROPERTY(Screen *screen READ screen NOTIFY screenChanged FINAL)
     Q_PROPERTY(bool isTop READ isTop NOTIFY isTopChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
@@ -27,6 +28,7 @@ public:
     StackEntry(const ScreenInfo &info, const QVariant &data, QObject *parent = nullptr);
 
     QString screenName() const { return m_info.name; }
+    QUrl page() const { return m_info.page; }
     const ScreenInfo &info() const { return m_info; }
     QVariant data() const { return m_data; }
     Screen *screen() const { return m_screen; }
