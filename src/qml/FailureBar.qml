@@ -1,8 +1,8 @@
 import QtQuick
-import Orvane
 
 // A call got no answer: what went wrong, in words, and a way to try again. The bar itself is
-// made once it is first shown: most screens open without a failure.
+// made once it is first shown, and named by its file so that it is also compiled only then:
+// most screens open without a failure, and its button brings in much of the style.
 Item {
     id: bar
 
@@ -16,11 +16,12 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         active: bar.visible || status === Loader.Ready
-        sourceComponent: MessageBar {
-            messageObjectName: "failureLabel"
-            actionText: qsTr("Retry")
+        // Loaded when it first becomes active, with these values.
+        Component.onCompleted: setSource("qrc:/Orvane/qml/MessageBar.qml", {
+            messageObjectName: "failureLabel",
+            actionText: qsTr("Retry"),
             actionObjectName: "retryBtn"
-        }
+        })
     }
     Binding {
         target: loader.item

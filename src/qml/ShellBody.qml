@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.impl
+import QtQuick.Templates as T
 import Orvane
 
 // What the splash covers at start: a title bar for the top screen of the shown tab, one page
@@ -22,14 +23,35 @@ Page {
     // The window draws the page colour.
     background: null
 
-    header: ToolBar {
+    // The templates' bar with a background of its own: Material's bar rises by an elevation
+    // effect, a shader with a long table of shadows whose compiling delayed the first screen.
+    // The shadow under the bar is drawn as a plain gradient, the same in every renderer.
+    header: T.ToolBar {
         id: titleBar
         objectName: "titleBar"
         readonly property StackEntry entry: body.navigator.currentEntry
-        Material.background: Theme.primary
         Material.foreground: Theme.textOnPrimary
+        // Over the screen below, which its shadow falls on.
+        z: 1
         // Grows when a long title or a large text size needs more lines for the title.
         implicitHeight: Math.max(Theme.barHeight, screenTitle.height + 2 * Theme.lineSpacing)
+
+        background: Rectangle {
+            color: Theme.primary
+
+            // Material's shadow of a bar at its resting height, on a light page: a quarter
+            // dark at the bar's edge and gone some seven pixels below.
+            Rectangle {
+                y: parent.height
+                width: parent.width
+                height: 7
+                opacity: 0.28
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.veil }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            }
+        }
 
         // Plain anchors rather than layouts: the layouts module costs start-up time.
         BarButtons {
@@ -124,12 +146,10 @@ Page {
         }
     }
 
-    footer: TabBar {
+    footer: TabStrip {
         objectName: "tabBar"
         visible: body.navigator.tabBarVisible
         currentIndex: body.navigator.currentTab
-        Material.background: Theme.page
-        Material.accent: Theme.primary
 
         Repeater {
             model: body.navigator.tabs

@@ -178,8 +178,9 @@ void CommandLineTest::runsToItsFirstRows()
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QVERIFY2(app.exitCode() == 0, qPrintable(errors));
     QCOMPARE(app.readAllStandardOutput(), "content\n");
-    // Nor later, while it ends: each QML warning names its file.
-    QVERIFY2(!errors.contains("qrc:/"), qPrintable(errors));
+    // Nor later, while it ends: a QML warning names its file, and the engine's own ones (a
+    // component made before it was ready, say) name the engine's class.
+    QVERIFY2(!errors.contains("qrc:/") && !errors.contains("QQml"), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
