@@ -43,7 +43,8 @@ void exitCheckingTheUi(const Shell *shell)
 void exitOnWholeShell(const Shell *shell)
 {
     QObject::connect(
-        shell->window(), &QQuickWindow::frameSwapped, shell, [shell] { exitCheckingTheUi(shell); });
+        shell->window(), &QQuickWindow::frameSwapped, shell, [shell] { exitCheckingTheUi(shell); },
+        Qt::SingleShotConnection);
 }
 
 // Exits at the first frame drawn once the list of the shown tab's first screen has rows.
@@ -58,15 +59,19 @@ void exitOnFirstRows(Main *app, const Shell *shell)
         QCoreApplication::exit(1);
         return;
     }
-    // Rows on the list change the scene, so a frame follows them.
-    QObject::connect(shell->window(), &QQuickWindow::frameSwapped, shell, [rows, shell] {
-        if (rows->rowCount() == 0)
-            return;
-        // A timing run reads this line the moment the rows are on screen.
-        std::fputs("content\n", stdout);
-        std::fflush(stdout);
-        exitCheckingTheUi(shell);
-    });
+    // Rows on the list change the scene, so a frame follows them. Said once: frames still come
+    // while the app ends (and lets its writes end).
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        shell->window(), &QQuickWindow::frameSwapped, shell, [rows, shell, connection] {
+            if (rows->rowCount() == 0)
+                return;
+            QObject::disconnect(*connection);
+            // A timing run reads this line the moment the rows are on screen.
+            std::fputs("content\n", stdout);
+            std::fflush(stdout);
+            exitCheckingTheUi(shell);
+        });
 }
 
 // Says "first frame" when the window's first frame is drawn (the splash, while the controls

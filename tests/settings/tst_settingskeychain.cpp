@@ -61,6 +61,8 @@ private slots:
     void passwordSetDuringTheLoadWins();
     void plainPasswordMovesToTheCredentialStore_data();
     void plainPasswordMovesToTheCredentialStore();
+    void passwordTypedBeforeTheMoveWins_data();
+    void passwordTypedBeforeTheMoveWins();
     void damagedFileStillGivesUserAndPassword();
     void appEntryIsServiceOrvaneMobileKeyPassword();
     void plainPasswordMovesBeforeTheAppQuits();
@@ -173,7 +175,10 @@ void SettingsKeychainTest::plainPasswordMovesToTheCredentialStore()
         QCOMPARE(run->value(QStringLiteral("username")).toString(), QStringLiteral("alice"));
         QCOMPARE(
             run->value(QStringLiteral("password")).toString(), QStringLiteral("legacy-secret"));
-        // Moved at once, before anything else is saved.
+        // Moved a moment after the load, before anything else is saved; till then it stays
+        // where it was.
+        QVERIFY(run->isBusy());
+        QVERIFY(folder.iniBytes().contains("legacy-secret"));
         QTRY_VERIFY_WITH_TIMEOUT(!run->isBusy(), 60000);
         QVERIFY(run->credentialStoreAvailable());
         verifyFileHoldsNoPassword(folder, QStringLiteral("legacy-secret"));
@@ -185,6 +190,38 @@ void SettingsKeychainTest::plainPasswordMovesToTheCredentialStore()
     verifyFileHoldsNoPassword(folder, QStringLiteral("legacy-secret"));
     for (const QString &aside : folder.keptAside())
         QVERIFY(!StoreFolder::bytesOf(folder.dir.filePath(aside)).contains("legacy-secret"));
+}
+
+// A password typed in while the one in the clear waits for its move replaces it: the old one
+// never reaches the credential store, and still leaves the file.
+void SettingsKeychainTest::passwordTypedBeforeTheMoveWins_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved") << true;
+    QTest::newRow("not saved") << false;
+}
+
+void SettingsKeychainTest::passwordTypedBeforeTheMoveWins()
+{
+    QFETCH(bool, saved);
+    StoreFolder folder;
+    folder.writeIni("[General]\nusername=alice\npassword=legacy-secret\n");
+    {
+        StoreRun run = folder.newRun();
+        run->setPasswordMoveDelay(std::chrono::milliseconds(300));
+        StoreFolder::load(*run);
+        run->setValue(QStringLiteral("password"), QStringLiteral("typed-secret"));
+        if (saved)
+            run->save();
+        QTRY_VERIFY_WITH_TIMEOUT(!run->isBusy(), 60000);
+        verifyFileHoldsNoPassword(folder, QStringLiteral("legacy-secret"));
+    }
+    QKeychain::Error error;
+    const QString stored = readEntry(folder.service, SettingsStore::passwordKey, &error);
+    deleteEntry(folder.service, SettingsStore::passwordKey);
+    QCOMPARE(error, saved ? QKeychain::NoError : QKeychain::EntryNotFound);
+    QCOMPARE(stored, saved ? QStringLiteral("typed-secret") : QString());
+    verifyFileHoldsNoPassword(folder, QStringLiteral("typed-secret"));
 }
 
 void SettingsKeychainTest::damagedFileStillGivesUserAndPassword()

@@ -23,6 +23,7 @@ private slots:
     void passwordLastsForThisRunOnly();
     void plainPasswordLeavesTheFileWhenTheStoreFails_data();
     void plainPasswordLeavesTheFileWhenTheStoreFails();
+    void plainPasswordStaysWhileTheStoreHasNotAnswered_data();
     void plainPasswordStaysWhileTheStoreHasNotAnswered();
 
 private:
@@ -132,9 +133,18 @@ void SettingsUnavailableTest::plainPasswordLeavesTheFileWhenTheStoreFails()
 }
 
 // A run that ends while the credential store has not yet answered (the app killed, the
-// battery gone) leaves the password in the clear where it was, for the next run to move.
+// battery gone), or before the move was even due, leaves the password in the clear where it
+// was, for the next run to move.
+void SettingsUnavailableTest::plainPasswordStaysWhileTheStoreHasNotAnswered_data()
+{
+    QTest::addColumn<bool>("moveUnderWay");
+    QTest::newRow("move under way") << true;
+    QTest::newRow("move not yet due") << false;
+}
+
 void SettingsUnavailableTest::plainPasswordStaysWhileTheStoreHasNotAnswered()
 {
+    QFETCH(bool, moveUnderWay);
     if (!m_fakeHangingBus.isListening())
         QSKIP("needs a credential store that does not answer: run as settings_hangingbus");
     StoreFolder folder;
@@ -143,10 +153,13 @@ void SettingsUnavailableTest::plainPasswordStaysWhileTheStoreHasNotAnswered()
     {
         SettingsStore run(folder.dir.path(), folder.service);
         run.setCredentialTimeout(60s);
+        run.setPasswordMoveDelay(moveUnderWay ? 0ms : 60s);
         run.setValue(QStringLiteral("username"), QStringLiteral("bob"));
         run.save();
         StoreFolder::load(run);
         QCOMPARE(run.value(QStringLiteral("password")).toString(), QStringLiteral("legacy-secret"));
+        if (moveUnderWay)
+            QTest::qWait(200); // the event loop starts the move, which never hears back
         QVERIFY(run.isBusy());
     } // ended without a flush, as a killed app is
     // Whatever the run had handed to the settings worker is done once this job is.

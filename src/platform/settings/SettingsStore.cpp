@@ -20,6 +20,9 @@ SettingsStore::SettingsStore(const QString &folder, const QString &service, QObj
         [this](const QString &, bool ok) { passwordWriteFinished(ok); });
     connect(&m_credentials, &CredentialStore::idle, this, &SettingsStore::reportIfIdle);
     connect(&m_writer, &SettingsFileWriter::finished, this, &SettingsStore::fileWriteFinished);
+    m_passwordMoveDelay.setSingleShot(true);
+    m_passwordMoveDelay.setInterval(std::chrono::seconds(1));
+    connect(&m_passwordMoveDelay, &QTimer::timeout, this, &SettingsStore::startPasswordMove);
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -40,6 +43,11 @@ bool SettingsStore::registerClassAlias(const QString &tag, QMetaType type)
 void SettingsStore::setCredentialTimeout(std::chrono::milliseconds timeout)
 {
     m_credentials.setTimeout(timeout);
+}
+
+void SettingsStore::setPasswordMoveDelay(std::chrono::milliseconds delay)
+{
+    m_passwordMoveDelay.setInterval(delay);
 }
 
 void SettingsStore::load()
@@ -77,15 +85,10 @@ void SettingsStore::startCredentialStep()
     m_credentialStepStarted = true;
     const QString path = m_file.path();
     SettingsFileWriter::startUnheard([path] { tidyKeptAside(path); });
-    if (m_plainPasswordMoving) {
-        // The password in the clear stays in the file until the credential store holds it: a
-        // run that ends before then leaves it there for the next one to move. One typed in
-        // meanwhile replaces it.
-        if (m_passwordSet)
-            m_plainPasswordMoving = false;
-        else
-            m_credentials.write(passwordKey, m_password);
-    }
+    // The password in the clear stays in the file until the credential store holds it: a run
+    // that ends before then leaves it there for the next one to move.
+    if (m_plainPasswordMoving)
+        m_passwordMoveDelay.start();
     if (m_fileHoldsPassword) {
         m_saveRequested = true;
         startFileWrite();
@@ -95,6 +98,21 @@ void SettingsStore::startCredentialStep()
     } else {
         m_credentials.read(passwordKey);
     }
+}
+
+void SettingsStore::startPasswordMove()
+{
+    m_passwordMoveDelay.stop();
+    if (!m_plainPasswordMoving)
+        return; // a password typed in meanwhile was saved, and its write was the move
+    if (!m_passwordSet) {
+        m_credentials.write(passwordKey, m_password);
+        return;
+    }
+    // One typed in meanwhile replaces it; it goes to the credential store when it is saved.
+    m_plainPasswordMoving = false;
+    startFileWrite();
+    reportIfIdle();
 }
 
 void SettingsStore::passwordRead(const QString &key, const CredentialStore::ReadResult &result)
@@ -200,7 +218,7 @@ void SettingsStore::passwordWriteFinished(bool ok)
 
 bool SettingsStore::isBusy() const
 {
-    return m_writer.isBusy() || m_credentials.isBusy()
+    return m_writer.isBusy() || m_credentials.isBusy() || m_passwordMoveDelay.isActive()
         || (m_loadStarted && !m_credentialStepStarted);
 }
 
@@ -214,6 +232,8 @@ void SettingsStore::flush()
 {
     if (m_loadStarted)
         startCredentialStep(); // the run ends before the event loop got to it
+    if (m_passwordMoveDelay.isActive())
+        startPasswordMove(); // or before the password's move was due
     m_credentials.flush(); // its wait also hears of file writes that end meanwhile
     m_writer.flush();
 }

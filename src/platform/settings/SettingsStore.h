@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 #include <chrono>
@@ -61,11 +62,12 @@ public:
     // afterwards, from the event loop; loaded() follows when that read has ended, failed or
     // run out of time, never from within load().
     // A "password" found in the file (written by earlier versions) is the password of this
-    // run; it moves to the credential store and leaves the file once the credential store
-    // holds it, or has failed to take it (then the user is asked again at the next start).
-    // File writes wait until then. A damaged file gives every key that reads cleanly;
-    // a file that cannot be read, or holds binary bytes, gives nothing. Either is kept aside
-    // (as <file>.unreadable-<time>, without its password) before the next write replaces it.
+    // run; it moves to the credential store a moment later (see setPasswordMoveDelay) and
+    // leaves the file once the credential store holds it, or has failed to take it (then the
+    // user is asked again at the next start). File writes wait until then. A damaged file
+    // gives every key that reads cleanly; a file that cannot be read, or holds binary bytes,
+    // gives nothing. Either is kept aside (as <file>.unreadable-<time>, without its password)
+    // before the next write replaces it.
     void load();
     // The load has ended: the password, if any, can be read.
     bool isLoaded() const { return m_loaded; }
@@ -102,6 +104,11 @@ public:
     // Time limit of each credential store job and of waiting for a live writer's file lock
     // (3 s unless set).
     void setCredentialTimeout(std::chrono::milliseconds timeout);
+    // How long a password found in the clear waits before it moves (1 s unless set). Nothing
+    // in the run waits for the move, while the credential store's library, which the move
+    // loads, would hold up the app's start: its screens compile meanwhile. A flush moves it
+    // at once.
+    void setPasswordMoveDelay(std::chrono::milliseconds delay);
 
 signals:
     void loaded();
@@ -112,6 +119,7 @@ signals:
 private:
     void ensureLoaded();
     void startCredentialStep();
+    void startPasswordMove();
     void passwordRead(const QString &key, const CredentialStore::ReadResult &result);
     void finishLoad();
     void startFileWrite();
@@ -138,6 +146,7 @@ private:
     // It is to be written or being written to the credential store, and stays in the file
     // until that has ended.
     bool m_plainPasswordMoving = false;
+    QTimer m_passwordMoveDelay;
 
     // What the file on disk still needs beyond the changed keys.
     bool m_fileHoldsPassword = false;
