@@ -3,9 +3,9 @@ import QtQuick.Controls.Material
 import QtQuick.Templates as T
 import Orvane
 
-// The tab bar at the window's foot: Material's own, drawn the same, but without the elevation
-// effect that Material's file names for every bar, also one that never rises. That effect is
-// a shader with a long table of shadows, and compiling it delayed the first screen.
+// The tab bar at the window's foot, drawn as Material's own. Material's file refers to the
+// elevation effect even for a bar that never rises, as this one: that effect is a shader with
+// a long table of shadows, and compiling it delayed the first screen.
 T.TabBar {
     id: control
 
