@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <qt6keychain/keychain.h>
 
@@ -210,10 +211,13 @@ void SettingsKeychainTest::passwordTypedBeforeTheMoveWins()
         StoreRun run = folder.newRun();
         run->setPasswordMoveDelay(std::chrono::milliseconds(300));
         StoreFolder::load(*run);
+        QSignalSpy idle(run.get(), &SettingsStore::idle);
         run->setValue(QStringLiteral("password"), QStringLiteral("typed-secret"));
         if (saved)
             run->save();
         QTRY_VERIFY_WITH_TIMEOUT(!run->isBusy(), 60000);
+        // Said when the wait for the move was the last thing left.
+        QTRY_VERIFY(!idle.isEmpty());
         verifyFileHoldsNoPassword(folder, QStringLiteral("legacy-secret"));
     }
     QKeychain::Error error;

@@ -79,30 +79,36 @@ void NetworkAccess::startAddingCaCertificates(std::function<QList<QSslCertificat
         return;
     auto authorities = std::make_shared<QList<QSslCertificate>>();
     m_readAuthorities = authorities;
-    m_authorityReader = QThread::create([authorities, read] {
-        *authorities = read();
-        QSslConfiguration::defaultConfiguration(); // the TLS library, loaded and set up
-    });
-    m_authorityReader->setParent(this);
-    connect(m_authorityReader, &QThread::finished, this, [this] {
-        takeReadAuthorities();
-        sendWaitingCallsOnceTlsIsReady();
-        emit caCertificatesRead();
-    });
-    m_authorityReader->start();
+    m_authorityReader = prepareTlsOnThread([authorities, read] { *authorities = read(); },
+        [this] {
+            takeReadAuthorities();
+            sendWaitingCallsOnceTlsIsReady();
+            emit caCertificatesRead();
+        });
 }
 
 void NetworkAccess::startLoadingTls()
 {
-    // Loading the TLS library takes milliseconds, which the event loop should not wait for.
-    m_tlsLoader = QThread::create([] { QSslConfiguration::defaultConfiguration(); });
-    m_tlsLoader->setParent(this);
-    connect(m_tlsLoader, &QThread::finished, this, [this] {
+    m_tlsLoader = prepareTlsOnThread({}, [this] {
         m_tlsLoader->wait();
         m_tlsLoaded = true;
         sendWaitingCallsOnceTlsIsReady();
     });
-    m_tlsLoader->start();
+}
+
+QThread *NetworkAccess::prepareTlsOnThread(
+    const std::function<void()> &first, const std::function<void()> &ended)
+{
+    // Loading the TLS library takes milliseconds, which the event loop should not wait for.
+    QThread *thread = QThread::create([first] {
+        if (first)
+            first();
+        QSslConfiguration::defaultConfiguration(); // the TLS library, loaded and set up
+    });
+    thread->setParent(this);
+    connect(thread, &QThread::finished, this, ended);
+    thread->start();
+    return thread;
 }
 
 bool NetworkAccess::tlsBeingPrepared() const

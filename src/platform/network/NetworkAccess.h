@@ -92,6 +92,10 @@ private:
     // Takes in the authorities read on the thread, waiting for the reading's end if need be.
     void takeReadAuthorities() const;
     void startLoadingTls();
+    // Runs `first` (when given) on a thread of its own, which then loads the TLS library, and
+    // `ended` here once that thread has finished.
+    QThread *prepareTlsOnThread(
+        const std::function<void()> &first, const std::function<void()> &ended);
     // Whether the TLS library is still being loaded, or added authorities being read.
     bool tlsBeingPrepared() const;
     void sendWaitingCallsOnceTlsIsReady();

@@ -103,16 +103,17 @@ void SettingsStore::startCredentialStep()
 void SettingsStore::startPasswordMove()
 {
     m_passwordMoveDelay.stop();
-    if (!m_plainPasswordMoving)
-        return; // a password typed in meanwhile was saved, and its write was the move
-    if (!m_passwordSet) {
+    if (m_plainPasswordMoving && !m_passwordSet) {
         m_credentials.write(passwordKey, m_password);
         return;
     }
-    // One typed in meanwhile replaces it; it goes to the credential store when it is saved.
-    m_plainPasswordMoving = false;
-    startFileWrite();
-    reportIfIdle();
+    // One typed in meanwhile replaces it, and goes to the credential store when it is saved
+    // (if it was, that write was the move).
+    if (m_plainPasswordMoving) {
+        m_plainPasswordMoving = false;
+        startFileWrite();
+    }
+    reportIfIdle(); // the wait may have been all that was left
 }
 
 void SettingsStore::passwordRead(const QString &key, const CredentialStore::ReadResult &result)
