@@ -1,6 +1,8 @@
 #include "platform/cache/AnswerFolder.h"
 #include "platform/cache/AnswerStore.h"
 
+#include "FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +11,50 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
 QByteArray bodyOf(char fill, qsizetype size)
 {
     return QByteArray(size, fill);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The permission bits of the owner, group and others, as chmod writes them.
+int modeOf(const QString &path)
+{
+    const QFileDevice::Permissions p = QFileInfo(path).permissions();
+    int mode = 0;
+    const std::pair<QFileDevice::Permission, int> bits[] = {{QFileDevice::ReadOwner, 0400},
+        {QFileDevice::WriteOwner, 0200}, {QFileDevice::ExeOwner, 0100},
+        {QFileDevice::ReadGroup, 040}, {QFileDevice::WriteGroup, 020}, {QFileDevice::ExeGroup, 010},
+        {QFileDevice::ReadOther, 04}, {QFileDevice::WriteOther, 02}, {QFileDevice::ExeOther, 01}};
+    for (const auto &[permission, bit] : bits) {
+        if (p.testFlag(permission))
+            mode |= bit;
+    }
+    return mode;
 }
 
 bool setKeptAt(const QString &path, const QDateTime &when)
@@ -119,6 +159,39 @@ private slots:
         QVERIFY(folder.find("keywords-5"));
     }
 
+    void fullDiskKeepsWhatWasKept_data()
+    {
+        QTest::addColumn<FullDisk::Kind>("kind");
+        QTest::newRow("a full file system") << FullDisk::Kind::FileSystem;
+        QTest::newRow("a file size limit") << FullDisk::Kind::FileSizeLimit;
+    }
+
+    // On a full disk a write fails and what was kept stays as it was: no empty or cut file
+    // takes its place, and nothing half-written is left behind.
+    void fullDiskKeepsWhatWasKept()
+    {
+        QFETCH(FullDisk::Kind, kind);
+        QTemporaryDir dir;
+        FullDisk disk(dir.path(), kind);
+        AnswerFolder folder(dir.path(), "demo", 1024 * 1024);
+        const QByteArray level = bodyOf('l', 751);
+        QVERIFY(folder.keep("keywords-0", level));
+        disk.fill();
+        QVERIFY(!folder.keep("keywords-0", bodyOf('m', 900)));
+        QVERIFY(!folder.keep("news", bodyOf('n', 11801)));
+        const auto kept = folder.find("keywords-0");
+        QVERIFY(kept);
+        QCOMPARE(kept->body, level);
+        QVERIFY(!folder.find("news"));
+        QCOMPARE(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList {"keywords-0.answer"});
+        disk.free();
+        QVERIFY(folder.keep("news", bodyOf('n', 11801)));
+        QCOMPARE(folder.find("news")->body, bodyOf('n', 11801));
+    }
+
     // A file where the user's folder should be is moved aside, not written into or over.
     void storeThatIsNoFolderIsSetAside()
     {
@@ -136,6 +209,151 @@ private slots:
         QFile moved(QDir(root.path()).filePath(aside.first()));
         QVERIFY(moved.open(QIODevice::ReadOnly));
         QCOMPARE(moved.readAll(), QByteArray("not a folder"));
+    }
+
+    void linkInPlaceOfTheFolderIsNeverFollowed_data()
+    {
+        QTest::addColumn<QString>("use");
+        for (const char *use : {"size", "find", "drop", "clear", "keep"})
+            QTest::newRow(use) << QString::fromLatin1(use);
+    }
+
+    // A link in place of the user's folder is never followed: nothing is read, counted,
+    // removed or written through it, and what it points to stays as it was. Clearing removes
+    // the link itself; keeping puts a folder of the user's own in its place.
+    void linkInPlaceOfTheFolderIsNeverFollowed()
+    {
+        QFETCH(QString, use);
+        QTemporaryDir root;
+        QTemporaryDir outside;
+        writeFile(outside.filePath("document.txt"), "the user's own");
+        writeFile(outside.filePath("news.answer"), "{\"not\":\"kept by the app\"}");
+        const QStringList outsideBefore = entriesOf(outside.path());
+        AnswerFolder folder(root.path(), "demo", 1000);
+        QVERIFY(QFile::link(outside.path(), folder.path()));
+        if (use == "size") {
+            QCOMPARE(folder.size(), qint64(0));
+        } else if (use == "find") {
+            QVERIFY(!folder.find("news"));
+        } else if (use == "drop") {
+            folder.drop("news");
+        } else if (use == "clear") {
+            folder.clear();
+            QVERIFY(!QFileInfo(folder.path()).isSymLink());
+        } else {
+            QVERIFY(folder.keep("news", "{}"));
+            QVERIFY(!QFileInfo(folder.path()).isSymLink());
+            QVERIFY(QFileInfo(folder.path()).isDir());
+            QCOMPARE(folder.find("news")->body, QByteArray("{}"));
+            QCOMPARE(folder.size(), qint64(2));
+        }
+        QCOMPARE(entriesOf(outside.path()), outsideBefore);
+        QCOMPARE(bytesOf(outside.filePath("document.txt")), QByteArray("the user's own"));
+        QCOMPARE(
+            bytesOf(outside.filePath("news.answer")), QByteArray("{\"not\":\"kept by the app\"}"));
+    }
+
+    // A link in place of an answer is removed and the answer written in its place; the file it
+    // points to is neither written, read, counted nor let go of to make room.
+    void linkInPlaceOfAnAnswerIsReplaced()
+    {
+        QTemporaryDir root;
+        QTemporaryDir outside;
+        const QString target = outside.filePath("notes.txt");
+        writeFile(target, bodyOf('o', 600));
+        AnswerFolder folder(root.path(), "demo", 1000);
+        QVERIFY(folder.keep("news", "old"));
+        const QString news = folder.path() + "/news.answer";
+        QVERIFY(QFile::remove(news));
+        QVERIFY(QFile::link(target, news));
+        QVERIFY(folder.keep("news", "new"));
+        QVERIFY(!QFileInfo(news).isSymLink());
+        QCOMPARE(folder.find("news")->body, QByteArray("new"));
+        QCOMPARE(bytesOf(target), bodyOf('o', 600));
+
+        // Found when reading, it is let go of rather than read.
+        QVERIFY(QFile::remove(news));
+        QVERIFY(QFile::link(target, news));
+        QVERIFY(!folder.find("news"));
+        QVERIFY(!QFileInfo(news).isSymLink());
+
+        // Not counted, and not made room by: its target is larger than what the cap leaves.
+        QVERIFY(QFile::link(target, folder.path() + "/keywords-1.answer"));
+        QCOMPARE(folder.size(), qint64(0));
+        QVERIFY(folder.keep("keywords-2", bodyOf('k', 700)));
+        QCOMPARE(folder.size(), qint64(700));
+        QCOMPARE(bytesOf(target), bodyOf('o', 600));
+    }
+
+    // A folder set aside counts against the cap and in the size, goes first when room is
+    // needed and with Clear, and is let go of once it is a day old. Another user's stays.
+    void setAsideFoldersCountAndGo()
+    {
+        QTemporaryDir root;
+        AnswerFolder folder(root.path(), "demo", 1000);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const auto asideOf = [&](const QString &user, qint64 when) {
+            return QDir(root.path())
+                .filePath(AnswerFolder::folderName(user) + ".damaged-" + QString::number(when));
+        };
+        const QString othersAside = asideOf("other", now - 3 * 24 * 3600 * 1000LL);
+        QVERIFY(QDir().mkpath(othersAside));
+        writeFile(othersAside + "/news.answer", bodyOf('x', 50));
+        const QString oldAside = asideOf("demo", now - 2 * 24 * 3600 * 1000LL);
+        QVERIFY(QDir().mkpath(oldAside));
+        writeFile(oldAside + "/news.answer", bodyOf('o', 200));
+        writeFile(folder.path(), bodyOf('f', 300)); // a file where the folder should be
+
+        QVERIFY(folder.keep("news", bodyOf('n', 100)));
+        QVERIFY(!QFileInfo::exists(oldAside));
+        const QStringList aside
+            = QDir(root.path()).entryList({AnswerFolder::folderName("demo") + ".damaged-*"});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(folder.size(), qint64(400));
+
+        QVERIFY(folder.keep("keywords-1", bodyOf('k', 100)));
+        QCOMPARE(folder.size(), qint64(500));
+        // 1,100 bytes with the next one: what was set aside makes the room.
+        QVERIFY(folder.keep("keywords-2", bodyOf('l', 600)));
+        QCOMPARE(folder.size(), qint64(800));
+        QVERIFY(!QFileInfo::exists(QDir(root.path()).filePath(aside.first())));
+        for (const char *key : {"news", "keywords-1", "keywords-2"})
+            QVERIFY2(folder.find(key), key);
+
+        QVERIFY(QDir().mkpath(asideOf("demo", now)));
+        writeFile(asideOf("demo", now) + "/news.answer", bodyOf('a', 10));
+        QCOMPARE(folder.size(), qint64(810));
+        folder.clear();
+        QCOMPARE(folder.size(), qint64(0));
+        QCOMPARE(entriesOf(root.path()), QStringList {QFileInfo(othersAside).fileName()});
+    }
+
+    // Folders made on the way are the owner's only, and so is every kept answer, whatever the
+    // umask; what an older version left readable to others is narrowed at the next write.
+    void keptAnswersAreTheOwnersOnly()
+    {
+        const mode_t umaskBefore = ::umask(022);
+        QTemporaryDir base;
+        const QString cache = base.filePath("cache");
+        const QString root = cache + "/answers";
+        AnswerFolder folder(root, "demo", 1000);
+        QVERIFY(folder.keep("news", "{}"));
+        const QString news = folder.path() + "/news.answer";
+        for (const QString &path : {cache, root, folder.path()})
+            QVERIFY2(modeOf(path) == 0700, qPrintable(path));
+        QCOMPARE(modeOf(news), 0600);
+
+        const QFileDevice::Permissions loose = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        for (const QString &path : {root, folder.path()})
+            QVERIFY(QFile::setPermissions(path,
+                loose | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(news, loose));
+        QVERIFY(folder.keep("news", "{}"));
+        for (const QString &path : {root, folder.path()})
+            QVERIFY2(modeOf(path) == 0700, qPrintable(path));
+        QCOMPARE(modeOf(news), 0600);
+        ::umask(umaskBefore);
     }
 
     void clearLetsGoOfEverything()

@@ -1,6 +1,7 @@
 // The plain part of the settings store: what survives a restart, how records are written and
 // read back, what is kept of a settings file that is damaged or no settings file at all, and
 // writes that neither wait on the UI thread nor on a lock left behind by a killed writer.
+#include "FullDisk.h"
 #include "StoreFolder.h"
 
 #include <QDir>
@@ -62,6 +63,8 @@ private slots:
     void damagedFileKeepsWhatReadsCleanly();
     void onlyTheThreeNewestFilesKeptAsideStay();
     void failedSaveKeepsTheValuesForTheNextSave();
+    void fullDiskLeavesTheFileAsItWas_data();
+    void fullDiskLeavesTheFileAsItWas();
     void lockOfAWriterThatIsGoneIsTakenOver_data();
     void lockOfAWriterThatIsGoneIsTakenOver();
     void liveLockIsNotTakenOver();
@@ -420,6 +423,51 @@ void SettingsStoreTest::failedSaveKeepsTheValuesForTheNextSave()
     QVERIFY(StoreFolder::save(*run));
     QCOMPARE(SettingsStore(blocked, folder.service).value(QStringLiteral("username")).toString(),
         QStringLiteral("alice"));
+}
+
+void SettingsStoreTest::fullDiskLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<FullDisk::Kind>("kind");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<qint64>("roomBytes");
+
+    // Larger than the room left, so that the new text cannot fit in it.
+    const QByteArray good = "[General]\nnote=" + QByteArray(6000, 'n') + "\nusername=alice\n";
+    const QByteArray damaged = good + "[addcountry\ncode=fr\n";
+    using Kind = FullDisk::Kind;
+    QTest::newRow("a change, room for the lock only") << Kind::FileSystem << good << qint64(4096);
+    QTest::newRow("a change, files limited to the lock's size")
+        << Kind::FileSizeLimit << good << qint64(4096);
+    QTest::newRow("a damaged file replaced, no room") << Kind::FileSystem << damaged << qint64(0);
+    QTest::newRow("a damaged file replaced, files limited to the lock's size")
+        << Kind::FileSizeLimit << damaged << qint64(4096);
+}
+
+// A save that fails for want of room leaves the file as it was, keeps nothing cut aside, and
+// the next save after room was made writes the change.
+void SettingsStoreTest::fullDiskLeavesTheFileAsItWas()
+{
+    QFETCH(FullDisk::Kind, kind);
+    QFETCH(QByteArray, before);
+    QFETCH(qint64, roomBytes);
+    StoreFolder folder;
+    FullDisk disk(folder.dir.path(), kind);
+    folder.writeIni(before);
+    StoreRun run = folder.loadedRun();
+    disk.fill(roomBytes);
+    if (QTest::currentTestFailed())
+        return;
+    run->setValue(QStringLiteral("username"), QStringLiteral("bob"));
+    QVERIFY(!StoreFolder::save(*run));
+    QCOMPARE(folder.iniBytes(), before);
+    for (const QString &aside : folder.keptAside())
+        QCOMPARE(StoreFolder::bytesOf(folder.dir.filePath(aside)), before);
+
+    disk.free();
+    QVERIFY(StoreFolder::save(*run));
+    StoreRun nextRun = folder.loadedRun();
+    QCOMPARE(nextRun->value(QStringLiteral("username")).toString(), QStringLiteral("bob"));
+    QCOMPARE(nextRun->value(QStringLiteral("note")).toString(), QString(6000, u'n'));
 }
 
 void SettingsStoreTest::lockOfAWriterThatIsGoneIsTakenOver_data()

@@ -1,22 +1,30 @@
 #include "platform/cache/AnswerFolder.h"
 
+#include "platform/cache/FolderTree.h"
+#include "platform/files/WholeFileWrite.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
 namespace {
 
 const QString suffix = QStringLiteral(".answer");
+const QString asideInfix = QStringLiteral(".damaged-");
+// A folder set aside is never read again; it stays a day for anyone looking into what went
+// wrong.
+constexpr qint64 asideLifeMs = 24 * 60 * 60 * 1000;
 
-QFileInfoList answerFiles(const QString &folder)
+// Something on the disk that may be let go of to make room.
+struct Entry
 {
-    return QDir(folder).entryInfoList(
-        {QStringLiteral("*") + suffix}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-}
+    QString path;
+    qint64 bytes = 0;
+    QDateTime keptAt;
+};
 
 } // namespace
 
@@ -47,24 +55,32 @@ QString AnswerFolder::fileOf(const QString &key) const
 
 bool AnswerFolder::ensureUsable()
 {
+    if (!FolderTree::makePrivate(m_root))
+        return false;
     const QFileInfo info(m_path);
-    if (info.exists()
-        && (!info.isDir() || info.isSymLink() || !info.isReadable() || !info.isWritable()
-            || !info.isExecutable())) {
-        const QString aside = m_path + QStringLiteral(".damaged-")
-            + QString::number(QDateTime::currentMSecsSinceEpoch());
+    if (FolderTree::isLink(m_path)) {
+        // Whatever it points to is none of the app's business: only the link goes.
+        if (!QFile::remove(m_path))
+            return false;
+    } else if (info.exists()
+        && (!info.isDir() || !info.isReadable() || !info.isWritable() || !info.isExecutable())) {
+        const QString aside
+            = m_path + asideInfix + QString::number(QDateTime::currentMSecsSinceEpoch());
         if (!QFile::rename(m_path, aside))
             return false;
     }
-    return QDir().mkpath(m_path);
+    return FolderTree::makePrivate(m_path);
 }
 
 bool AnswerFolder::keep(const QString &key, const QByteArray &body)
 {
     if (!isValidKey(key) || body.size() > m_capBytes || !ensureUsable())
         return false;
-    QSaveFile file(fileOf(key));
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
+    letGoOfOldAside();
+    const WholeFileWrite write {.path = fileOf(key),
+        .permissions = FolderTree::privateFile,
+        .atLink = WholeFileWrite::AtLink::Replace};
+    if (!write.run(body))
         return false;
     trimToCap();
     return true;
@@ -75,11 +91,16 @@ std::optional<KeptAnswer> AnswerFolder::find(const QString &key)
     if (!isValidKey(key))
         return std::nullopt;
     const QFileInfo info(m_path);
-    if (info.exists() && !info.isDir()) {
-        ensureUsable(); // set aside now rather than at the next write
+    if (FolderTree::isLink(m_path) || (info.exists() && !info.isDir())) {
+        ensureUsable(); // put right now rather than at the next write
         return std::nullopt;
     }
-    QFile file(fileOf(key));
+    const QString path = fileOf(key);
+    if (FolderTree::isLink(path)) {
+        QFile::remove(path); // never read through: the next answer takes its place
+        return std::nullopt;
+    }
+    QFile file(path);
     const QFileInfo fileInfo(file);
     if (!fileInfo.isFile() || fileInfo.size() > m_capBytes)
         return std::nullopt;
@@ -95,38 +116,79 @@ std::optional<KeptAnswer> AnswerFolder::find(const QString &key)
 
 void AnswerFolder::drop(const QString &key)
 {
-    if (isValidKey(key))
+    if (isValidKey(key) && FolderTree::isRealFolder(m_path))
         QFile::remove(fileOf(key));
 }
 
 qint64 AnswerFolder::size() const
 {
-    qint64 total = 0;
-    for (const QFileInfo &info : answerFiles(m_path))
-        total += info.size();
+    qint64 total = FolderTree::regularFileBytes(m_path);
+    for (const QFileInfo &aside : asideEntries())
+        total += FolderTree::regularFileBytes(aside.filePath());
     return total;
 }
 
 void AnswerFolder::clear()
 {
     // Half-written files of an earlier run go too.
-    QDir(m_path).removeRecursively();
+    FolderTree::remove(m_path);
+    for (const QFileInfo &aside : asideEntries())
+        FolderTree::remove(aside.filePath());
+}
+
+QFileInfoList AnswerFolder::asideEntries() const
+{
+    if (!FolderTree::isRealFolder(m_root))
+        return {};
+    return QDir(m_root).entryInfoList({QFileInfo(m_path).fileName() + asideInfix + u'*'},
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+qint64 AnswerFolder::setAsideAt(const QFileInfo &aside)
+{
+    bool ok = false;
+    const qint64 ms = aside.fileName().section(asideInfix, -1).toLongLong(&ok);
+    return ok ? ms : 0;
+}
+
+void AnswerFolder::letGoOfOldAside()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const QFileInfo &aside : asideEntries()) {
+        // One from the future is as old as the clock was wrong.
+        if (std::abs(now - setAsideAt(aside)) > asideLifeMs)
+            FolderTree::remove(aside.filePath());
+    }
 }
 
 void AnswerFolder::trimToCap()
 {
-    QFileInfoList files = answerFiles(m_path);
+    QList<Entry> aside;
+    for (const QFileInfo &info : asideEntries()) {
+        aside.append({info.filePath(), FolderTree::regularFileBytes(info.filePath()),
+            QDateTime::fromMSecsSinceEpoch(setAsideAt(info))});
+    }
+    QList<Entry> files;
+    for (const QFileInfo &info :
+        QDir(m_path).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        files.append({info.filePath(), info.size(), info.lastModified()});
     qint64 total = 0;
-    for (const QFileInfo &info : files)
-        total += info.size();
+    for (const QList<Entry> *entries : {&aside, &files}) {
+        for (const Entry &entry : *entries)
+            total += entry.bytes;
+    }
     if (total <= m_capBytes)
         return;
-    std::sort(files.begin(), files.end(),
-        [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
-    for (const QFileInfo &oldest : std::as_const(files)) {
-        if (total <= m_capBytes)
-            break;
-        if (QFile::remove(oldest.filePath()))
-            total -= oldest.size();
+    const auto oldestFirst = [](const Entry &a, const Entry &b) { return a.keptAt < b.keptAt; };
+    std::sort(aside.begin(), aside.end(), oldestFirst);
+    std::sort(files.begin(), files.end(), oldestFirst);
+    // What was set aside is never read again: it goes before any answer.
+    for (const QList<Entry> *entries : {&aside, &files}) {
+        for (const Entry &entry : *entries) {
+            if (total <= m_capBytes)
+                return;
+            if (FolderTree::remove(entry.path))
+                total -= entry.bytes;
+        }
     }
 }

@@ -9,12 +9,6 @@
 
 namespace {
 
-// Keys such as "", "/x" or "a//b" make QSettings complain whenever they are used.
-bool usableKey(const QString &key)
-{
-    return !key.isEmpty() && !key.split(QLatin1Char('/')).contains(QString());
-}
-
 // The keys of INI text, or nothing when QSettings finds it damaged. QSettings caches files by
 // path and reports a damaged file only to its first reader in the process, so the text goes
 // through a private snapshot whose status is its own.
@@ -28,7 +22,7 @@ std::optional<QVariantHash> parse(const QByteArray &bytes)
         return std::nullopt;
     QVariantHash keys;
     for (const QString &key : settings.allKeys()) {
-        if (usableKey(key))
+        if (PlainSettingsFile::isUsableKey(key))
             keys.insert(key, settings.value(key));
     }
     return keys;
@@ -120,6 +114,11 @@ QVariantHash PlainSettingsFile::storeValues(const QVariantHash &flatKeys)
     for (auto group = groups.cbegin(); group != groups.cend(); ++group)
         values.insert(group.key(), *group);
     return values;
+}
+
+bool PlainSettingsFile::isUsableKey(const QString &key)
+{
+    return !key.isEmpty() && !key.split(QLatin1Char('/')).contains(QString());
 }
 
 bool PlainSettingsFile::looksLikeText(const QByteArray &bytes)

@@ -37,6 +37,9 @@ public:
     // QVariantMap of its direct keys (the stored form of a record).
     static QVariantHash storeValues(const QVariantHash &flatKeys);
 
+    // Keys such as "", "/x" or "a//b" make QSettings complain whenever they are used: they are
+    // not read.
+    static bool isUsableKey(const QString &key);
     // Text that QSettings could have written: valid UTF-8 with no control bytes below 0x20 but
     // tab and line breaks (it escapes the others). DEL (0x7F) is text: QSettings writes it
     // as it is.

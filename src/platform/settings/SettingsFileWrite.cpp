@@ -1,5 +1,6 @@
 #include "platform/settings/SettingsFileWrite.h"
 
+#include "platform/files/WholeFileWrite.h"
 #include "platform/settings/PlainSettingsFile.h"
 
 #include <QDateTime>
@@ -7,35 +8,36 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
 const QString asideInfix = QStringLiteral(".unreadable-");
 
+// A settings file kept elsewhere through a link stays there.
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WholeFileWrite {.path = path}.run(bytes);
 }
 
-// Takes over a lock whose writer is gone, then makes sure that no live writer holds it, so
-// that QSettings gets it at once right after.
-bool lockIsFree(const QString &lockPath, std::chrono::milliseconds patience)
+// The lock QSettings takes for the file, held by this write. One whose writer is gone is taken
+// over at once.
+std::unique_ptr<QLockFile> takeLock(const QString &lockPath, std::chrono::milliseconds patience)
 {
-    QLockFile lock(lockPath);
+    auto lock = std::make_unique<QLockFile>(lockPath);
     qint64 pid = 0;
     QString host, application;
     // Empty or unreadable: its writer was killed before it could write its name.
-    if (QFileInfo::exists(lockPath) && !lock.getLockInfo(&pid, &host, &application))
+    if (QFileInfo::exists(lockPath) && !lock->getLockInfo(&pid, &host, &application))
         QFile::remove(lockPath);
     // One that names a process no longer running is stale to QLockFile at once.
-    if (!lock.tryLock(patience))
-        return false;
-    lock.unlock();
-    return true;
+    if (!lock->tryLock(patience))
+        return nullptr;
+    return lock;
 }
 
 void applyChanges(QSettings &settings, const QVariantHash &changes)
@@ -74,13 +76,31 @@ bool keepAside(const QString &path)
     return writeAtomically(aside, PlainSettingsFile::withoutPasswordLines(file.readAll()));
 }
 
-// The new file's text, as QSettings writes it: made in a scratch file, so that the damaged
-// one is replaced in a single step.
-std::optional<QByteArray> freshText(const QVariantHash &keys, const QVariantHash &changes)
+// Whether text that QSettings wrote holds all of the keys it meant to write. Its sync reports
+// success also when a full disk cut the file: then the last line lacks its line break, or
+// whole lines are gone with their keys.
+bool isWhole(const QString &path, const QByteArray &text, const QStringList &keys)
+{
+    if (text.isEmpty() || !text.endsWith('\n'))
+        return keys.isEmpty() && text.isEmpty();
+    const SettingsFileContents read = PlainSettingsFile(path).read();
+    if (read.state != SettingsFileContents::State::Good)
+        return false;
+    return std::all_of(keys.cbegin(), keys.cend(), [&](const QString &key) {
+        return !PlainSettingsFile::isUsableKey(key) || read.keys.contains(key);
+    });
+}
+
+// The new file's text, as QSettings writes it: the file as it was (base), then these keys
+// set and the changes made. Made in a scratch file, so that the settings file is replaced in a
+// single step, and only once the text is whole.
+std::optional<QByteArray> newText(
+    const QByteArray &base, const QVariantHash &keys, const QVariantHash &changes)
 {
     QTemporaryFile scratch;
-    if (!scratch.open())
+    if (!scratch.open() || scratch.write(base) != base.size() || !scratch.flush())
         return std::nullopt;
+    QStringList written;
     {
         QSettings settings(scratch.fileName(), QSettings::IniFormat);
         for (auto key = keys.cbegin(); key != keys.cend(); ++key)
@@ -89,11 +109,15 @@ std::optional<QByteArray> freshText(const QVariantHash &keys, const QVariantHash
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return std::nullopt;
+        written = settings.allKeys();
     }
-    QFile written(scratch.fileName());
-    if (!written.open(QIODevice::ReadOnly))
+    QFile file(scratch.fileName());
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return written.readAll();
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError || !isWhole(file.fileName(), text, written))
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
@@ -101,19 +125,28 @@ std::optional<QByteArray> freshText(const QVariantHash &keys, const QVariantHash
 bool SettingsFileWrite::run() const
 {
     if (replaceDamagedWith) {
-        const std::optional<QByteArray> text = freshText(*replaceDamagedWith, changes);
+        const std::optional<QByteArray> text = newText({}, *replaceDamagedWith, changes);
         const bool replaced = text && keepAside(path) && writeAtomically(path, *text);
         tidyKeptAside(path);
         return replaced;
     }
-    // The lock needs the folder, which QSettings would only make afterwards.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())
-        || !lockIsFree(path + QStringLiteral(".lock"), lockPatience))
+    // The lock needs the folder.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSettings settings(path, QSettings::IniFormat);
-    applyChanges(settings, changes);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const std::unique_ptr<QLockFile> lock = takeLock(path + QStringLiteral(".lock"), lockPatience);
+    if (!lock)
+        return false;
+    QByteArray current;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        current = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+    }
+    const std::optional<QByteArray> text = newText(current, {}, changes);
+    return text && writeAtomically(path, *text);
 }
 
 void tidyKeptAside(const QString &path, int keep)

@@ -10,9 +10,11 @@
 // One write of the settings file, made on the settings worker thread (SettingsFileWriter): a
 // plain value with no QObject, touching only the files of its own settings path.
 //
-// Before QSettings writes, a lock file left behind by a writer that is gone (killed during a
-// save leaves it empty, or naming a process that no longer runs) is taken over at once;
-// QSettings alone would wait until it is 30 s old.
+// The new text is made by QSettings in a scratch file and checked to be whole before it
+// replaces the file in one step: a write that fails (a full disk) leaves the file as it was.
+// The write holds the lock that QSettings takes for the file; one left behind by a writer that
+// is gone (killed during a save leaves it empty, or naming a process that no longer runs) is
+// taken over at once, where QSettings would wait until it is 30 s old.
 struct SettingsFileWrite
 {
     QString path;
