@@ -1,6 +1,7 @@
 #include "Main.h"
 #include "app/AppLanguage.h"
 #include "app/CommandLine.h"
+#include "app/DriverShaderCache.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
 #include "app/TabScreenshots.h"
@@ -99,6 +100,9 @@ void takeScreenshots(Main *app, QQuickWindow *window, const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    // Before the GUI and its threads: the graphics driver reads this, and the environment is
+    // not for changing once other threads run.
+    DriverShaderCache::turnOffWhereItCannotBeWritten();
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
     QGuiApplication::setApplicationName(QStringLiteral("OrvaneMobile"));

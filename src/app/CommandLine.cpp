@@ -6,6 +6,18 @@
 #include <QFileInfo>
 #include <QLocale>
 
+namespace {
+
+// The C locale by one of the names a POSIX system knows it by, with or without a codeset
+// ("C", "POSIX", "C.UTF-8").
+bool namesTheCLocale(const QString &name)
+{
+    const QStringView bare = QStringView(name).left(name.indexOf(u'.'));
+    return bare == u"C" || bare == u"POSIX";
+}
+
+} // namespace
+
 QString CommandLine::checkCaCertificatesFile(const QString &file)
 {
     const QFileInfo info(file);
@@ -76,13 +88,15 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (result.startTab != u"keywords" && result.startTab != u"news")
         result.error = QStringLiteral("unknown start tab %1").arg(result.startTab);
     result.locale = parser.value(locale);
-    // An unknown name gives the "C" locale.
-    if (parser.isSet(locale) && QLocale(result.locale).language() == QLocale::C)
+    // An unknown name gives the "C" locale too, which is only meant when asked for by name.
+    if (parser.isSet(locale) && QLocale(result.locale).language() == QLocale::C
+        && !namesTheCLocale(result.locale))
         result.error = QStringLiteral("unknown locale %1").arg(result.locale);
     if (parser.isSet(textScale)) {
         bool number = false;
         result.textScale = parser.value(textScale).toDouble(&number);
-        if (!number || result.textScale < 1 || result.textScale > 4)
+        // Written so that a NaN, which compares false with everything, is refused as well.
+        if (!number || !(result.textScale >= 1 && result.textScale <= 4))
             result.error = QStringLiteral("text scale %1 is not a number from 1 to 4")
                                .arg(parser.value(textScale));
     }

@@ -71,7 +71,12 @@ Page {
                 mirrored ? actionArea.width : navigationArea.width, Theme.margin)
             readonly property real rightEdge: parent.width - Math.max(
                 mirrored ? navigationArea.width : actionArea.width, Theme.margin)
-            width: Math.min(implicitWidth, rightEdge - leftEdge)
+            // The width of the title on one line at its full size, not the label's implicit
+            // width: once the text is fitted, that follows the size the fitting chose, which
+            // follows the width again, and a title that can only be broken at odd places (an
+            // address, a formula) never settles.
+            readonly property real oneLineWidth: Math.ceil(titleLine.advanceWidth(text))
+            width: Math.min(oneLineWidth, rightEdge - leftEdge)
             x: Math.max(leftEdge, Math.min((parent.width - width) / 2, rightEdge - width))
             anchors.verticalCenter: parent.verticalCenter
             text: titleBar.entry ? titleBar.entry.title : ""
@@ -83,7 +88,7 @@ Page {
             height: Math.min(implicitHeight, 3 * titleLine.height + 1)
             // Fitting lays the text out at size after size: only for a title that may need
             // it, one longer than two lines of the room, or any with a large text size.
-            fontSizeMode: Theme.textScale > 1 || titleLine.advanceWidth(text) > 2 * (rightEdge - leftEdge)
+            fontSizeMode: Theme.textScale > 1 || oneLineWidth > 2 * (rightEdge - leftEdge)
                 ? Text.VerticalFit : Text.FixedSize
             minimumPixelSize: Theme.titleSize * 3 / 4
             elide: Label.ElideRight

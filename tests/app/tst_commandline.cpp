@@ -27,6 +27,8 @@ private slots:
     void certificateFile();
     void refusedStart_data();
     void refusedStart();
+    void acceptedOptions_data();
+    void acceptedOptions();
     void runsToItsFirstRows();
 
 private:
@@ -131,7 +133,8 @@ void CommandLineTest::refusedStart_data()
         << QString("the API origin must use https (plain http only on a loopback address)");
     QTest::newRow("unknown locale")
         << QStringList {"--locale", "nowhere"} << QString("unknown locale nowhere");
-    for (const char *scale : {"0.5", "4.5", "large", ""}) {
+    // Not a number is no number from 1 to 4 either, however the parser reads it.
+    for (const char *scale : {"0.5", "4.5", "large", "", "nan", "NaN", "inf", "-inf", "2x"}) {
         QTest::addRow("text scale \"%s\"", scale) << QStringList {"--text-scale",
             scale} << QString("text scale %1 is not a number from 1 to 4").arg(scale);
     }
@@ -154,6 +157,49 @@ void CommandLineTest::refusedStart()
     const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
     QVERIFY2(errors.split(u'\n').contains("orvane-mobile: " + reason), qPrintable(errors));
     QVERIFY(app.readAllStandardOutput().isEmpty());
+}
+
+void CommandLineTest::acceptedOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qreal>("textScale");
+
+    // The C locale asked for by name: English texts and the plain formats of programs.
+    QTest::newRow("the C locale") << QStringList {"--locale", "C"} << "C" << 0.0;
+    QTest::newRow("the C locale by its POSIX name")
+        << QStringList {"--locale", "POSIX"} << "POSIX" << 0.0;
+    QTest::newRow("the C locale with a codeset")
+        << QStringList {"--locale", "C.UTF-8"} << "C.UTF-8" << 0.0;
+    QTest::newRow("German") << QStringList {"--locale", "de_DE"} << "de_DE" << 0.0;
+    QTest::newRow("the smallest text scale") << QStringList {"--text-scale", "1"} << "" << 1.0;
+    QTest::newRow("the largest text scale") << QStringList {"--text-scale", "4"} << "" << 4.0;
+    QTest::newRow("a text scale between") << QStringList {"--text-scale", "1.3"} << "" << 1.3;
+}
+
+// Taken by the command line, and the real program starts with them, its whole UI drawn with
+// nothing reported.
+void CommandLineTest::acceptedOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(qreal, textScale);
+
+    const CommandLine options = CommandLine::parse(QStringList {"orvane-mobile"} + arguments);
+    QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
+    QCOMPARE(options.locale, locale);
+    QCOMPARE(options.textScale, textScale);
+
+    QProcess app;
+    app.setProcessEnvironment(
+        appEnvironment(m_scratch.filePath("config"), m_scratch.filePath("cache")));
+    app.start(ORVANE_MOBILE_EXECUTABLE, arguments + QStringList {"--self-test"});
+    QVERIFY(app.waitForFinished(30000));
+    const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(app.exitCode() == 0, qPrintable(errors));
+    QVERIFY(app.readAllStandardOutput().contains("first frame\n"));
+    QVERIFY2(!errors.contains("qrc:/") && !errors.contains("QQml"), qPrintable(errors));
 }
 
 // As a timing run starts the app: signed in with the credentials of an earlier version's

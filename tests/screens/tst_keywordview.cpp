@@ -882,10 +882,39 @@ private slots:
                                          << "'-2+3";
         QTest::newRow("a leading at") << "@SUM(A1:A9)"
                                       << "'@SUM(A1:A9)";
+        // A tab or carriage return first is guarded, and so is what follows it: a paste split on
+        // tabs or a reader that cuts at the line end puts "=1" into a cell of its own.
         QTest::newRow("a leading tab") << "\t=1"
-                                       << "'\t=1";
+                                       << "\"'\t'=1\"";
         QTest::newRow("a leading carriage return") << "\r=1"
-                                                   << "\"'\r=1\"";
+                                                   << "\"'\r'=1\"";
+        // Spreadsheets set to ";" (German Excel, LibreOffice in many locales) cut there.
+        QTest::newRow("a formula after a semicolon") << "x;=cmd|' /C calc'!A0"
+                                                     << "\"x;'=cmd|' /C calc'!A0\"";
+        QTest::newRow("a formula after a tab") << "shoes\t=1+2"
+                                               << "\"shoes\t'=1+2\"";
+        QTest::newRow("a formula after a comma") << "shoes,@SUM(A1:A9)"
+                                                 << "\"shoes,'@SUM(A1:A9)\"";
+        QTest::newRow("a formula on the next line") << "two\n+lines"
+                                                    << "\"two\n'+lines\"";
+        QTest::newRow("a formula after spaces") << "  =1+2"
+                                                << "'  =1+2";
+        QTest::newRow("a formula after a semicolon and spaces") << "x; -2+3"
+                                                                << "\"x;' -2+3\"";
+        QTest::newRow("every piece guarded") << "=1;=2\t=3"
+                                             << "\"'=1;'=2\t'=3\"";
+        QTest::newRow("a semicolon") << "shoes; red"
+                                     << "\"shoes; red\"";
+        QTest::newRow("a tab") << "shoes\tred"
+                               << "\"shoes\tred\"";
+        QTest::newRow("a number after a separator stays a number") << "sizes;-2"
+                                                                   << "\"sizes;-2\"";
+        QTest::newRow("a decimal comma stays a number") << "-0,50"
+                                                        << "\"-0,50\"";
+        QTest::newRow("a NUL is dropped") << QString::fromUtf8("nul\0byte", 8) << "nulbyte";
+        QTest::newRow("a NUL does not hide a formula") << QString::fromUtf8("\0=1+2", 5) << "'=1+2";
+        QTest::newRow("a NUL does not hide a formula after a separator")
+            << QString::fromUtf8("x;\0=1", 6) << "\"x;'=1\"";
         QTest::newRow("a negative number stays a number") << "-0.50"
                                                           << "-0.50";
         QTest::newRow("an at sign inside") << "shoes@home"
@@ -907,6 +936,22 @@ private slots:
         QCOMPARE(view->csvOfShownRows(),
             "keyword,monthly searches,cost per click,niche,competition\r\n" + field
                 + ",100,0.10,10,99\r\n");
+    }
+
+    // The app's own figures stay numbers a spreadsheet can sum, negative ones too; a cost
+    // that is a plain number stays one as well.
+    void csvKeepsFiguresAsNumbers()
+    {
+        QVERIFY(signIn());
+        const QJsonObject row {{"uid", 1}, {"icon", "icon_key"}, {"monthlysearches", -1500},
+            {"niche", -5}, {"keyword", "-shoes"}, {"competition", -120}, {"cpc", "-0.50"}};
+        m_app->service().setCannedAnswer("getResults",
+            QJsonDocument(QJsonObject {{"success", true}, {"data", QJsonArray {row}}})
+                .toJson(QJsonDocument::Compact));
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        QCOMPARE(
+            view->csvOfShownRows().split("\r\n").at(1), QString("'-shoes,-1500,-0.50,-5,-120"));
     }
 
     void safeFileNames_data()

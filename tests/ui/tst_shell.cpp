@@ -4,8 +4,11 @@
 #include "app/Shell.h"
 #include "platform/display/ColourScheme.h"
 #include "platform/display/DensityClass.h"
+#include "platform/display/TextScale.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
+#include "valueObjects/Keyword.h"
+#include "views/KeywordView.h"
 #include "views/SettingsView.h"
 
 #include <QAccessible>
@@ -14,6 +17,8 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -357,6 +362,91 @@ private slots:
         for (const char *other : {"themeLightBtn", "themeDarkBtn", "themeSystemBtn"})
             QCOMPARE(ui.find(other)->property("checked").toBool(), button == other);
         QCOMPARE(ui.app()->pm()->value(ColourScheme::settingsKey).toString(), chosen.toLower());
+    }
+
+    // A research's keyword is the title of its results; whatever it holds, the title bar lays
+    // it out once, within the room between the bar's buttons, without a warning of the QML
+    // engine (a binding loop, say): at the normal and a larger text size, and mirrored.
+    void hardTitlesLayOutQuietly_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<qreal>("textScale");
+        QTest::addColumn<bool>("mirrored");
+
+        const QString hebrew = QString::fromUtf8("מילות מפתח לחיפוש מוצרים בחנות המקוונת");
+        const QString emoji = QString::fromUtf8("👟🏃‍♀️👟🏃‍♀️👟🏃‍♀️👟🏃‍♀️👟🏃‍♀️ "
+                                                "running shoes 🔥");
+        const QList<std::pair<const char *, QString>> titles {
+            {"a formula with quotes and commas", "=HYPERLINK(\"http://x.example\",\"y\")"},
+            {"an address", "https://www.example.com/a/very/long/path/to/some/page.html"},
+            {"one long word", QString::fromUtf8("Donaudampfschifffahrtsgesellschaftskapitän")},
+            {"a very long word", QString(120, u'w')},
+            {"many short words",
+                "a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l m n "
+                "o"},
+            {"right to left", hebrew},
+            {"right to left with a formula",
+                QString::fromUtf8("=מילה(\"http://x.example\",\"א\")")},
+            {"emoji", emoji},
+            {"a line break", "two\nlines"},
+            {"short", "shoes"},
+        };
+        for (const auto &[name, title] : titles) {
+            QTest::addRow("%s", name) << title << 1.0 << false;
+            QTest::addRow("%s, text 2x", name) << title << 2.0 << false;
+        }
+        QTest::newRow("a formula, mirrored") << titles.first().second << 1.0 << true;
+        QTest::newRow("right to left, mirrored") << hebrew << 1.3 << true;
+        QTest::newRow("nothing") << QString() << 1.0 << false;
+    }
+
+    void hardTitlesLayOutQuietly()
+    {
+        QFETCH(QString, title);
+        QFETCH(qreal, textScale);
+        QFETCH(bool, mirrored);
+        // Any message of the QML engine about the scene fails the run.
+        QTest::failOnWarning(QRegularExpression("qrc:/|QQml|[Bb]inding loop"));
+        const QFont normalFont = QGuiApplication::font();
+        TextScale::scaleDefaultFont(textScale);
+        if (mirrored)
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([&] {
+            QGuiApplication::setFont(normalFont);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+
+        UiDriver ui;
+        QVERIFY(ui.startSignedIn());
+        auto keyword = std::dynamic_pointer_cast<valueObjects::Keyword>(
+            valueObjects::Keyword::staticEntityClass().create());
+        QVERIFY(keyword);
+        keyword->setUid(1);
+        keyword->setKeyword(title);
+        keyword->setComplete(true);
+        ui.app()->navigator()->push(ui.app()->navigator()->activeScreen(),
+            Screen::screenName<KeywordView>(), datamodel::entityVariant(keyword));
+        QTRY_VERIFY(ui.find("deleteBtn"));
+        ui.settle(200);
+        QVERIFY2(ui.shell()->errors().isEmpty(), qPrintable(ui.shell()->errors().join('\n')));
+        QCOMPARE(ui.title(), title);
+        if (title.isEmpty())
+            return;
+
+        // Within the bar, between its buttons, which change sides when mirrored.
+        const auto box = [&ui](const char *name) {
+            const QQuickItem *item = ui.find(name);
+            return item ? item->mapRectToScene({0, 0, item->width(), item->height()}) : QRectF();
+        };
+        const QRectF label = box("screenTitle");
+        const QRectF bar = box("titleBar");
+        const QRectF back = box("backBtn");
+        const QRectF del = box("deleteBtn");
+        QVERIFY(!label.isEmpty() && !back.isEmpty() && !del.isEmpty());
+        QVERIFY(bar.contains(label));
+        QVERIFY(mirrored ? label.right() <= back.left() : label.left() >= back.right());
+        QVERIFY(mirrored ? label.left() >= del.right() : label.right() <= del.left());
+        QVERIFY(ui.shoot("title-" + QString(QTest::currentDataTag()).replace(' ', '-')));
     }
 
     void loginButtonShowsTheStoredUserName()

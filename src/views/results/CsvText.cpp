@@ -2,49 +2,80 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
-bool startsLikeFormula(const QString &value)
+// Where a spreadsheet may split a field into cells or rows, whatever its separator.
+bool splitsCells(QChar c)
 {
-    if (value.isEmpty())
-        return false;
-    switch (value.front().unicode()) {
-    case u'=':
-    case u'+':
-    case u'-':
-    case u'@':
-    case u'\t':
-    case u'\r':
-        return true;
-    default:
-        return false;
-    }
+    return c == u',' || c == u';' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-bool isPlainNumber(const QString &value)
+bool isFormulaStart(QChar c)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
-    return number.match(value).hasMatch();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@';
+}
+
+// Spaces, an optional sign, digits and an optional fraction: "-0.50", " 12".
+bool isPlainNumber(QStringView value)
+{
+    static const QRegularExpression number(QStringLiteral("^ *[+-]?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(value.toString()).hasMatch();
+}
+
+// Whether the piece of value from start up to the next separator reads as a formula.
+bool pieceLooksLikeFormula(const QString &value, qsizetype start)
+{
+    qsizetype end = start;
+    while (end < value.size() && !splitsCells(value.at(end)))
+        ++end;
+    qsizetype first = start;
+    while (first < end && value.at(first) == u' ')
+        ++first;
+    if (first == end || !isFormulaStart(value.at(first)))
+        return false;
+    return !isPlainNumber(QStringView(value).sliced(start, end - start));
+}
+
+QString withoutNul(const QString &value)
+{
+    if (!value.contains(QChar(u'\0')))
+        return value;
+    QString kept = value;
+    kept.remove(QChar(u'\0'));
+    return kept;
 }
 
 } // namespace
 
 QString CsvText::field(const QString &value)
 {
-    const bool quoted = value.contains(u',') || value.contains(u'"') || value.contains(u'\n')
-        || value.contains(u'\r');
+    const QString text = withoutNul(value);
+    const bool quoted = text.contains(u'"')
+        || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return splitsCells(c); });
     if (!quoted)
-        return value;
-    QString escaped = value;
+        return text;
+    QString escaped = text;
     escaped.replace(u'"', QStringLiteral("\"\""));
     return u'"' + escaped + u'"';
 }
 
 QString CsvText::textField(const QString &value)
 {
-    if (startsLikeFormula(value) && !isPlainNumber(value))
-        return field(u'\'' + value);
-    return field(value);
+    const QString text = withoutNul(value);
+    QString guarded;
+    guarded.reserve(text.size() + 2);
+    // Some spreadsheets take a field that starts with a tab or a carriage return for a formula.
+    const bool controlFirst = !text.isEmpty() && (text.front() == u'\t' || text.front() == u'\r');
+    if (controlFirst || pieceLooksLikeFormula(text, 0))
+        guarded += u'\'';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        guarded += text.at(i);
+        if (splitsCells(text.at(i)) && pieceLooksLikeFormula(text, i + 1))
+            guarded += u'\'';
+    }
+    return field(guarded);
 }
 
 void CsvText::addRecord(const QStringList &encodedFields)

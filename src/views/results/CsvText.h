@@ -4,11 +4,15 @@
 #include <QStringList>
 
 // A table as comma-separated values (RFC 4180): fields joined by ",", records ended by CRLF, a
-// field quoted when it holds a comma, a quote or a line break, its quotes doubled.
+// field quoted when it holds a quote, a line break or the separator of any common locale
+// (",", ";" or a tab: a spreadsheet set to ";" or a paste split on tabs would cut it there),
+// its quotes doubled. A NUL, which no spreadsheet reads as text, is dropped.
 //
 // Texts from outside (a keyword, a cost as the service sent it) are made safe for
-// spreadsheets: one that starts with "=", "+", "-", "@", a tab or a carriage return would be
-// read as a formula, so it gets a leading "'" unless it is a plain number such as "-0.50".
+// spreadsheets: every piece one might split the field into (the field's start and what follows
+// each separator or line break) that starts with "=", "+", "-" or "@", spaces before it
+// included, would be read as a formula, so it gets a leading "'" unless it is a plain number
+// such as "-0.50"; so does a field that starts with a tab or a carriage return.
 class CsvText
 {
 public:
