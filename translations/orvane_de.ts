@@ -1425,10 +1425,6 @@
         <translation>Diese Recherche hat keine Keywords gefunden.</translation>
     </message>
     <message>
-        <source>Deleting needs a connection to the service.</source>
-        <translation>Zum Löschen ist eine Verbindung zum Dienst nötig.</translation>
-    </message>
-    <message>
         <source>Original order</source>
         <translation>Ursprünglich</translation>
     </message>
@@ -1601,10 +1597,6 @@
     <message>
         <source>This group is empty. New researches appear at the top level.</source>
         <translation>Diese Gruppe ist leer. Neue Recherchen erscheinen auf der obersten Ebene.</translation>
-    </message>
-    <message>
-        <source>A new research needs a connection to the service.</source>
-        <translation>Für eine neue Recherche ist eine Verbindung zum Dienst nötig.</translation>
     </message>
 </context>
 <context>
@@ -1896,6 +1888,10 @@
     <message>
         <source>Offline · as of %1</source>
         <translation>Offline · Stand %1</translation>
+    </message>
+    <message>
+        <source>Could not be updated · as of %1</source>
+        <translation>Aktualisierung fehlgeschlagen · Stand %1</translation>
     </message>
 </context>
 </TS>

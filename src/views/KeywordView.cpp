@@ -169,9 +169,9 @@ void KeywordView::getResults()
 }
 
 // The results last seen, while the service cannot be reached.
-void KeywordView::showKeptResults()
+void KeywordView::showKeptResults(const CallFault &fault)
 {
-    findKept(keptKey(researchId()), [this](const KeptAnswer &kept) {
+    findKept(keptKey(researchId()), [this, fault](const KeptAnswer &kept) {
         // Live rows, or a retry under way, have the say.
         if (m_loadFailure.isEmpty() || !onItsStack())
             return;
@@ -181,7 +181,7 @@ void KeywordView::showKeptResults()
         if (!data)
             return dropKept(keptKey(researchId()));
         m_rows->setList(std::move(data));
-        showMessage(offlineLabel, offlineNote(kept.keptAt));
+        showMessage(offlineLabel, keptNote(kept.keptAt, fault));
     });
 }
 
@@ -212,10 +212,7 @@ void KeywordView::deleteBtn_clickHandler()
 {
     if (!deleteBtn->isEnabled())
         return;
-    if (offlineLabel->isVisible()) {
-        showFailure(Failed::Delete, tr("Deleting needs a connection to the service."));
-        return;
-    }
+    // Sent in every state, also over kept results: the service may well answer.
     delKeyword(researchId());
 }
 
@@ -258,8 +255,7 @@ void KeywordView::handOverPendingDelete()
 void KeywordView::retryBtn_clickHandler()
 {
     // Both calls may have failed; each is repeated.
-    // A deletion refused while offline is not sent by a retry of the load.
-    const bool deleteFailed = !m_deleteFailure.isEmpty() && !offlineLabel->isVisible();
+    const bool deleteFailed = !m_deleteFailure.isEmpty();
     showFailure(Failed::Delete, QString());
     if (!m_loadFailure.isEmpty())
         getResults();
@@ -274,7 +270,7 @@ void KeywordView::callFailed(Failed what, const CallFault &fault)
     if (what == Failed::Load) {
         keywordBusyIndicator->setVisible(false);
         showFailure(what, tr("Could not load the results. %1").arg(fault.text()));
-        showKeptResults();
+        showKeptResults(fault);
     } else {
         deleteBtn->setEnabled(true);
         showFailure(what, tr("The research was not deleted. %1").arg(fault.text()));

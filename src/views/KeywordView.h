@@ -157,7 +157,7 @@ private:
     void callFailed(Failed what, const CallFault &fault);
     void showFailure(Failed what, const QString &text);
     void handOverPendingDelete();
-    void showKeptResults();
+    void showKeptResults(const CallFault &fault);
     void shownRowsChanged();
     void showCopied(const QString &text);
     void exportSaved(const QString &path);

@@ -21,6 +21,7 @@ using valueObjects::Keyword;
 namespace {
 
 const QString upRowGroup = QStringLiteral("..");
+const QString usernameKey = QStringLiteral("username");
 
 // What a level's rows are kept under.
 QString keptKey(int groupId)
@@ -40,6 +41,16 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
     m_rows->addComputedRole("label", rowRole<Keyword>(&KeywordItemRenderer::getLabel));
     m_rows->addComputedRole("iconName", rowRole<Keyword>(&KeywordItemRenderer::getIcon));
     m_rows->addComputedRole("spokenName", rowRole<Keyword>(&KeywordItemRenderer::getSpokenName));
+    // A reload of the level keeps the delegates of the rows it lists again: a research is the
+    // same row when it completes, a group when it is renamed.
+    m_rows->setRowKey([](const datamodel::Entity &entity) -> QVariant {
+        const auto *row = dynamic_cast<const Keyword *>(&entity);
+        if (!row)
+            return {};
+        if (row->group() == upRowGroup)
+            return upRowGroup;
+        return (row->group().isEmpty() ? u'k' : u'g') + QString::number(row->uid());
+    });
     keywordsBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
@@ -56,6 +67,22 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
     connect(m_getKeywordsResult, &PendingCallHolder::fault, this,
         [this](const CallFault &fault) { callFailed(Failed::Reload, fault); });
     connect(&m_refreshTimer, &QTimer::timeout, this, &KeywordsView::refreshTimerHandler);
+    // A coarse timer may fire a few per cent early; the next poll comes 15 s after the answer.
+    m_refreshTimer.setTimerType(Qt::PreciseTimer);
+
+    m_slowLoadTimer.setSingleShot(true);
+    m_slowLoadTimer.setInterval(slowLoadMs);
+    connect(&m_slowLoadTimer, &QTimer::timeout, this, [this] { setLoadingDrawn(true); });
+    connect(
+        keywordsBusyIndicator, &Control::visibleChanged, this, &KeywordsView::updateLoadingLook);
+    connect(keywordsList, &Control::enabledChanged, this, &KeywordsView::updateLoadingLook);
+    connect(
+        m_rows, &datamodel::EntityListModel::countChanged, this, &KeywordsView::updateLoadingLook);
+    // Learnt also while the list is hidden: the next user sees nothing of the previous one's.
+    connect(app->pm(), &SettingsStore::valueChanged, this, [this](const QString &key) {
+        if (key == usernameKey)
+            userChanged();
+    });
 }
 
 KeywordsView::~KeywordsView() = default;
@@ -87,6 +114,7 @@ void KeywordsView::login()
     keywordsList->setSelectedIndex(-1);
     keywordsList->setEnabled(false);
     ++m_calls;
+    m_requestedUser = stored.username;
     m_loginResult->hold(m_orvaneMobileAPI->getAccount(stored.username, stored.password));
 }
 
@@ -97,14 +125,15 @@ void KeywordsView::showLogin()
 
 void KeywordsView::loginResult_resultHandler(const QVariant &answer)
 {
+    if (madeForAnotherUser())
+        return;
     keywordsBusyIndicator->setVisible(false);
     const auto response = answerAs<valueObjects::GetAccountResponse>(answer);
     if (response && response->success()) {
         app()->setLoginOK(true);
         showKeywords();
     } else {
-        // The login screen says why it came up: the stored password may have been changed.
-        pushScreen<Login>(Login::refusalText(response.get()));
+        showLogin();
     }
 }
 
@@ -133,6 +162,7 @@ void KeywordsView::showKeywords()
     keywordsList->setEnabled(false);
     const StoredCredentials stored = storedCredentials();
     m_requestedGroupId = m_groupId;
+    m_requestedUser = stored.username;
     ++m_calls;
     PendingCall *call = m_orvaneMobileAPI->getKeywords(stored.username, stored.password, m_groupId);
     keepAnswer(call, keptKey(m_groupId));
@@ -151,7 +181,7 @@ void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
 {
     // Only the latest call is announced, and it was made for the open group; the check keeps
     // the rows of the open group even if that ever changed.
-    if (m_requestedGroupId != m_groupId)
+    if (m_requestedGroupId != m_groupId || madeForAnotherUser())
         return;
     setOffline(false);
     const auto response = answerAs<valueObjects::GetKeywordsResponse>(answer);
@@ -176,7 +206,13 @@ void KeywordsView::showRows(QVariantList rows)
         upRow->setGroup(upRowGroup);
         rows.prepend(datamodel::entityVariant(upRow));
     }
-    m_rows->setList(datamodel::ObservableList::create(std::move(rows)));
+    datamodel::ListPtr list = datamodel::ObservableList::create(std::move(rows));
+    // The same level again keeps its delegates and where it was scrolled to; another level
+    // starts at its top.
+    if (rowsBelongToOpenLevel())
+        m_rows->setListKeepingRows(std::move(list));
+    else
+        m_rows->setList(std::move(list));
     m_rowsGroupId = m_groupId;
     m_rowsUser = storedCredentials().username;
 }
@@ -187,11 +223,11 @@ bool KeywordsView::rowsBelongToOpenLevel() const
 }
 
 // The rows last seen of the open level, while the service cannot be reached.
-void KeywordsView::showKeptLevel()
+void KeywordsView::showKeptLevel(const CallFault &fault)
 {
     const int group = m_groupId;
     const quint64 call = m_calls;
-    findKept(keptKey(group), [this, group, call](const KeptAnswer &kept) {
+    findKept(keptKey(group), [this, group, call, fault](const KeptAnswer &kept) {
         // A call started since, or an answer that arrived, has the say.
         if (call != m_calls || group != m_groupId || !m_offline)
             return;
@@ -204,7 +240,7 @@ void KeywordsView::showKeptLevel()
         }
         showRows(data->items());
         rowsChanged();
-        showMessage(offlineLabel, offlineNote(kept.keptAt));
+        showMessage(offlineLabel, keptNote(kept.keptAt, fault));
     });
 }
 
@@ -278,10 +314,7 @@ void KeywordsView::deviceBack()
 
 void KeywordsView::addKeywordBtn_clickHandler()
 {
-    if (m_offline) {
-        showMessage(failureLabel, tr("A new research needs a connection to the service."));
-        return;
-    }
+    // Usable at all times: whether the service takes the research is for its call to say.
     pushScreen<KeywordAddView>();
 }
 
@@ -298,6 +331,8 @@ void KeywordsView::retryBtn_clickHandler()
 
 void KeywordsView::callFailed(Failed what, const CallFault &fault)
 {
+    if (madeForAnotherUser())
+        return;
     setOffline(true);
     showMessage(failureLabel,
         what == Failed::SignIn ? tr("Could not sign in. %1").arg(fault.text())
@@ -314,7 +349,7 @@ void KeywordsView::callFailed(Failed what, const CallFault &fault)
     keywordsList->setEnabled(true);
     // The list keeps trying, so that it comes back by itself once the service answers.
     m_refreshTimer.start();
-    showKeptLevel();
+    showKeptLevel(fault);
 }
 
 void KeywordsView::clearFailure()
@@ -327,4 +362,48 @@ void KeywordsView::setOffline(bool offline)
     m_offline = offline;
     if (!offline)
         showMessage(offlineLabel, QString());
+}
+
+bool KeywordsView::madeForAnotherUser() const
+{
+    return m_requestedUser != storedCredentials().username;
+}
+
+void KeywordsView::userChanged()
+{
+    // What is on its way for the previous user is not shown when it comes, nor are rows kept
+    // of the previous user. The new user's root is loaded as every sign-in is: when the list
+    // is next shown.
+    ++m_calls;
+    m_refreshTimer.stop();
+    m_groupId = 0;
+    m_groupIdStack.clear();
+    m_rows->setList(datamodel::ObservableList::create());
+    m_rowsGroupId.reset();
+    m_rowsUser.clear();
+    setOffline(false);
+    clearFailure();
+    noResultsLabel->setVisible(false);
+    keywordsList->setSelectedIndex(-1);
+    keywordsList->setEnabled(true);
+    keywordsBusyIndicator->setVisible(false);
+}
+
+void KeywordsView::updateLoadingLook()
+{
+    const bool loading = keywordsBusyIndicator->isVisible() || !keywordsList->isEnabled();
+    if (!loading || m_rows->count() == 0) {
+        m_slowLoadTimer.stop();
+        setLoadingDrawn(loading);
+    } else if (!m_loadingDrawn && !m_slowLoadTimer.isActive()) {
+        m_slowLoadTimer.start();
+    }
+}
+
+void KeywordsView::setLoadingDrawn(bool drawn)
+{
+    if (m_loadingDrawn == drawn)
+        return;
+    m_loadingDrawn = drawn;
+    emit loadingDrawnChanged();
 }

@@ -16,7 +16,9 @@ ScreenPage {
         anchors.topMargin: offlineNote.visible ? offlineNote.height : 0
         anchors.bottomMargin: failureBar.visible ? failureBar.height : 0
         model: page.screen.keywordsList.model
-        enabled: page.screen.keywordsList.enabled
+        // Taps are ignored while the list loads; it looks disabled only once the load is slow,
+        // so that a quick poll draws nothing.
+        enabled: page.screen.keywordsList.enabled || !page.screen.loadingDrawn
         opacity: enabled ? 1 : Theme.disabledOpacity
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
@@ -44,7 +46,7 @@ ScreenPage {
     BusyIndicator {
         objectName: "keywordsBusyIndicator"
         anchors.centerIn: parent
-        running: page.screen.keywordsBusyIndicator.visible
+        running: page.screen.keywordsBusyIndicator.visible && page.screen.loadingDrawn
         visible: running
         Accessible.name: qsTr("Loading")
     }

@@ -21,8 +21,8 @@ Login::Login(Main *app, QObject *parent)
 
 void Login::creationComplete()
 {
-    // The keyword list hands over why the stored credentials were refused.
-    showMessage(errLabel, data().toString());
+    // Every visit starts without a message, whoever pushed the screen and why.
+    showMessage(errLabel, QString());
     SettingsStore *pm = app()->pm();
     pm->whenLoaded(this, [this, pm] {
         if (!pm->loadSucceeded())

@@ -13,7 +13,7 @@ class PendingCallHolder;
 
 // Sign-in with user name and password. Accepted credentials are stored for every later call;
 // the screen is left by a successful sign-in or, when opened from the settings tab, by the
-// device's back control. Pushed with a text, it shows that text as the reason it is shown.
+// device's back control.
 class Login : public View
 {
     Q_OBJECT
@@ -44,8 +44,6 @@ public:
     PendingCallHolder *loginResult() const { return m_loginResult; }
 
     void login(const QString &user, const QString &pass);
-    // What a refused sign-in shows: the service's message, or "Login error!" without one.
-    static QString refusalText(const valueObjects::GetAccountResponse *refusal);
 
     Q_INVOKABLE void loginBtn_clickHandler();
     Q_INVOKABLE void createNewAccountLabel_clickHandler();
@@ -60,6 +58,8 @@ protected:
     void creationComplete() override;
 
 private:
+    // What a refused sign-in shows: the service's message, or "Login error!" without one.
+    static QString refusalText(const valueObjects::GetAccountResponse *refusal);
     void showCredentialNotice();
     void setSigningIn(bool signingIn);
 

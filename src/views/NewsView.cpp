@@ -110,13 +110,13 @@ void NewsView::loadFailed(const CallFault &fault)
 {
     newsBusyIndicator->setVisible(false);
     showMessage(failureLabel, tr("Could not load the news. %1").arg(fault.text()));
-    showKeptFeed();
+    showKeptFeed(fault);
 }
 
 // The feed last seen, while it cannot be reached.
-void NewsView::showKeptFeed()
+void NewsView::showKeptFeed(const CallFault &fault)
 {
-    findKept(keptFeedKey, [this](const KeptAnswer &kept) {
+    findKept(keptFeedKey, [this, fault](const KeptAnswer &kept) {
         // A retry under way, or its answer, has the say.
         if (!failureLabel->isVisible())
             return;
@@ -124,6 +124,6 @@ void NewsView::showKeptFeed()
         if (!answerAs<valueObjects::GetRssResponse>(decoded))
             return dropKept(keptFeedKey);
         showFeed(std::get<QVariant>(decoded));
-        showMessage(offlineLabel, offlineNote(kept.keptAt));
+        showMessage(offlineLabel, keptNote(kept.keptAt, fault));
     });
 }

@@ -58,7 +58,7 @@ private:
     void loadFeed();
     void rowsChanged();
     void loadFailed(const CallFault &fault);
-    void showKeptFeed();
+    void showKeptFeed(const CallFault &fault);
     void showFeed(const QVariant &answer);
 
     BraskRSS *m_braskRSS;

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "platform/cache/AnswerStore.h"
 #include "platform/controls/Control.h"
+#include "platform/network/CallFault.h"
 #include "platform/network/PendingCall.h"
 #include "platform/network/PendingCallHolder.h"
 #include "platform/settings/SettingsStore.h"
@@ -60,7 +61,7 @@ void View::dropKept(const QString &key) const
     m_app->answers()->drop(storedCredentials().username, key);
 }
 
-QString View::offlineNote(const QDateTime &keptAt)
+QString View::keptNote(const QDateTime &keptAt, const CallFault &fault)
 {
     const QLocale locale;
     const QDateTime local = keptAt.toLocalTime();
@@ -72,5 +73,6 @@ QString View::offlineNote(const QDateTime &keptAt)
         ? locale.toString(local.time(), time)
         : locale.toString(local.date(), QLocale::ShortFormat) + u' '
             + locale.toString(local.time(), time);
-    return tr("Offline \u00b7 as of %1").arg(when);
+    return fault.isUnreachable() ? tr("Offline \u00b7 as of %1").arg(when)
+                                 : tr("Could not be updated \u00b7 as of %1").arg(when);
 }

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 class Control;
+struct CallFault;
 class Main;
 class PendingCallHolder;
 class PendingCall;
@@ -57,8 +58,10 @@ protected:
     void findKept(const QString &key, std::function<void(const KeptAnswer &)> found);
     // A kept body that no longer decodes.
     void dropKept(const QString &key) const;
-    // The line over kept rows: "Offline · as of 14:32", in the user's locale.
-    static QString offlineNote(const QDateTime &keptAt);
+    // The line over kept rows, with the time they were kept in the user's locale: "Offline ·
+    // as of 14:32" when the service could not be reached, "Could not be updated · as of 14:32"
+    // when it answered with an error or an answer that could not be read.
+    static QString keptNote(const QDateTime &keptAt, const CallFault &fault);
 
     // A computed role of a list of Row entities (see EntityListModel::addComputedRole): worked
     // out from the row when a delegate reads it; a row of another kind reads as the empty value.

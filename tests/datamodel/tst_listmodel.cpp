@@ -43,6 +43,43 @@ QStringList column(const EntityListModel &model, const char *property)
     return values;
 }
 
+// Rows written "7 seo" (uid 7, keyword "seo", complete) or "7 seo ~" (still running).
+ListPtr rowsOf(const QStringList &specs)
+{
+    const ListPtr list = ObservableList::create();
+    for (const QString &spec : specs) {
+        const QStringList parts = spec.split(u' ');
+        auto row = keyword(parts.at(1), parts.value(2) != u"~");
+        row->setUid(parts.at(0).toInt());
+        list->append(row);
+    }
+    return list;
+}
+
+// What a model tells its views, one entry a signal.
+struct SignalLog
+{
+    explicit SignalLog(EntityListModel &model)
+    {
+        const auto range = [this](const char *what, int first, int last) {
+            told << QStringLiteral("%1 %2-%3").arg(QLatin1String(what)).arg(first).arg(last);
+        };
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &context,
+            [range](const QModelIndex &, int first, int last) { range("inserted", first, last); });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &context,
+            [range](const QModelIndex &, int first, int last) { range("removed", first, last); });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &context,
+            [range](const QModelIndex &first, const QModelIndex &last) {
+                range("changed", first.row(), last.row());
+            });
+        QObject::connect(
+            &model, &QAbstractItemModel::modelReset, &context, [this] { told << "reset"; });
+    }
+
+    QObject context;
+    QStringList told;
+};
+
 } // namespace
 
 class ListModelTest : public QObject
@@ -56,6 +93,8 @@ private slots:
     void followsThePropertiesOfItsRows();
     void stopsFollowingWhatItNoLongerShows();
     void swappingTheListResets();
+    void swappingKeepingRowsTellsOnlyWhatDiffers_data();
+    void swappingKeepingRowsTellsOnlyWhatDiffers();
     void modelsHearOnlyTheirOwnRows();
     void listOfTexts();
     void qmlDelegatesReadRolesByName();
@@ -245,6 +284,83 @@ void ListModelTest::swappingTheListResets()
     QCOMPARE(reset.size(), 2);
     list->append(keyword(QStringLiteral("unseen")));
     QCOMPARE(model.rowCount(), 0);
+}
+
+void ListModelTest::swappingKeepingRowsTellsOnlyWhatDiffers_data()
+{
+    QTest::addColumn<bool>("keyed"); // rows are told apart by uid, else by all their values
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("next");
+    QTest::addColumn<QStringList>("told");
+    const QStringList abc {"1 a", "2 b", "3 c"};
+    QTest::newRow("the same rows again") << true << abc << abc << QStringList {};
+    QTest::newRow("the same rows, unkeyed") << false << abc << abc << QStringList {};
+    QTest::newRow("a research completes")
+        << true << QStringList {"1 a", "2 b ~", "3 c"} << abc << QStringList {"changed 1-1"};
+    QTest::newRow("two complete, apart") << true << QStringList {"1 a ~", "2 b", "3 c ~"} << abc
+                                         << QStringList {"changed 0-0", "changed 2-2"};
+    QTest::newRow("a research completes, unkeyed")
+        << false << QStringList {"1 a", "2 b ~", "3 c"} << abc
+        << QStringList {"removed 1-1", "inserted 1-1"};
+    QTest::newRow("a new one at the top")
+        << true << QStringList {"1 a", "2 b"} << QStringList {"9 n ~", "1 a", "2 b"}
+        << QStringList {"inserted 0-0"};
+    QTest::newRow("two new ones at the end")
+        << true << QStringList {"1 a"} << QStringList {"1 a", "8 x", "9 y"}
+        << QStringList {"inserted 1-2"};
+    QTest::newRow("one gone from the middle")
+        << true << abc << QStringList {"1 a", "3 c"} << QStringList {"removed 1-1"};
+    QTest::newRow("one in another's place") << true << abc << QStringList {"1 a", "4 d", "3 c"}
+                                            << QStringList {"removed 1-1", "inserted 1-1"};
+    QTest::newRow("nothing alike") << true << QStringList {"1 a", "2 b"} << QStringList {"3 c"}
+                                   << QStringList {"removed 0-1", "inserted 0-0"};
+    QTest::newRow("from no rows") << true << QStringList {} << QStringList {"1 a"}
+                                  << QStringList {"inserted 0-0"};
+    QTest::newRow("to no rows") << true << abc << QStringList {} << QStringList {"removed 0-2"};
+}
+
+// A reload that lists the rows again tells views only of what differs, so that they keep
+// their delegates and where they were scrolled to; afterwards the model shows and follows
+// the new list alone.
+void ListModelTest::swappingKeepingRowsTellsOnlyWhatDiffers()
+{
+    QFETCH(bool, keyed);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, next);
+    QFETCH(QStringList, told);
+    EntityListModel model(&Keyword::staticEntityClass());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    if (keyed)
+        model.setRowKey([](const Entity &row) { return row.value(QStringLiteral("uid")); });
+    const ListPtr before = rowsOf(shown);
+    model.setList(before);
+    SignalLog log(model);
+    QSignalSpy counted(&model, &EntityListModel::countChanged);
+    const ListPtr after = rowsOf(next);
+    model.setListKeepingRows(after);
+
+    QCOMPARE(log.told, told);
+    QCOMPARE(counted.size(), shown.size() == next.size() ? 0 : 1);
+    QCOMPARE(model.list(), after);
+    QStringList texts;
+    for (const QString &row : next)
+        texts << row.section(u' ', 1, 1);
+    QCOMPARE(column(model, "keyword"), texts);
+    for (int row = 0; row < after->size(); ++row)
+        QCOMPARE(model.entityAt(row).get(), after->entityAt(row));
+
+    // The new rows' changes are told, the old rows' are not, and so are the list's.
+    for (int row = 0; row < before->size(); ++row)
+        before->entityAt(row)->setValue(QStringLiteral("keyword"), QStringLiteral("old"));
+    QCOMPARE(log.told, told);
+    if (!after->isEmpty()) {
+        after->entityAt(0)->setValue(QStringLiteral("keyword"), QStringLiteral("renamed"));
+        QCOMPARE(log.told.constLast(), QString("changed 0-0"));
+    }
+    after->append(keyword(QStringLiteral("appended")));
+    QCOMPARE(model.rowCount(), next.size() + 1);
+    before->append(keyword(QStringLiteral("unseen")));
+    QCOMPARE(model.rowCount(), next.size() + 1);
 }
 
 void ListModelTest::listOfTexts()

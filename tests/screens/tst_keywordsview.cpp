@@ -7,8 +7,11 @@
 #include "views/KeywordItemRenderer.h"
 #include "views/KeywordsView.h"
 #include "views/Login.h"
+#include "views/SettingsView.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 using namespace standin::seed;
 
@@ -564,6 +567,74 @@ private slots:
         QVERIFY(app->waitFor([&] { return app->requestCount("getKeywords") >= 3; }));
         QCOMPARE(app->requestCount("getAccount"), 1);
         QCOMPARE(app->service().acceptedConnections(), 1);
+    }
+
+    // The next poll comes a whole period after the answer that lists a running research,
+    // never a little early, tick after tick.
+    void pollsComeAPeriodAfterTheAnswer()
+    {
+        constexpr int periodMs = 1000;
+        auto app = signedIn(periodMs);
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 answeredAt = 0;
+        QList<qint64> waits;
+        QObject context;
+        connect(view->getKeywordsResult(), &PendingCallHolder::result, &context,
+            [&] { answeredAt = clock.nsecsElapsed(); });
+        connect(&view->refreshTimer(), &QTimer::timeout, &context,
+            [&] { waits << (clock.nsecsElapsed() - answeredAt) / 1000; });
+        view->showKeywords();
+        QVERIFY(app->waitFor([&] { return waits.size() >= 5; }, 5 * periodMs + 4000));
+        // Within the millisecond that timers count in.
+        for (const qint64 microseconds : std::as_const(waits))
+            QVERIFY2(
+                microseconds >= (periodMs - 1) * 1000, qPrintable(QString::number(microseconds)));
+    }
+
+    // Another user signs in from the settings tab: the previous user's rows, and the group
+    // that was open, leave the hidden list at once, and an answer still on its way for the
+    // previous user is not shown. The new user's root comes with the next activation.
+    void anotherUserClearsTheList()
+    {
+        auto app = signedIn();
+        QVERIFY(app);
+        KeywordsView *view = list(*app);
+        open(*app, "Gardening");
+        QVERIFY(view->refreshTimer().isActive() || view->rows()->count() > 1);
+        app->service().setSlowAnswerDelay(std::chrono::milliseconds(800));
+        app->service().setFault("getKeywords", standin::Fault::SlowAnswer);
+        view->refreshTimerHandler(); // a poll for the demo user, answered late
+
+        app->navigator()->setCurrentTab(2);
+        app->active<SettingsView>()->loginBtn_clickHandler();
+        app->settle();
+        Login *login = app->active<Login>();
+        QVERIFY(login);
+        login->usernameInput->setText(newcomerUser);
+        login->passwordInput->setText(newcomerPassword);
+        login->loginBtn_clickHandler();
+        QVERIFY(app->waitFor([&] { return app->activeScreenName() == "SettingsView"; }));
+        QCOMPARE(view->rows()->count(), 0);
+        QCOMPARE(view->groupId(), 0);
+        QVERIFY(view->groupIdStack().isEmpty());
+        QVERIFY(!view->offlineLabel->isVisible());
+        QVERIFY(!view->failureLabel->isVisible());
+        QVERIFY(!view->refreshTimer().isActive());
+        app->settle(1200); // the demo user's answer has come
+        QCOMPARE(view->rows()->count(), 0);
+
+        app->service().clearFaults();
+        app->navigator()->setCurrentTab(0);
+        QVERIFY(
+            app->waitFor([&] { return listLoaded(view) && view->noResultsLabel->isVisible(); }));
+        QCOMPARE(view->rows()->count(), 0);
+        const standin::RecordedRequest last = app->service().requests().last();
+        QCOMPARE(last.operation, QString("getKeywords"));
+        QCOMPARE(last.queryValue(u"groupid"), QString("0"));
+        QCOMPARE(last.queryValue(u"user"), QString(newcomerUser));
     }
 };
 

@@ -82,14 +82,15 @@ private slots:
     void inputsStartFromTheStore()
     {
         // Refused stored credentials bring the login screen up with them filled in, and with
-        // the service's word of why.
+        // no message: the screen says nothing until its own sign-in is answered.
         auto app = atLogin(demoUser, "old-pass");
         QVERIFY(app);
         Login *login = app->active<Login>();
         QCOMPARE(login->usernameInput->text(), QString(demoUser));
         QCOMPARE(login->passwordInput->text(), QString("old-pass"));
-        QCOMPARE(login->errLabel->text(), QString("Wrong user name or password."));
-        QVERIFY(login->errLabel->isVisible());
+        QCOMPARE(login->errLabel->text(), QString());
+        QVERIFY(!login->errLabel->isVisible());
+        QVERIFY(!login->data().isValid());
 
         // A settings file with a damaged tail still gives the user name, and the credential
         // store the password.

@@ -4,6 +4,7 @@
 #include "platform/cache/AnswerStore.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "valueObjects/Keyword.h"
+#include "views/KeywordAddView.h"
 #include "views/KeywordItemRenderer.h"
 #include "views/KeywordView.h"
 #include "views/KeywordsView.h"
@@ -146,12 +147,19 @@ private slots:
         QVERIFY(tap(app, ".."));
         QVERIFY(app.waitFor([&] { return showsKept(view) && view->groupId() == 0; }));
 
-        // A new research needs the service.
+        // + opens the form all the same; its call fails as any call does, with the bar.
         view->addKeywordBtn_clickHandler();
-        QCOMPARE(app.activeScreenName(), QString("KeywordsView"));
-        QVERIFY(view->failureLabel->text().contains("needs a connection"));
+        auto *form = app.active<KeywordAddView>();
+        QVERIFY(form);
+        form->phraseInput->setText("garden hose");
+        form->startSearchBtn_clickHandler();
+        QVERIFY(app.waitFor([&] { return form->failureLabel->isVisible(); }));
+        QVERIFY(app.requestCount("addKeyword") > 0);
+        QCOMPARE(app.activeScreenName(), QString("KeywordAddView"));
+        form->backBtn_clickHandler();
+        app.settle();
 
-        // A kept research opens; its deletion is not sent.
+        // A kept research opens; its deletion is sent, fails, and can be tapped again.
         QVERIFY(tap(app, "keyword research tool"));
         auto *results = app.active<KeywordView>();
         QVERIFY(results);
@@ -159,10 +167,17 @@ private slots:
         QCOMPARE(results->rows()->count(), 29);
         QVERIFY(!results->keywordBusyIndicator->isVisible());
         results->deleteBtn_clickHandler();
-        QVERIFY(results->failureLabel->text().contains("Deleting needs a connection"));
-        results->retryBtn_clickHandler();
-        QVERIFY(app.waitFor([&] { return results->offlineLabel->isVisible(); }));
-        QCOMPARE(app.requestCount("delKeyword"), 0);
+        QVERIFY(app.waitFor([&] { return results->deleteBtn->isEnabled(); }));
+        QVERIFY(results->failureLabel->text().contains("The research was not deleted."));
+        const int deletes = app.requestCount("delKeyword");
+        QVERIFY(deletes > 0);
+        QCOMPARE(app.activeScreenName(), QString("KeywordView"));
+        QVERIFY(results->offlineLabel->isVisible());
+        QCOMPARE(results->rows()->count(), 29);
+        results->deleteBtn_clickHandler();
+        QVERIFY(app.waitFor([&] { return results->deleteBtn->isEnabled(); }));
+        QVERIFY(app.requestCount("delKeyword") > deletes);
+        QCOMPARE(app.activeScreenName(), QString("KeywordView"));
         results->backBtn_clickHandler();
         app.settle();
 
@@ -235,31 +250,56 @@ private slots:
         QVERIFY(app.app()->loginOK());
     }
 
-    // What a failed call shows of the kept rows, by the kind of failure.
+    // What a failed call shows of the kept rows, by the kind of failure, on each screen that
+    // keeps them: "Offline" only when the service could not be reached at all.
     void keptRowsOnEveryTransportFailure_data()
     {
         QTest::addColumn<int>("fault");
-        QTest::newRow("no connection") << int(standin::Fault::RefuseConnection);
-        QTest::newRow("HTTP 500") << int(standin::Fault::Http500);
-        QTest::newRow("unreadable answer") << int(standin::Fault::GarbageBody);
-        QTest::newRow("broken off") << int(standin::Fault::TruncatedBody);
+        QTest::addColumn<QString>("note");
+        const QString offline = QString::fromUtf8("Offline \u00b7 as of ");
+        const QString notUpdated = QString::fromUtf8("Could not be updated \u00b7 as of ");
+        QTest::newRow("no connection") << int(standin::Fault::RefuseConnection) << offline;
+        QTest::newRow("HTTP 500") << int(standin::Fault::Http500) << notUpdated;
+        QTest::newRow("unreadable answer") << int(standin::Fault::GarbageBody) << notUpdated;
+        QTest::newRow("broken off") << int(standin::Fault::TruncatedBody) << notUpdated;
     }
 
     void keptRowsOnEveryTransportFailure()
     {
         QFETCH(int, fault);
+        QFETCH(QString, note);
         AppUnderTest app;
         QVERIFY(browseOnline(app));
         KeywordsView *view = list(app);
-        app.service().setFault("getKeywords", standin::Fault(fault));
+        for (const char *operation : {"getKeywords", "getResults", "getData"})
+            app.service().setFault(operation, standin::Fault(fault));
         QVERIFY(tap(app, "Gardening"));
         QVERIFY(app.waitFor([&] { return showsKept(view); }));
         QCOMPARE(rowLabels(view).mid(0, 2), (QStringList {"..", "Vegetables"}));
+        QVERIFY2(
+            view->offlineLabel->text().startsWith(note), qPrintable(view->offlineLabel->text()));
         // A spoiled answer is not kept over the good one.
         app.app()->answers()->waitForIdle();
         QVERIFY(tap(app, ".."));
         QVERIFY(app.waitFor([&] { return showsKept(view) && view->groupId() == 0; }));
         QCOMPARE(rowLabels(view).first(), QString("Gardening"));
+
+        // The same line over a research's kept results and over the kept news.
+        QVERIFY(tap(app, "keyword research tool"));
+        auto *results = app.active<KeywordView>();
+        QVERIFY(results);
+        QVERIFY(app.waitFor([&] { return results->offlineLabel->isVisible(); }));
+        QVERIFY2(results->offlineLabel->text().startsWith(note),
+            qPrintable(results->offlineLabel->text()));
+        results->backBtn_clickHandler();
+        app.settle();
+        // The news loads once a run.
+        app.restart();
+        app.navigator()->setCurrentTab(1);
+        auto *news = app.screenOnTab<NewsView>(1, 0);
+        QVERIFY(app.waitFor([&] { return news->offlineLabel->isVisible(); }));
+        QVERIFY2(
+            news->offlineLabel->text().startsWith(note), qPrintable(news->offlineLabel->text()));
     }
 
     // Refused credentials are no failure of transport: the login screen comes, no kept rows.

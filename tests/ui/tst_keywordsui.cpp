@@ -1,10 +1,16 @@
+#include "KeywordListProbe.h"
 #include "StandInData.h"
 #include "UiDriver.h"
+#include "platform/datamodel/EntityListModel.h"
+#include "platform/display/TextScale.h"
+#include "views/KeywordsView.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -276,6 +282,58 @@ private slots:
         QTRY_VERIFY(!ui.find("offlineLabel"));
         QTRY_VERIFY(!ui.find("failureBar"));
         QVERIFY(ui.rowReads(1, "cheap flights to lisbon"));
+    }
+
+    // The poll of a level that lists a running research: a quick one draws nothing at all,
+    // and the rows it lists again keep their delegates and the place the list is scrolled to.
+    // A slow one dims the list and shows the indicator once it has taken half a second.
+    void pollsAreQuietUnlessSlow()
+    {
+        // Large text, so that the root level scrolls.
+        const QFont normalFont = QGuiApplication::font();
+        TextScale::scaleDefaultFont(2);
+        const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(normalFont); });
+        UiDriver ui;
+        int frames = 0;
+        ui.onEveryFrame([&] { ++frames; });
+        QVERIFY(startSignedIn(ui));
+        auto *view = ui.fixture().screenOnTab<KeywordsView>(0, 0);
+        QVERIFY(view->refreshTimer().isActive()); // the root lists running researches
+        QQuickItem *list = ui.find("keywordsList");
+        QVERIFY(list->property("contentHeight").toReal() > list->height() + 100);
+        const qreal scrolled = list->property("originY").toReal()
+            + list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", scrolled);
+        const QString lastRow = QStringLiteral("keywordRow_%1").arg(view->rows()->count() - 1);
+        QVERIFY(ui.waitFor(lastRow));
+        QQuickItem *row = ui.find(lastRow);
+        ui.settle(1500); // the scroll indicator fades
+
+        const int requests = ui.fixture().requestCount("getKeywords");
+        frames = 0;
+        view->refreshTimerHandler();
+        QVERIFY(ui.fixture().waitFor([&] { return listLoaded(view); }));
+        ui.settle(300);
+        QCOMPARE(ui.fixture().requestCount("getKeywords"), requests + 1);
+        QCOMPARE(frames, 0);
+        QCOMPARE(list->property("contentY").toReal(), scrolled);
+        QCOMPARE(ui.find(lastRow), row);
+
+        ui.fixture().service().setSlowAnswerDelay(std::chrono::milliseconds(1500));
+        ui.fixture().service().setFault("getKeywords", standin::Fault::SlowAnswer);
+        view->refreshTimerHandler();
+        ui.settle(KeywordsView::slowLoadMs / 2);
+        QVERIFY(!ui.find("keywordsBusyIndicator"));
+        QCOMPARE(list->opacity(), 1.0);
+        QVERIFY(ui.waitFor("keywordsBusyIndicator", KeywordsView::slowLoadMs * 2));
+        QVERIFY(list->opacity() < 1);
+        QVERIFY(ui.shoot("slow-poll"));
+        QVERIFY(ui.fixture().waitFor([&] { return listLoaded(view); }));
+        ui.settle();
+        QVERIFY(!ui.find("keywordsBusyIndicator"));
+        QCOMPARE(list->opacity(), 1.0);
+        QCOMPARE(list->property("contentY").toReal(), scrolled);
+        QCOMPARE(ui.find(lastRow), row);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/datamodel/EntityListModel.h"
 
 #include "platform/datamodel/Entity.h"
+#include "platform/datamodel/EntityClass.h"
 #include "platform/datamodel/ObservableList.h"
 
 namespace datamodel {
@@ -12,6 +13,43 @@ QList<EntityListModel *> &liveModels()
 {
     static QList<EntityListModel *> models;
     return models;
+}
+
+// Whether a row would read the same: the same class and equal values, null text differing
+// from empty text, references and collections the same objects.
+bool sameValues(const Entity &one, const Entity &other)
+{
+    const EntityClass &entityClass = one.entityClass();
+    if (&other.entityClass() != &entityClass)
+        return false;
+    for (int i = 0; i < entityClass.propertyCount(); ++i) {
+        switch (entityClass.property(i).kind) {
+        case PropertyKind::Int:
+            if (one.intAt(i) != other.intAt(i))
+                return false;
+            break;
+        case PropertyKind::Boolean:
+            if (one.boolAt(i) != other.boolAt(i))
+                return false;
+            break;
+        case PropertyKind::Text: {
+            const QString text = one.textAt(i);
+            const QString otherText = other.textAt(i);
+            if (text != otherText || text.isNull() != otherText.isNull())
+                return false;
+            break;
+        }
+        case PropertyKind::Entity:
+            if (one.entityAt(i) != other.entityAt(i))
+                return false;
+            break;
+        case PropertyKind::Collection:
+            if (one.listAt(i) != other.listAt(i))
+                return false;
+            break;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -75,16 +113,89 @@ void EntityListModel::setList(ListPtr list)
     const int before = count();
     beginResetModel();
     unsubscribe();
-    m_list = std::move(list);
-    if (m_list) {
-        m_aboutToChange = m_list->subscribeAboutToChange(
-            [this](const ListChange &change) { listAboutToChange(change); });
-        m_changed = m_list->subscribe([this](const ListChange &change) { listChanged(change); });
-        watchRows(0, m_list->size());
-    }
+    follow(std::move(list));
     endResetModel();
     if (count() != before)
         emit countChanged();
+}
+
+void EntityListModel::follow(ListPtr list)
+{
+    m_list = std::move(list);
+    if (!m_list)
+        return;
+    m_aboutToChange = m_list->subscribeAboutToChange(
+        [this](const ListChange &change) { listAboutToChange(change); });
+    m_changed = m_list->subscribe([this](const ListChange &change) { listChanged(change); });
+    watchRows(0, m_list->size());
+}
+
+void EntityListModel::setListKeepingRows(ListPtr list)
+{
+    if (list == m_list)
+        return;
+    if (!m_list || !list || !m_class)
+        return setList(std::move(list));
+    const int before = count();
+    const QVariantList &shown = m_list->items();
+    const QVariantList &next = list->items();
+    const qsizetype shownCount = shown.size();
+    const qsizetype nextCount = next.size();
+    qsizetype head = 0;
+    while (head < shownCount && head < nextCount && sameRow(shown.at(head), next.at(head)))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shownCount - head && tail < nextCount - head
+        && sameRow(shown.at(shownCount - 1 - tail), next.at(nextCount - 1 - tail)))
+        ++tail;
+    // The rows that stay but whose values differ, by their place in the new list.
+    QList<int> changed;
+    const auto compare = [&](qsizetype shownRow, qsizetype nextRow) {
+        const Entity *was = entityFromVariant(shown.at(shownRow));
+        const Entity *is = entityFromVariant(next.at(nextRow));
+        if (was != is && (!was || !is || !sameValues(*was, *is)))
+            changed.append(int(nextRow));
+    };
+    for (qsizetype row = 0; row < head; ++row)
+        compare(row, row);
+    for (qsizetype row = 0; row < tail; ++row)
+        compare(shownCount - tail + row, nextCount - tail + row);
+
+    unsubscribe();
+    const qsizetype removed = shownCount - head - tail;
+    const qsizetype inserted = nextCount - head - tail;
+    if (removed > 0) {
+        beginRemoveRows({}, int(head), int(head + removed - 1));
+        // Between the two steps the model shows the rows that stay, as the new list has them.
+        m_list = ObservableList::create(next.mid(0, head) + next.mid(nextCount - tail));
+        endRemoveRows();
+    }
+    if (inserted > 0) {
+        beginInsertRows({}, int(head), int(head + inserted - 1));
+        m_list = list;
+        endInsertRows();
+    }
+    follow(std::move(list));
+    for (qsizetype first = 0; first < changed.size();) {
+        qsizetype last = first;
+        while (last + 1 < changed.size() && changed.at(last + 1) == changed.at(last) + 1)
+            ++last;
+        emit dataChanged(index(changed.at(first)), index(changed.at(last)));
+        first = last + 1;
+    }
+    if (count() != before)
+        emit countChanged();
+}
+
+bool EntityListModel::sameRow(const QVariant &shown, const QVariant &next) const
+{
+    const Entity *was = entityFromVariant(shown);
+    const Entity *is = entityFromVariant(next);
+    if (!was || !is)
+        return was == is && shown == next;
+    if (m_rowKey)
+        return m_rowKey(*was) == m_rowKey(*is);
+    return was == is || sameValues(*was, *is);
 }
 
 int EntityListModel::count() const

@@ -48,6 +48,14 @@ public:
     const ListPtr &list() const { return m_list; }
     // Shows this list (null: no rows) and no longer follows the one shown before.
     void setList(ListPtr list);
+    // Shows this list as setList() does, but tells views only what differs from the rows on
+    // display, so that they keep their delegates and their scroll position: rows that match
+    // the rows at the start and at the end of the list on display stay (announced as changed
+    // where a value differs), the others between them are removed and inserted. Rows match
+    // when their keys (setRowKey) are equal, or without a key when every value is equal.
+    void setListKeepingRows(ListPtr list);
+    // What tells one row from another across two lists, e.g. its kind and id.
+    void setRowKey(Computation key) { m_rowKey = std::move(key); }
 
     int count() const;
     // The entity of a row, or null (row out of range, or the item is no entity).
@@ -74,9 +82,12 @@ private:
     void unwatchRows(qsizetype first, qsizetype count);
     void elementChanged(const Entity *entity, const QString &property);
     void unsubscribe();
+    void follow(ListPtr list);
+    bool sameRow(const QVariant &shown, const QVariant &next) const;
 
     const EntityClass *m_class;
     QList<Computation> m_computations;
+    Computation m_rowKey;
     QList<int> m_computedRoles;
     QHash<int, QByteArray> m_roleNames;
     QHash<QString, int> m_roleByName;

@@ -22,6 +22,9 @@ struct CallFault
     int httpStatus = 0; // for HttpStatus and Redirected
 
     QString text() const;
+    // The service could not be reached at all (no route, refused, no answer in time), as
+    // opposed to having answered with an error or an answer that could not be read.
+    bool isUnreachable() const { return kind == Kind::NoConnection || kind == Kind::TimedOut; }
 };
 
 Q_DECLARE_METATYPE(CallFault)

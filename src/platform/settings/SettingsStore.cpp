@@ -148,11 +148,15 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
         m_passwordChanged = true;
         return;
     }
+    const QVariant stored = value.isValid() ? m_recordTypes.toStored(value) : QVariant();
+    const bool changed = m_values.value(key) != stored;
     if (value.isValid())
-        m_values.insert(key, m_recordTypes.toStored(value));
+        m_values.insert(key, stored);
     else
         m_values.remove(key);
     m_changedKeys.insert(key);
+    if (changed)
+        emit valueChanged(key);
 }
 
 void SettingsStore::save()

@@ -115,6 +115,8 @@ signals:
     void saveFinished(bool ok);
     void idle();
     void credentialStoreAvailableChanged();
+    // A plain key was written with another value than it held (never said of the password).
+    void valueChanged(const QString &key);
 
 private:
     void ensureLoaded();
