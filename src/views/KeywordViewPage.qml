@@ -72,6 +72,7 @@ ScreenPage {
     // Where the tools stand over the list; they slide up out of it as the rows scroll.
     Item {
         id: toolsArea
+        objectName: "resultsTools"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: header.bottom
