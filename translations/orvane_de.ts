@@ -1517,10 +1517,6 @@
         <translation>Wettbewerb</translation>
     </message>
     <message>
-        <source>Saved %1 keywords to %2</source>
-        <translation>%1 Keywords in %2 gespeichert</translation>
-    </message>
-    <message>
         <source>The keywords were not saved: this device has no Downloads folder.</source>
         <translation>Die Keywords wurden nicht gespeichert: Dieses Gerät hat keinen Download-Ordner.</translation>
     </message>
@@ -1531,10 +1527,6 @@
     <message>
         <source>The keywords were not saved: the file could not be written in %1.</source>
         <translation>Die Keywords wurden nicht gespeichert: Die Datei konnte in %1 nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Copied %1 keywords as CSV</source>
-        <translation>%1 Keywords als CSV kopiert</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -1567,6 +1559,28 @@
     <message>
         <source>Keyword Z–A</source>
         <translation>Keyword Z–A</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %Ln keyword(s) as %1 in %2</source>
+        <translation>
+            <numerusform>%Ln Keyword als %1 in %2 gespeichert</numerusform>
+            <numerusform>%Ln Keywords als %1 in %2 gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No app could open %1.</source>
+        <translation>Keine App konnte %1 öffnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %Ln keyword(s) as CSV</source>
+        <translation>
+            <numerusform>%Ln Keyword als CSV kopiert</numerusform>
+            <numerusform>%Ln Keywords als CSV kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1729,26 @@
     </message>
 </context>
 <context>
+    <name>ReaderNumbers</name>
+    <message>
+        <source>English</source>
+        <comment>the name of the language the app&apos;s texts are in</comment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>ResultItemRenderer</name>
+    <message>
+        <source>Searches %1 · CPC %2</source>
+        <translation>Suchanfragen %1 · CPC %2</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <comment>a cost in US dollars, as the service gives it</comment>
+        <translation>%1 $</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFilterBar</name>
     <message>
         <source>Keywords that contain</source>
@@ -1781,10 +1815,6 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Find keywords</source>
-        <translation>Keywords suchen</translation>
     </message>
 </context>
 <context>

@@ -63,8 +63,6 @@ void ScreenCatalog::install(Main *app)
             Texts::tr("New keyword research")}});
     add<KeywordView>(app, QString(), pushed,
         {backBtn,
-            {QStringLiteral("searchBtn"), Area::Action, QStringLiteral("search"), {},
-                Texts::tr("Find keywords")},
             {QStringLiteral("deleteBtn"), Area::Action, QStringLiteral("delete"), {},
                 Texts::tr("Delete this research")}});
     add<KeywordAddView>(app, Texts::tr("New Keyword Research"), pushed, {backBtn});

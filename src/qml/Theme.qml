@@ -78,8 +78,9 @@ QtObject {
     readonly property color failureBarText: colours.failureBarText
     readonly property color failureBarAction: colours.failureBarAction
 
-    // Texts, and the rows and bars that hold them, grow with the platform's text size; margins,
-    // icons and pictures keep their size.
+    // Texts, and the rows and bars that hold them, grow with the platform's text size, and so
+    // do the icons of list rows and the rating images beside their texts; margins and the
+    // other icons and pictures keep their size.
     readonly property real textScale: TextScale.factor
     function scaled(size: int): int {
         return Math.round(size * textScale)
@@ -109,6 +110,8 @@ QtObject {
     readonly property int margin: 16
     readonly property int spacing: 12
     readonly property int iconSize: 32
+    // The icon of a row of the keyword list or of a research's results.
+    readonly property int rowIconSize: scaled(32)
     readonly property int rowHeight: scaled(56)
     readonly property int rowVerticalPadding: 12
     readonly property int lineSpacing: 4
@@ -124,8 +127,8 @@ QtObject {
 
     // A row of a research's results: icon, keyword over its message line, rating image.
     readonly property int resultRowHeight: scaled(64)
-    readonly property int ratingImageWidth: 48
-    readonly property int ratingImageHeight: 24
+    readonly property int ratingImageWidth: scaled(48)
+    readonly property int ratingImageHeight: scaled(24)
     // The text style "ResultListMessage": the message line under a result's keyword.
     readonly property font resultListMessage: Qt.font({ pixelSize: scaled(13), weight: Font.Normal })
     readonly property color resultListMessageColor: colours.resultListMessage

@@ -33,14 +33,14 @@ ItemDelegate {
             objectName: "keywordRowIcon_" + row.index
             anchors.verticalCenter: parent.verticalCenter
             source: Density.picture(Density.icons[row.iconName], Theme.colours.dark)
-            sourceSize.width: Theme.iconSize
-            sourceSize.height: Theme.iconSize
-            width: Theme.iconSize
-            height: Theme.iconSize
+            sourceSize.width: Theme.rowIconSize
+            sourceSize.height: Theme.rowIconSize
+            width: Theme.rowIconSize
+            height: Theme.rowIconSize
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - Theme.iconSize - Theme.margin
+            width: parent.width - Theme.rowIconSize - Theme.margin
             text: row.label
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -51,7 +51,7 @@ ItemDelegate {
 
     Rectangle {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.iconSize + 2 * Theme.margin
+        anchors.leftMargin: Theme.rowIconSize + 2 * Theme.margin
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1

@@ -4,6 +4,7 @@
 #include "platform/cache/KeptAnswer.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "platform/datamodel/ObservableList.h"
+#include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/network/PendingCall.h"
 #include "platform/network/PendingCallHolder.h"
@@ -14,11 +15,14 @@
 #include "valueObjects/Result.h"
 #include "views/ResultItemRenderer.h"
 #include "views/results/CsvText.h"
+#include "views/results/ReaderNumbers.h"
 #include "views/results/ResultsProxyModel.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QUrl>
 
 using valueObjects::Result;
 using Order = ResultsProxyModel::Order;
@@ -39,19 +43,11 @@ const Result *asResult(const datamodel::Entity &row)
     return dynamic_cast<const Result *>(&row);
 }
 
-// How long "Copied" stays on screen.
-constexpr int copiedNoticeMs = 2500;
-
 // The orders offered, in the order of sortChoices().
 constexpr Order orders[]
     = {Order::AsSent, Order::KeywordAscending, Order::KeywordDescending, Order::SearchesDescending,
         Order::SearchesAscending, Order::CpcAscending, Order::CpcDescending, Order::NicheDescending,
         Order::NicheAscending, Order::CompetitionAscending, Order::CompetitionDescending};
-
-QString grouped(qsizetype value)
-{
-    return ResultItemRenderer::commaCoder(int(value));
-}
 
 void toClipboard(const QString &text)
 {
@@ -82,15 +78,15 @@ KeywordView::KeywordView(Main *app, QObject *parent)
         // One picture serves every density.
         return renderer.decoratorIcon().at160;
     }));
-    m_rows->addComputedRole("message", rowRole<Result>(&ResultItemRenderer::getMessage));
+    m_rows->addComputedRole("message", rowRole<Result>(&ResultItemRenderer::drawnMessage));
     resultsList->setModel(m_shown);
     keywordBusyIndicator->setVisible(false);
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
     busyWhilePending(deleteBtn, m_delKeywordResult);
     offlineLabel->setVisible(false);
-    for (Control *hidden :
-        {filterInput, countLabel, noMatchLabel, exportNotice, copiedNotice, legendPanel})
+    for (Control *hidden : {filterInput, countLabel, noMatchLabel, exportNotice, openFileBtn,
+             copiedNotice, legendPanel})
         hidden->setVisible(false);
     searchBtn->setEnabled(false);
     sortBtn->setText(sortChoices().constFirst());
@@ -104,6 +100,10 @@ KeywordView::KeywordView(Main *app, QObject *parent)
     m_copiedTimer.setInterval(copiedNoticeMs);
     connect(&m_copiedTimer, &QTimer::timeout, copiedNotice,
         [this] { copiedNotice->setVisible(false); });
+    m_exportNoticeTimer.setSingleShot(true);
+    m_exportNoticeTimer.setInterval(exportNoticeMs);
+    connect(
+        &m_exportNoticeTimer, &QTimer::timeout, this, &KeywordView::closeNoticeBtn_clickHandler);
     connect(m_saver, &DownloadSaver::saved, this, &KeywordView::exportSaved);
     connect(m_saver, &DownloadSaver::failed, this, &KeywordView::exportFailed);
 
@@ -334,7 +334,8 @@ void KeywordView::shownRowsChanged()
 {
     const int all = m_rows->count();
     const int shown = m_shown->count();
-    countLabel->setText(tr("%1 of %2").arg(grouped(shown), grouped(all)));
+    countLabel->setText(
+        tr("%1 of %2").arg(ReaderNumbers::integer(shown), ReaderNumbers::integer(all)));
     countLabel->setVisible(all > 0);
     searchBtn->setEnabled(all > 0);
     const bool nothingMatches = all > 0 && shown == 0 && !m_shown->filterText().isEmpty();
@@ -407,9 +408,11 @@ void KeywordView::exportBtn_clickHandler()
 void KeywordView::exportSaved(const QString &path)
 {
     exportBtn->setEnabled(true);
-    exportNotice->setText(
-        tr("Saved %1 keywords to %2").arg(grouped(m_exportedRows), QDir::toNativeSeparators(path)));
-    exportNotice->setVisible(true);
+    const QFileInfo file(path);
+    showExportNotice(ReaderNumbers::counted(staticMetaObject.className(),
+                         QT_TR_N_NOOP("Saved %Ln keyword(s) as %1 in %2"), m_exportedRows)
+                         .arg(file.fileName(), file.absoluteDir().dirName()),
+        path);
 }
 
 void KeywordView::exportFailed(DownloadSaver::Failure failure)
@@ -428,13 +431,36 @@ void KeywordView::exportFailed(DownloadSaver::Failure failure)
         text = tr("The keywords were not saved: the file could not be written in %1.").arg(folder);
         break;
     }
+    showExportNotice(text, QString());
+}
+
+void KeywordView::showExportNotice(const QString &text, const QString &savedPath)
+{
+    m_savedPath = savedPath;
     exportNotice->setText(text);
     exportNotice->setVisible(true);
+    openFileBtn->setVisible(!savedPath.isEmpty());
+    m_exportNoticeTimer.start();
+}
+
+void KeywordView::openFileBtn_clickHandler()
+{
+    if (m_savedPath.isEmpty())
+        return;
+    const QString name = QFileInfo(m_savedPath).fileName();
+    const QUrl file = QUrl::fromLocalFile(m_savedPath);
+    closeNoticeBtn_clickHandler();
+    // As a page is opened; the navigator's notice then says that no app took it.
+    if (navigator() && !navigator()->browser()->open(file))
+        navigator()->showNotice(tr("No app could open %1.").arg(name));
 }
 
 void KeywordView::closeNoticeBtn_clickHandler()
 {
+    m_exportNoticeTimer.stop();
+    m_savedPath.clear();
     exportNotice->setVisible(false);
+    openFileBtn->setVisible(false);
 }
 
 void KeywordView::copyBtn_clickHandler()
@@ -442,7 +468,8 @@ void KeywordView::copyBtn_clickHandler()
     if (m_rows->count() == 0)
         return;
     toClipboard(csvOfShownRows());
-    showCopied(tr("Copied %1 keywords as CSV").arg(grouped(m_shown->count())));
+    showCopied(ReaderNumbers::counted(staticMetaObject.className(),
+        QT_TR_N_NOOP("Copied %Ln keyword(s) as CSV"), m_shown->count()));
 }
 
 void KeywordView::resultsList_pressAndHoldHandler(int row)

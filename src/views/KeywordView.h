@@ -51,6 +51,7 @@ class KeywordView : public View
     Q_PROPERTY(Control *exportBtn MEMBER exportBtn CONSTANT FINAL)
     Q_PROPERTY(Control *copyBtn MEMBER copyBtn CONSTANT FINAL)
     Q_PROPERTY(Control *exportNotice MEMBER exportNotice CONSTANT FINAL)
+    Q_PROPERTY(Control *openFileBtn MEMBER openFileBtn CONSTANT FINAL)
     Q_PROPERTY(Control *closeNoticeBtn MEMBER closeNoticeBtn CONSTANT FINAL)
     Q_PROPERTY(Control *copiedNotice MEMBER copiedNotice CONSTANT FINAL)
     Q_PROPERTY(Control *legendBtn MEMBER legendBtn CONSTANT FINAL)
@@ -89,8 +90,11 @@ public:
     // Disabled while a file is being saved.
     Control *const exportBtn = new Control(this, tr("Save as CSV in Downloads"));
     Control *const copyBtn = new Control(this, tr("Copy as CSV"));
-    // Where the rows were saved, or why not; stays until closed.
+    // Which file the rows were saved as and in which folder, or why not; goes by itself.
     Control *const exportNotice = new Control(this);
+    // The notice's action: opens the file saved; shown with a notice of a saved file.
+    Control *const openFileBtn = new Control(this, tr("Open"));
+    // The notice's action where nothing was saved.
     Control *const closeNoticeBtn = new Control(this, tr("Close"));
     // A short notice that something went to the clipboard; hides itself.
     Control *const copiedNotice = new Control(this);
@@ -132,6 +136,7 @@ public:
     Q_INVOKABLE void sortBtn_changeHandler(int index);
     Q_INVOKABLE void exportBtn_clickHandler();
     Q_INVOKABLE void copyBtn_clickHandler();
+    Q_INVOKABLE void openFileBtn_clickHandler();
     Q_INVOKABLE void closeNoticeBtn_clickHandler();
     Q_INVOKABLE void legendBtn_clickHandler();
     Q_INVOKABLE void closeLegendBtn_clickHandler();
@@ -139,6 +144,11 @@ public:
     Q_INVOKABLE void resultsList_pressAndHoldHandler(int row);
     // Closes the legend, then the filter, before it leaves the screen.
     void deviceBack() override;
+
+    // How long the notices stay: that something went to the clipboard, and the export's,
+    // which has an action to reach and more to read.
+    static constexpr int copiedNoticeMs = 2500;
+    static constexpr int exportNoticeMs = 6000;
 
 signals:
     void sortIndexChanged();
@@ -162,6 +172,7 @@ private:
     void showCopied(const QString &text);
     void exportSaved(const QString &path);
     void exportFailed(DownloadSaver::Failure failure);
+    void showExportNotice(const QString &text, const QString &savedPath);
 
     QList<LegendEntry *> m_legend;
     OrvaneMobileAPI *m_orvaneMobileAPI;
@@ -171,6 +182,9 @@ private:
     ResultsProxyModel *m_shown;
     DownloadSaver *m_saver;
     QTimer m_copiedTimer;
+    QTimer m_exportNoticeTimer;
+    // The file the export notice speaks of; empty when nothing was saved.
+    QString m_savedPath;
     // The number of rows the last saved file holds.
     int m_exportedRows = 0;
     // What each call's failure says; empty while it has not failed.

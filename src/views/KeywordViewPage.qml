@@ -10,9 +10,9 @@ ScreenPage {
 
     required property KeywordView screen
 
-    // What stands above the rows, one under the other: the note over rows kept for offline use,
-    // the filter field while the search is open, then the count with the list's tools once
-    // there are rows.
+    // What stands above the rows, one under the other: the note over rows kept for offline use
+    // and the filter field while the search is open. The count with the list's tools heads the
+    // list itself.
     Column {
         id: header
         anchors.left: parent.left
@@ -30,11 +30,6 @@ ScreenPage {
             part: "qrc:/Orvane/views/ResultsFilterBar.qml"
             shown: page.screen.filterInput.visible
         }
-        ResultsTools {
-            width: parent.width
-            screen: page.screen
-            visible: page.screen.countLabel.visible
-        }
     }
 
     ListView {
@@ -50,11 +45,49 @@ ScreenPage {
         reuseItems: true
         ScrollIndicator.vertical: ScrollIndicator {}
         Accessible.name: qsTr("Keyword results")
+        // The first row starts below the tools, which stand over the list.
+        topMargin: toolsArea.visible ? tools.height : 0
+        // The tools scroll away with the rows and come back as soon as the rows are pulled
+        // down, as Material's scrolling bars do: with a large text size they would otherwise
+        // take a third of the screen. (A header of the list cannot be used: this Qt makes a
+        // list's header outside the page's context.)
+        property real lastContentY: contentY
+        onContentYChanged: {
+            tools.hidden = Math.max(0, Math.min(tools.height, tools.hidden + contentY - lastContentY));
+            lastContentY = contentY;
+        }
+        // With new rows, or tools of another height, the list starts again at its first row.
+        onTopMarginChanged: {
+            tools.hidden = 0;
+            positionViewAtBeginning();
+        }
 
         delegate: ResultItemRenderer {
             id: resultRow
             width: rows.width
             onPressedAndHeld: page.screen.resultsList_pressAndHoldHandler(resultRow.index)
+        }
+    }
+
+    // Where the tools stand over the list; they slide up out of it as the rows scroll.
+    Item {
+        id: toolsArea
+        objectName: "resultsTools"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        height: tools.height - tools.hidden
+        visible: page.screen.countLabel.visible
+        clip: true
+
+        ResultsTools {
+            id: tools
+            // How much of it has scrolled away.
+            property real hidden: 0
+            width: parent.width
+            y: -hidden
+            height: implicitHeight
+            screen: page.screen
         }
     }
 

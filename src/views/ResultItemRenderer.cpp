@@ -1,6 +1,7 @@
 #include "views/ResultItemRenderer.h"
 
 #include "valueObjects/Result.h"
+#include "views/results/ReaderNumbers.h"
 
 #include <algorithm>
 
@@ -55,10 +56,36 @@ MultiDensityImage ResultItemRenderer::getMultiDPIIcon(const QString &name, bool 
 
 QString ResultItemRenderer::getMessage(const valueObjects::Result &result)
 {
+    return message(result, false);
+}
+
+QString ResultItemRenderer::drawnMessage(const valueObjects::Result &result)
+{
+    return message(result, true);
+}
+
+QString ResultItemRenderer::message(const valueObjects::Result &result, bool keepPairsTogether)
+{
+    const QString space = keepPairsTogether ? QStringLiteral("\u00A0") : QStringLiteral(" ");
     const int searches = result.monthlysearches();
-    const QString figure = searches >= 1000 ? commaCoder(searches) : QString::number(searches);
-    // A result without a cost shows nothing after the dollar sign.
-    return QStringLiteral("Searches ") + figure + QStringLiteral("   CPC $") + result.cpc();
+    const QString cpc = result.cpc();
+    if (!ReaderNumbers::translated()) {
+        const QString figure = searches >= 1000 ? commaCoder(searches) : QString::number(searches);
+        // A result without a cost shows nothing after the dollar sign.
+        return QStringLiteral("Searches") + space + figure + QStringLiteral("   CPC") + space + u'$'
+            + cpc;
+    }
+    QString line = tr("Searches %1 · CPC %2");
+    // Without a cost, a dash stands for it.
+    QString cost = cpc.isEmpty() ? QStringLiteral("–")
+                                 : tr("$%1", "a cost in US dollars, as the service gives it")
+                                       .arg(ReaderNumbers::decimalText(cpc));
+    if (keepPairsTogether) {
+        line.replace(QStringLiteral(" %1"), space + QStringLiteral("%1"));
+        line.replace(QStringLiteral(" %2"), space + QStringLiteral("%2"));
+        cost.replace(u' ', space);
+    }
+    return line.arg(ReaderNumbers::integer(searches), cost);
 }
 
 QString ResultItemRenderer::commaCoder(int value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace valueObjects {
@@ -25,6 +26,8 @@ struct MultiDensityImage
 // given before it answers, as the list asks for the icon whenever a row gets its data.
 class ResultItemRenderer
 {
+    Q_DECLARE_TR_FUNCTIONS(ResultItemRenderer)
+
 public:
     // The base name of the row's multi-density icon: "ruby" for "icon_ruby", "key" for
     // "icon_key" (compared exactly), "blank" for anything else. Sets the decorator first.
@@ -37,8 +40,13 @@ public:
     // With perDensity, the images name + "160", "240" and "320"; otherwise the image name
     // for all three densities.
     static MultiDensityImage getMultiDPIIcon(const QString &name, bool perDensity);
-    // "Searches 12,345   CPC $0.85": searches grouped from 1,000 on, the cost as sent.
+    // "Searches 12,345   CPC $0.85": searches grouped from 1,000 on, the cost as sent, where
+    // the app shows its English texts. Where it shows a translation, its words with the
+    // locale's numbers: "Suchanfragen 12.345 · CPC 0,85 $".
     static QString getMessage(const valueObjects::Result &result);
+    // The message line as the row draws it: the same, with no-break spaces that keep each
+    // label with its figure, so that a line too long for the row breaks only between them.
+    static QString drawnMessage(const valueObjects::Result &result);
     // The decimal text of a value with "," before every third digit from the right.
     static QString commaCoder(int value);
 
@@ -49,5 +57,7 @@ public:
     static QString ratingImageName(int niche, int competition);
 
 private:
+    static QString message(const valueObjects::Result &result, bool keepPairsTogether);
+
     MultiDensityImage m_decoratorIcon;
 };

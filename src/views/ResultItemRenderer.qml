@@ -28,13 +28,14 @@ Item {
 
     Image {
         id: icon
+        objectName: "resultIcon_" + row.index
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.iconSize
-        height: Theme.iconSize
-        sourceSize.width: Theme.iconSize
-        sourceSize.height: Theme.iconSize
+        width: Theme.rowIconSize
+        height: Theme.rowIconSize
+        sourceSize.width: Theme.rowIconSize
+        sourceSize.height: Theme.rowIconSize
         source: Density.picture(Density.icons[row.iconName], Theme.colours.dark)
     }
     Text {

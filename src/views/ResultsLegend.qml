@@ -58,7 +58,7 @@ Rectangle {
                         readonly property string image: modelData.image
                         width: entries.width
                         height: Math.max(explanation.implicitHeight,
-                                         picture.visible ? Theme.iconSize : 0)
+                                         picture.visible ? Theme.rowIconSize : 0)
 
                         Image {
                             id: picture
@@ -66,8 +66,8 @@ Rectangle {
                             // language, as the rows have it.
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
-                            width: entry.iconName !== "" ? Theme.iconSize : Theme.ratingImageWidth
-                            height: entry.iconName !== "" ? Theme.iconSize : Theme.ratingImageHeight
+                            width: entry.iconName !== "" ? Theme.rowIconSize : Theme.ratingImageWidth
+                            height: entry.iconName !== "" ? Theme.rowIconSize : Theme.ratingImageHeight
                             sourceSize.width: width
                             sourceSize.height: height
                             source: entry.iconName !== "" ? Density.icons[entry.iconName]

@@ -5,8 +5,10 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orvane
 
-// Above the results: how many rows are shown of how many, the order they are in, and the
-// ways to share them and to read what a row shows.
+// Above the results: how many rows are shown of how many, the order they are in, the search,
+// and the ways to share them and to read what a row shows. The page shows it as the list's
+// header, which scrolls away with the rows and comes back when they are pulled down, so that
+// with a large text size the rows get the screen.
 Item {
     id: tools
 
@@ -20,13 +22,20 @@ Item {
         menu.open();
     }
 
-    // The count, the order and the two icons stand on one line while they fit there. With a
-    // large text size the order keeps its place beside the icons and the count goes to a line
-    // of its own below them; the order's name wraps rather than being cut.
+    // The count, the order and the icons stand on one line while they fit there. With a large
+    // text size the order keeps its place beside the icons and the count goes to a line of its
+    // own below them; the order's name wraps rather than being cut.
+    readonly property real iconsWidth: search.width + share.width + legend.width
     readonly property bool oneLine: Theme.margin + count.implicitWidth + Theme.spacing
-        + sort.implicitWidth + share.width + legend.width <= width
+        + sort.implicitWidth + iconsWidth <= width
 
     implicitHeight: oneLine ? Theme.barHeight : firstLine.height + countLine.height
+
+    // The rows pass under it while it comes back.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
+    }
 
     // Where the icons and the order stand, and where the count does.
     Item {
@@ -57,14 +66,14 @@ Item {
     ToolButton {
         id: sort
         objectName: "sortBtn"
-        anchors.right: share.left
+        anchors.right: search.left
         anchors.verticalCenter: firstLine.verticalCenter
         // The name's width on one line, measured apart from the label that wraps it.
         implicitWidth: sortName.advanceWidth + leftPadding + rightPadding
         // Beside the count as wide as the name. On a line of its own up to the margin, where a
         // name too long for the line wraps; a pixel more, so that one that fits never does.
         width: tools.oneLine ? implicitWidth
-            : Math.min(implicitWidth + 1, tools.width - share.width - legend.width - Theme.margin)
+            : Math.min(implicitWidth + 1, tools.width - tools.iconsWidth - Theme.margin)
         text: tools.screen.sortBtn.text
         font.capitalization: Font.MixedCase
         font.pixelSize: Theme.captionSize + 1
@@ -92,6 +101,22 @@ Item {
             part: "qrc:/Orvane/views/SortMenu.qml"
             shown: false
         }
+    }
+    // Away from the title bar's delete button, where one slip would delete the research.
+    ToolButton {
+        id: search
+        readonly property string iconName: "search"
+        objectName: "searchBtn"
+        anchors.right: share.left
+        anchors.verticalCenter: firstLine.verticalCenter
+        enabled: tools.screen.searchBtn.enabled
+        icon.source: Density.icons[search.iconName]
+        icon.color: enabled ? Theme.secondaryText : Theme.disabledText
+        icon.width: Theme.iconSize
+        icon.height: Theme.iconSize
+        display: AbstractButton.IconOnly
+        Accessible.name: tools.screen.searchBtn.text
+        onClicked: tools.screen.searchBtn_clickHandler()
     }
     ToolButton {
         id: share

@@ -1,6 +1,8 @@
 #include "AppUnderTest.h"
 #include "StandInData.h"
 #include "platform/datamodel/EntityListModel.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
 #include "platform/network/PendingCallHolder.h"
 #include "valueObjects/Keyword.h"
 #include "valueObjects/Result.h"
@@ -23,7 +25,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 #include <climits>
 
 using namespace standin::seed;
@@ -43,6 +48,37 @@ std::shared_ptr<Result> makeResult(
     result->setCompetition(competition);
     return result;
 }
+
+// A line as a person reads it: the no-break spaces that hold its parts together are spaces.
+QString asRead(QString text)
+{
+    return text.replace(QChar(0x00A0), u' ');
+}
+
+// The app's texts in German (its German translation) or in English, with the numbers of a
+// locale, while it lives.
+class Language
+{
+public:
+    Language(bool german, const QLocale &locale)
+    {
+        if (german && m_translator.load(QStringLiteral(":/i18n/orvane_de")))
+            m_installed = QCoreApplication::installTranslator(&m_translator);
+        QLocale::setDefault(locale);
+    }
+    ~Language()
+    {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+        QLocale::setDefault(m_before);
+    }
+    bool installed() const { return m_installed; }
+
+private:
+    QLocale m_before;
+    QTranslator m_translator;
+    bool m_installed = false;
+};
 
 QString resourceOf(const QString &url)
 {
@@ -378,6 +414,78 @@ private slots:
         QCOMPARE(ResultItemRenderer::commaCoder(value), text);
     }
 
+    // The message line in the reader's language: the English texts keep their exact line
+    // and its numbers whatever the locale; the German translation has its own words and the
+    // locale's numbers. As drawn, each label stays with its figure.
+    void messageLineInTheReadersLanguage_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("searches");
+        QTest::addColumn<QString>("cpc");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("drawn");
+        const QString nb(QChar(0x00A0));
+        QTest::newRow("English, en_US") << false << "en_US" << 12345 << "0.85"
+                                        << "Searches 12,345   CPC $0.85"
+                                        << "Searches" + nb + "12,345   CPC" + nb + "$0.85";
+        QTest::newRow("English texts, en_GB") << false << "en_GB" << 1000 << "3.40"
+                                              << "Searches 1,000   CPC $3.40"
+                                              << "Searches" + nb + "1,000   CPC" + nb + "$3.40";
+        QTest::newRow("English texts, Arabic digits not used")
+            << false << "ar_EG" << 1000000 << "3.40"
+            << "Searches 1,000,000   CPC $3.40"
+            << "Searches" + nb + "1,000,000   CPC" + nb + "$3.40";
+        QTest::newRow("English texts, German locale, no translation")
+            << false << "de_DE" << 1500 << "0.10"
+            << "Searches 1,500   CPC $0.10"
+            << "Searches" + nb + "1,500   CPC" + nb + "$0.10";
+        QTest::newRow("German") << true << "de_DE" << 1000 << "3.40"
+                                << "Suchanfragen 1.000 · CPC 3,40 $"
+                                << "Suchanfragen" + nb + "1.000 · CPC" + nb + "3,40" + nb + "$";
+        QTest::newRow("German, below a thousand, whole dollars")
+            << true << "de_DE" << 999 << "12"
+            << "Suchanfragen 999 · CPC 12 $"
+            << "Suchanfragen" + nb + "999 · CPC" + nb + "12" + nb + "$";
+        QTest::newRow("German, millions, one decimal")
+            << true << "de_DE" << 2345678 << "0.5"
+            << "Suchanfragen 2.345.678 · CPC 0,5 $"
+            << "Suchanfragen" + nb + "2.345.678 · CPC" + nb + "0,5" + nb + "$";
+        QTest::newRow("German, negative")
+            << true << "de_DE" << -1500 << "-0.05"
+            << "Suchanfragen -1.500 · CPC -0,05 $"
+            << "Suchanfragen" + nb + "-1.500 · CPC" + nb + "-0,05" + nb + "$";
+        QTest::newRow("German, a cost that is no number, as sent")
+            << true << "de_DE" << 10 << "1,5 EUR"
+            << "Suchanfragen 10 · CPC 1,5 EUR $"
+            << "Suchanfragen" + nb + "10 · CPC" + nb + "1,5" + nb + "EUR" + nb + "$";
+        QTest::newRow("German, an exponent is no plain number")
+            << true << "de_DE" << 10 << "1e3"
+            << "Suchanfragen 10 · CPC 1e3 $"
+            << "Suchanfragen" + nb + "10 · CPC" + nb + "1e3" + nb + "$";
+        QTest::newRow("German, no cost")
+            << true << "de_DE" << 10 << QString() << "Suchanfragen 10 · CPC –"
+            << "Suchanfragen" + nb + "10 · CPC" + nb + "–";
+        QTest::newRow("German, empty cost") << true << "de_DE" << 10 << ""
+                                            << "Suchanfragen 10 · CPC –"
+                                            << "Suchanfragen" + nb + "10 · CPC" + nb + "–";
+    }
+
+    void messageLineInTheReadersLanguage()
+    {
+        QFETCH(bool, german);
+        QFETCH(QString, locale);
+        QFETCH(int, searches);
+        QFETCH(QString, cpc);
+        QFETCH(QString, message);
+        QFETCH(QString, drawn);
+        const Language language(german, QLocale(locale));
+        QCOMPARE(language.installed(), german);
+        const auto result = makeResult("icon_key", searches, cpc);
+        QCOMPARE(ResultItemRenderer::getMessage(*result), message);
+        QCOMPARE(ResultItemRenderer::drawnMessage(*result), drawn);
+    }
+
     // The screen against the stand-in.
 
     void showcaseResearch()
@@ -406,13 +514,13 @@ private slots:
         // Rows in the service's order, each drawn from its own result.
         QCOMPARE(roleOf(view, 0, "label").toString(), QString("keyword research tool"));
         QCOMPARE(roleOf(view, 0, "iconName").toString(), QString("ruby"));
-        QCOMPARE(roleOf(view, 0, "message").toString(), QString("Searches 0   CPC $1.25"));
+        QCOMPARE(asRead(roleOf(view, 0, "message").toString()), QString("Searches 0   CPC $1.25"));
         QCOMPARE(
             roleOf(view, 0, "decoratorSource").toString(), QString("qrc:/assets/bars_0_0.png"));
         QCOMPARE(roleOf(view, 1, "iconName").toString(), QString("key"));
         QCOMPARE(roleOf(view, 4, "iconName").toString(), QString("blank")); // "Icon_Key"
-        QCOMPARE(
-            roleOf(view, 9, "message").toString(), QString("Searches 2,147,483,647   CPC $12.00"));
+        QCOMPARE(asRead(roleOf(view, 9, "message").toString()),
+            QString("Searches 2,147,483,647   CPC $12.00"));
         QSet<QString> ratingImages;
         for (int row = 0; row < view->rows()->count(); ++row) {
             const auto result = std::static_pointer_cast<Result>(view->rows()->entityAt(row));
@@ -456,7 +564,8 @@ private slots:
         QVERIFY(!view->keywordBusyIndicator->isVisible());
         QVERIFY(!view->failureLabel->isVisible());
         if (rows > 0)
-            QCOMPARE(roleOf(view, 0, "message").toString(), QString("Searches 1,500   CPC $0.10"));
+            QCOMPARE(asRead(roleOf(view, 0, "message").toString()),
+                QString("Searches 1,500   CPC $0.10"));
     }
 
     void researchesOfTheService_data()
@@ -495,7 +604,7 @@ private slots:
                         R"("keyword":"tea","competition":2})"}));
         KeywordView *view = openResearch("running shoes");
         QVERIFY(view);
-        QCOMPARE(roleOf(view, 0, "message").toString(), QString("Searches 5   CPC $"));
+        QCOMPARE(asRead(roleOf(view, 0, "message").toString()), QString("Searches 5   CPC $"));
     }
 
     void failedLoads_data()
@@ -1014,8 +1123,7 @@ private slots:
             view->exportBtn_clickHandler();
             QVERIFY(m_app->waitFor([&] { return view->exportNotice->isVisible(); }));
             QCOMPARE(view->exportNotice->text(),
-                QString("Saved 16 keywords to %1")
-                    .arg(QDir::toNativeSeparators(downloads.filePath(name))));
+                QString("Saved 16 keywords as %1 in Downloads").arg(name));
             QFile saved(downloads.filePath(name));
             QVERIFY(saved.open(QIODevice::ReadOnly));
             QCOMPARE(saved.readAll(), "\xEF\xBB\xBF" + view->csvOfShownRows().toUtf8());
@@ -1043,6 +1151,117 @@ private slots:
         view->copyBtn_clickHandler();
         QCOMPARE(QGuiApplication::clipboard()->text(), view->csvOfShownRows());
         QCOMPARE(view->copiedNotice->text(), QString("Copied 16 keywords as CSV"));
+    }
+
+    // Counts in sentences: English plural forms written out, German ones from the
+    // translation, the numbers as the language has them.
+    void countsInSentences_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<int>("rows"); // 0: the large research of the stand-in
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("English, one") << false << 1 << "1 of 1"
+                                      << "Copied 1 keyword as CSV"
+                                      << "Saved 1 keyword as running shoes.csv in Downloads";
+        QTest::newRow("English, three") << false << 3 << "3 of 3"
+                                        << "Copied 3 keywords as CSV"
+                                        << "Saved 3 keywords as running shoes.csv in Downloads";
+        QTest::newRow("English, ten thousand")
+            << false << 0 << "10,000 of 10,000"
+            << "Copied 10,000 keywords as CSV"
+            << "Saved 10,000 keywords as running shoes.csv in Downloads";
+        QTest::newRow("German, one") << true << 1 << "1 von 1"
+                                     << "1 Keyword als CSV kopiert"
+                                     << "1 Keyword als running shoes.csv in Downloads gespeichert";
+        QTest::newRow("German, three")
+            << true << 3 << "3 von 3"
+            << "3 Keywords als CSV kopiert"
+            << "3 Keywords als running shoes.csv in Downloads gespeichert";
+        QTest::newRow("German, ten thousand")
+            << true << 0 << "10.000 von 10.000"
+            << "10.000 Keywords als CSV kopiert"
+            << "10.000 Keywords als running shoes.csv in Downloads gespeichert";
+    }
+
+    void countsInSentences()
+    {
+        QFETCH(bool, german);
+        QFETCH(int, rows);
+        QFETCH(QString, count);
+        QFETCH(QString, copied);
+        QFETCH(QString, saved);
+        const Language language(german, german ? QLocale("de_DE") : QLocale("en_US"));
+        QCOMPARE(language.installed(), german);
+        QVERIFY(signIn());
+        if (rows > 0) {
+            QList<std::pair<QString, QString>> answer;
+            for (int row = 0; row < rows; ++row)
+                answer.append({QString("shoe %1").arg(row), "0.10"});
+            m_app->service().setCannedAnswer("getResults", answerOf(answer));
+        }
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        QCOMPARE(view->countLabel->text(), count);
+        view->copyBtn_clickHandler();
+        QCOMPARE(view->copiedNotice->text(), copied);
+        view->exportBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return view->exportNotice->isVisible(); }));
+        QCOMPARE(view->exportNotice->text(), saved);
+    }
+
+    // The notice of a saved file names it and its folder, opens it as the browser opens
+    // pages, says so when nothing can open it, and goes by itself.
+    void exportNoticeOpensTheFileAndGoes()
+    {
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("salt & pepper grinder");
+        QVERIFY(view);
+        view->exportBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return view->exportNotice->isVisible(); }));
+        const QString path = QDir(m_app->downloadsFolder()).filePath("salt & pepper grinder.csv");
+        QVERIFY(QFile::exists(path));
+        QVERIFY(view->openFileBtn->isVisible());
+        BrowserOpener *browser = m_app->navigator()->browser();
+        const qsizetype opened = browser->openedUrls().size();
+        view->openFileBtn_clickHandler();
+        QCOMPARE(browser->openedUrls().size(), opened + 1);
+        QCOMPARE(browser->openedUrls().last(), QUrl::fromLocalFile(path));
+        QVERIFY(!view->exportNotice->isVisible());
+        QCOMPARE(m_app->navigator()->notice(), QString());
+
+        // Nothing on the device opens it.
+        browser->setRecordOnly(false);
+        const auto recordAgain = qScopeGuard([&] { browser->setRecordOnly(true); });
+        view->exportBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return view->exportNotice->isVisible(); }));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support"));
+        view->openFileBtn_clickHandler();
+        QCOMPARE(m_app->navigator()->notice(),
+            QString("No app could open salt & pepper grinder (2).csv."));
+
+        // Left alone, the notice goes: not at once, and by the time it should.
+        view->exportBtn_clickHandler();
+        QVERIFY(m_app->waitFor([&] { return view->exportNotice->isVisible(); }));
+        QCOMPARE(view->exportNotice->text(),
+            QString("Saved 16 keywords as salt & pepper grinder (3).csv in Downloads"));
+        m_app->settle(KeywordView::exportNoticeMs / 2);
+        QVERIFY(view->exportNotice->isVisible());
+        QVERIFY(m_app->waitFor(
+            [&] { return !view->exportNotice->isVisible(); }, KeywordView::exportNoticeMs));
+        QVERIFY(!view->openFileBtn->isVisible());
+    }
+
+    // The search is no button of the title bar, where it stood beside the bin.
+    void searchIsNotBesideTheBin()
+    {
+        QVERIFY(signIn());
+        QVERIFY(openResearch("keyword research tool"));
+        QStringList bar;
+        for (const BarButton &button : m_app->navigator()->screenInfo("KeywordView").buttons)
+            bar << button.name;
+        QCOMPARE(bar, (QStringList {"backBtn", "deleteBtn"}));
     }
 
     // Back closes the legend, then the search, then leaves.

@@ -2,7 +2,7 @@
 // from what lupdate finds in the code (each text wrapped in marks), every text the app shows of
 // its own must carry the marks: one that does not never reaches a translator. In German, no
 // text of the app's own may be cut short or run out of its box or the window, and dates
-// follow the locale. A result's message line reads the same in every language.
+// follow the locale, as do the numbers of a result's message line.
 
 #include "LinguistFiles.h"
 #include "ScreenFit.h"
@@ -132,8 +132,8 @@ private slots:
     void appLoadsTheLocalesLanguage();
     void choicesInTheAppsLanguage_data();
     void choicesInTheAppsLanguage();
-    void resultLineSameInEveryLanguage_data();
-    void resultLineSameInEveryLanguage();
+    void resultLineInTheReadersLanguage_data();
+    void resultLineInTheReadersLanguage();
     void cleanup();
 
 private:
@@ -263,7 +263,12 @@ void TestUiTranslatable::tour(const Stop &stop)
     QVERIFY(menuClosed());
     QVERIFY(ui.waitFor("exportNotice"));
     at("results-saved", QStringList(keyword) << ui.text("exportNotice"));
-    QVERIFY(ui.tap("closeNoticeBtn"));
+    // Nothing here opens the file: the notice of the shell says so.
+    QVERIFY(open("openFileBtn", "noticeBar"));
+    QVERIFY(gone("exportNotice"));
+    at("results-file-not-opened", QStringList(keyword) << ui.text("noticeLabel"));
+    QVERIFY(ui.tap("noticeBar"));
+    QVERIFY(gone("noticeBar"));
     QVERIFY(openMenu("shareBtn", "copyBtn"));
     QVERIFY(ui.tap("copyBtn"));
     QVERIFY(menuClosed());
@@ -583,16 +588,19 @@ void TestUiTranslatable::choicesInTheAppsLanguage()
     QCOMPARE(codes, englishCodes);
 }
 
-void TestUiTranslatable::resultLineSameInEveryLanguage_data()
+void TestUiTranslatable::resultLineInTheReadersLanguage_data()
 {
     QTest::addColumn<bool>("german");
-    QTest::newRow("English") << false;
-    QTest::newRow("German") << true;
+    QTest::addColumn<QString>("line");
+    QTest::newRow("English") << false << "Searches 1,234,567   CPC $0.85";
+    QTest::newRow("German") << true << "Suchanfragen 1.234.567 · CPC 0,85 $";
 }
 
-void TestUiTranslatable::resultLineSameInEveryLanguage()
+// The English texts keep their exact line; the German translation its words and numbers.
+void TestUiTranslatable::resultLineInTheReadersLanguage()
 {
     QFETCH(bool, german);
+    QFETCH(QString, line);
     useLanguage(german ? &m_german : nullptr,
         german ? QLocale(QLocale::German, QLocale::Germany)
                : QLocale(QLocale::English, QLocale::UnitedStates));
@@ -601,7 +609,7 @@ void TestUiTranslatable::resultLineSameInEveryLanguage()
     QVERIFY(result);
     result->setMonthlysearches(1234567);
     result->setCpc("0.85");
-    QCOMPARE(ResultItemRenderer::getMessage(*result), QString("Searches 1,234,567   CPC $0.85"));
+    QCOMPARE(ResultItemRenderer::getMessage(*result), line);
 }
 
 QTEST_MAIN(TestUiTranslatable)

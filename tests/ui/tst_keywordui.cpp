@@ -2,6 +2,10 @@
 #include "StandInData.h"
 #include "UiDriver.h"
 
+#include "platform/display/TextScale.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -9,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -33,6 +38,12 @@ QStringList unloadedImages(const QQuickItem *item)
         unloaded << unloadedImages(child);
     }
     return unloaded;
+}
+
+// A line as a person reads it: the no-break spaces that hold its parts together are spaces.
+QString asRead(QString text)
+{
+    return text.replace(QChar(0x00A0), u' ');
 }
 
 // The 10,000 results of the large research as the stand-in sends them.
@@ -111,7 +122,7 @@ private slots:
         QVERIFY(m_ui->find("deleteBtn"));
         QVERIFY(!m_ui->find("noResultsLabel"));
         QVERIFY(!m_ui->find("keywordBusyIndicator"));
-        QCOMPARE(m_ui->text("resultMessage_0"), QString("Searches 0   CPC $1.25"));
+        QCOMPARE(asRead(m_ui->text("resultMessage_0")), QString("Searches 0   CPC $1.25"));
         QCOMPARE(m_ui->find("resultRating_0")->property("source").toUrl(),
             QUrl("qrc:/assets/bars_0_0.png"));
 
@@ -133,7 +144,8 @@ private slots:
             }
             QVERIFY(m_ui->shoot(QStringLiteral("results-101-%1").arg(++shot)));
         }
-        QCOMPARE(m_ui->text("resultMessage_9"), QString("Searches 2,147,483,647   CPC $12.00"));
+        QCOMPARE(
+            asRead(m_ui->text("resultMessage_9")), QString("Searches 2,147,483,647   CPC $12.00"));
 
         QVERIFY(m_ui->tap("backBtn"));
         QVERIFY(m_ui->rowReads(3, "keyword research tool"));
@@ -145,7 +157,7 @@ private slots:
         QVERIFY(signedIn());
         QVERIFY(open(5, "zxqv purple teapot"));
         QVERIFY(m_ui->waitFor("noResultsLabel"));
-        QCOMPARE(m_ui->text("resultMessage_0"), QString("Searches 0   CPC $0.00"));
+        QCOMPARE(asRead(m_ui->text("resultMessage_0")), QString("Searches 0   CPC $0.00"));
         QVERIFY(m_ui->shoot("results-103"));
     }
 
@@ -203,9 +215,7 @@ private slots:
         QVERIFY(m_ui->waitFor("exportNotice", 8000));
         const QString path = QDir(m_ui->fixture().downloadsFolder()).filePath("running shoes.csv");
         QCOMPARE(m_ui->text("exportNotice"),
-            QString("Saved %1 keywords to %2")
-                .arg(expected.size())
-                .arg(QDir::toNativeSeparators(path)));
+            QString("Saved %1 keywords as running shoes.csv in Downloads").arg(expected.size()));
         QVERIFY(m_ui->shoot("results-saved"));
         const QStringList lines = csvLines(path);
         QCOMPARE(lines.size(), expected.size() + 1);
@@ -221,8 +231,11 @@ private slots:
                     .arg(row.niche)
                     .arg(row.competition));
         }
-        QVERIFY(m_ui->tap("closeNoticeBtn"));
-        QVERIFY(!m_ui->find("exportNotice"));
+        // Its action opens the file, as a page is opened, and the notice goes.
+        QVERIFY(m_ui->tap("openFileBtn"));
+        QCOMPARE(
+            m_ui->app()->navigator()->browser()->openedUrls().last(), QUrl::fromLocalFile(path));
+        QTRY_VERIFY(!m_ui->find("exportNotice"));
 
         QVERIFY(m_ui->tap("closeFilterBtn"));
         QVERIFY(!m_ui->find("filterInput"));
@@ -231,6 +244,71 @@ private slots:
         std::stable_sort(all.begin(), all.end(),
             [](const auto &a, const auto &b) { return a.cpc.toDouble() < b.cpc.toDouble(); });
         QTRY_COMPARE(m_ui->label("resultRow_0"), all.first().keyword);
+    }
+
+    // One order is chosen at a time, drawn with radio marks, also after choices by tap.
+    void sortMenuMarksOneChoice()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("keyword research tool"));
+        const auto marked = [&] {
+            QStringList checked;
+            for (int i = 0; i < 11; ++i) {
+                QQuickItem *entry = m_ui->find(QStringLiteral("sortChoice_%1").arg(i));
+                if (!entry || !m_ui->find(QStringLiteral("sortChoiceMark_%1").arg(i)))
+                    return QStringList {QStringLiteral("no radio mark on %1").arg(i)};
+                if (entry->property("checked").toBool())
+                    checked << entry->objectName();
+            }
+            return checked;
+        };
+        for (const int choice : {5, 0, 3, 3}) {
+            const QString entry = QStringLiteral("sortChoice_%1").arg(choice);
+            QVERIFY(choose("sortBtn", entry));
+            QVERIFY(m_ui->openMenu("sortBtn", entry));
+            QCOMPARE(marked(), QStringList {entry});
+            QTest::keyClick(m_ui->window(), Qt::Key_Escape);
+            QVERIFY(m_ui->waitPopUpGone(3000));
+        }
+        QVERIFY(m_ui->openMenu("sortBtn", "sortChoice_0"));
+        QVERIFY(m_ui->shoot("results-sort-menu"));
+    }
+
+    // With twice the text size the tools scroll away with the rows and come back when they
+    // are pulled down; the rows' icons and rating images grow with their texts.
+    void largeTextGivesTheRowsTheScreen()
+    {
+        const QFont normalFont = QGuiApplication::font();
+        TextScale::scaleDefaultFont(2);
+        const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(normalFont); });
+        QVERIFY(signedIn());
+        QQuickItem *keywordIcon = m_ui->find("keywordRowIcon_0");
+        QVERIFY(keywordIcon);
+        QCOMPARE(keywordIcon->width(), 64.0);
+        QVERIFY(openByLabel("running shoes"));
+        QQuickItem *rating = m_ui->find("resultRating_0");
+        QVERIFY(rating);
+        QCOMPARE(QSizeF(rating->width(), rating->height()), QSizeF(96, 48));
+        QCOMPARE(m_ui->find("resultIcon_0")->width(), 64.0);
+
+        QQuickItem *tools = m_ui->find("resultsTools");
+        QQuickItem *list = m_ui->find("resultsList");
+        QVERIFY(tools && list);
+        const qreal toolsHeight = tools->height();
+        QVERIFY(toolsHeight >= 100);
+        QVERIFY(m_ui->shoot("results-large-text"));
+        const qreal top = list->property("contentY").toReal();
+        list->setProperty("contentY", top + 600);
+        m_ui->settle();
+        QCOMPARE(tools->height(), 0.0);
+        QVERIFY(m_ui->shoot("results-large-text-scrolled"));
+        list->setProperty("contentY", top + 560);
+        m_ui->settle();
+        QCOMPARE(tools->height(), 40.0);
+        list->setProperty("contentY", top);
+        m_ui->settle();
+        QCOMPARE(tools->height(), toolsHeight);
+        QVERIFY(m_ui->tap("sortBtn"));
     }
 
     // A filter that leaves nothing says so; the search button closes it again.

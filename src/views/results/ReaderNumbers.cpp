@@ -1,0 +1,53 @@
+#include "views/results/ReaderNumbers.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+QString englishGrouped(qint64 value)
+{
+    // The C locale's digits with English grouping: what the app's English texts show.
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
+}
+
+} // namespace
+
+bool ReaderNumbers::translated()
+{
+    // Every translation of the app names its language here; the English texts have no file.
+    return QCoreApplication::translate(
+               "ReaderNumbers", "English", "the name of the language the app's texts are in")
+        != u"English";
+}
+
+QString ReaderNumbers::integer(qint64 value)
+{
+    return translated() ? QLocale().toString(value) : englishGrouped(value);
+}
+
+QString ReaderNumbers::decimalText(const QString &sent)
+{
+    // Digits with at most one point between them, and perhaps a minus sign: "12", "0.85".
+    static const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!translated() || !plainNumber.match(sent).hasMatch())
+        return sent;
+    bool parsed = false;
+    const double value = QLocale::c().toDouble(sent, &parsed);
+    if (!parsed)
+        return sent;
+    const qsizetype point = sent.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(sent.size() - point - 1);
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QString ReaderNumbers::counted(const char *context, const char *source, qint64 count)
+{
+    if (translated())
+        return QCoreApplication::translate(context, source, nullptr, int(count));
+    QString english = QString::fromUtf8(source);
+    english.replace(QStringLiteral("(s)"), count == 1 ? QString() : QStringLiteral("s"));
+    english.replace(QStringLiteral("%Ln"), englishGrouped(count));
+    return english;
+}
