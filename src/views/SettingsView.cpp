@@ -12,7 +12,7 @@
 SettingsView::SettingsView(Main *app, QObject *parent)
     : View(app, parent)
 {
-    connect(loginBtn, &Control::textChanged, this, &SettingsView::loginBtnLabelChanged);
+    connect(loginBtn, &Control::textChanged, this, &SettingsView::loginBtnSpokenNameChanged);
     keptDataLabel->setText(tr("Kept for offline use: nothing"));
     clearKeptBtn->setEnabled(false);
     connect(app->answers(), &AnswerStore::changed, this, &SettingsView::measureKept);
@@ -42,10 +42,10 @@ void SettingsView::clearKeptBtn_clickHandler()
     app()->answers()->clear(storedCredentials().username);
 }
 
-QString SettingsView::loginBtnLabel() const
+QString SettingsView::loginBtnSpokenName() const
 {
     const QString name = loginBtn->text();
-    return name.isEmpty() ? tr("Sign in") : QString(name).replace(u'&', QStringLiteral("&&"));
+    return name.isEmpty() ? tr("Sign in") : name;
 }
 
 void SettingsView::loginBtn_clickHandler()
