@@ -41,6 +41,10 @@ public:
 
     ColourScheme *colourScheme() const;
 
+    // What the offline row says of so many bytes kept: in kB and MB (powers of 1000), the
+    // units phones and stores show, in the default locale's number format.
+    static QString keptText(qint64 bytes);
+
     // What a screen reader says of the login button: the user name, or "Sign in" where the
     // button's label is empty and would leave it nothing to say.
     QString loginBtnSpokenName() const;
