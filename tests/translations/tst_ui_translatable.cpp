@@ -130,6 +130,8 @@ private slots:
     void textsFitEveryScreen();
     void appLoadsTheLocalesLanguage_data();
     void appLoadsTheLocalesLanguage();
+    void formatsFollowTheLanguageShown_data();
+    void formatsFollowTheLanguageShown();
     void choicesInTheAppsLanguage_data();
     void choicesInTheAppsLanguage();
     void resultLineSameInEveryLanguage_data();
@@ -184,8 +186,10 @@ void TestUiTranslatable::useLanguage(QTranslator *translator, const QLocale &loc
     m_installed = translator;
     if (translator)
         QVERIFY(QCoreApplication::installTranslator(translator));
-    QLocale::setDefault(locale);
-    // As the app does at its start: the locale's direction is the screens' direction.
+    // As the app does at its start: formats that go with the language shown, and the locale's
+    // direction for the screens.
+    QLocale::setDefault(
+        AppLanguage::formatsFor(locale, translator ? translator->language() : QString()));
     QGuiApplication::setLayoutDirection(locale.textDirection());
 }
 
@@ -330,9 +334,8 @@ void TestUiTranslatable::tour(const Stop &stop)
     QVERIFY(open("tab_settings", "aboutBtn"));
     QVERIFY(QTest::qWaitFor(
         [&] {
-            // In any digits: Arabic has its own.
-            static const QRegularExpression digit(
-                QStringLiteral("\\d"), QRegularExpression::UseUnicodePropertiesOption);
+            // Western digits in every language the app shows, also under an Arabic locale.
+            static const QRegularExpression digit(QStringLiteral("[0-9]"));
             return ui.text("keptDataLabel").contains(digit);
         },
         8000));
@@ -436,7 +439,7 @@ void TestUiTranslatable::textsFitEveryScreen()
         useLanguage(nullptr, QLocale(language));
     else
         useLanguage(nullptr, QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(QLocale().textDirection() == Qt::RightToLeft, rightToLeft);
+    QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft, rightToLeft);
     const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
     if (!shots.isEmpty())
         QVERIFY(QDir().mkpath(shots));
@@ -527,6 +530,67 @@ void TestUiTranslatable::appLoadsTheLocalesLanguage()
     QCOMPARE(AppLanguage::install(&translator, QLocale(locale)), loaded);
     QCOMPARE(QCoreApplication::translate("ScreenCatalog", "Settings"), title);
     QCoreApplication::removeTranslator(&translator);
+}
+
+// Numbers and dates are written as the language the app shows writes them: a German locale in
+// its own German way, an English one in its own, and any locale the app has no translation for
+// in English (United States), as its English texts are: no Arabic-Indic digit in an English
+// line. C keeps its plain formats.
+void TestUiTranslatable::formatsFollowTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("date");
+
+    QTest::newRow("German, Germany") << "de_DE"
+                                     << "de_DE"
+                                     << "1.234.567,5"
+                                     << "24.12.26";
+    QTest::newRow("German, Switzerland") << "de_CH"
+                                         << "de_CH"
+                                         << "1’234’567.5"
+                                         << "24.12.26";
+    QTest::newRow("English, Britain") << "en_GB"
+                                      << "en_GB"
+                                      << "1,234,567.5"
+                                      << "24/12/2026";
+    QTest::newRow("English, United States") << "en_US"
+                                            << "en_US"
+                                            << "1,234,567.5"
+                                            << "12/24/26";
+    QTest::newRow("Arabic, Egypt: no translation") << "ar_EG"
+                                                   << "en_US"
+                                                   << "1,234,567.5"
+                                                   << "12/24/26";
+    QTest::newRow("Hebrew: no translation") << "he_IL"
+                                            << "en_US"
+                                            << "1,234,567.5"
+                                            << "12/24/26";
+    QTest::newRow("French: no translation") << "fr_FR"
+                                            << "en_US"
+                                            << "1,234,567.5"
+                                            << "12/24/26";
+    QTest::newRow("C") << "C"
+                       << "C"
+                       << "1234567.5"
+                       << "24 Dec 2026";
+}
+
+void TestUiTranslatable::formatsFollowTheLanguageShown()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, formats);
+    QFETCH(QString, number);
+    QFETCH(QString, date);
+    // As on a device of that locale, whose formats are the default until the app chooses.
+    QLocale::setDefault(QLocale(locale));
+    QTranslator translator;
+    AppLanguage::install(&translator, QLocale(locale));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    QCOMPARE(QLocale().name(), formats);
+    QCOMPARE(QLocale().toString(1234567.5, 'f', 1), number);
+    QCOMPARE(QLocale().toString(QDate(2026, 12, 24), QLocale::ShortFormat), date);
 }
 
 void TestUiTranslatable::choicesInTheAppsLanguage_data()
