@@ -78,6 +78,8 @@ ScreenPage {
                 Label {
                     id: keptData
                     objectName: "keptDataLabel"
+                    // Mirrored right to left, as the row is.
+                    horizontalAlignment: Text.AlignLeft
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.margin
                     anchors.right: clearKept.left

@@ -97,6 +97,41 @@ void collectTexts(QQuickItem *item, QList<ShownText> &texts)
         collectTexts(child, texts);
 }
 
+// The texts below `item` that right to left stand at the left of their room: each line of a
+// block must stand at the right (or the middle), whatever the direction of its own words.
+void collectLeftAligned(QQuickItem *item, QStringList &found)
+{
+    if (!reallyVisible(item))
+        return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
+        auto number = [&](const char *name) { return item->property(name).toReal(); };
+        const QString text = item->property("text").toString();
+        const qreal room = item->width() - number("leftPadding") - number("rightPadding");
+        const int across = item->property("effectiveHorizontalAlignment").toInt();
+        if (ScreenFit::hasLetter(text) && room - number("contentWidth") > 1
+            && (across & Qt::AlignLeft))
+            found << QStringLiteral("\"%1\" (%2 in \"%3\") stands at the left")
+                         .arg(text, QString::fromLatin1(item->metaObject()->className()),
+                             item->parentItem() ? item->parentItem()->objectName() : QString());
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectLeftAligned(child, found);
+}
+
+// Where the lines of a text field stand in the scene, inside its padding, as it aligns them.
+QRectF fieldTextBox(const QQuickItem *field)
+{
+    auto number = [&](const char *name) { return field->property(name).toReal(); };
+    const qreal width = number("contentWidth");
+    const qreal room = field->width() - number("leftPadding") - number("rightPadding");
+    const int across = field->property("effectiveHorizontalAlignment").toInt();
+    const qreal x = across & Qt::AlignRight ? room - width
+        : across & Qt::AlignHCenter         ? (room - width) / 2
+                                            : 0;
+    return field->mapRectToScene(QRectF(number("leftPadding") + x, 0, width, field->height()));
+}
+
 // The top of the scene: the window's content with the overlay of pop-ups above it.
 QQuickItem *sceneRoot(QQuickWindow *window)
 {
@@ -290,6 +325,9 @@ void TestUiTranslatable::tour(const Stop &stop)
     QVERIFY(menuClosed());
     QVERIFY(open("countryInput", "listPopUpRow_0"));
     at("country-picker", choices);
+    QVERIFY(ui.type("filterInput", "al"));
+    QVERIFY(ui.waitFor("clearFilterBtn"));
+    at("country-picker-search", choices);
     QVERIFY(ui.tap("closeLabel"));
     QVERIFY(menuClosed());
     QVERIFY(ui.type("websiteInput", "no site"));
@@ -489,6 +527,34 @@ void TestUiTranslatable::textsFitEveryScreen()
             if (rightToLeft ? !mirrored : !plain)
                 problems << name + QStringLiteral(": the bar or the rows are not laid out ")
                         + (rightToLeft ? "right to left" : "left to right");
+        }
+        static const QStringList blocks {"settings", "about", "help", "news", "language-picker",
+            "country-picker", "country-picker-search"};
+        if (rightToLeft && blocks.contains(name)) {
+            // Over a picker, only the picker on the overlay: the screen beneath is under its
+            // veil.
+            QQuickItem *root = sceneRoot(ui.window());
+            if (name.endsWith(u"picker") || name.endsWith(u"picker-search")) {
+                const QList<QQuickItem *> layers = ui.window()->contentItem()->childItems();
+                for (QQuickItem *layer : layers) {
+                    if (layer->inherits("QQuickOverlay"))
+                        root = layer;
+                }
+            }
+            QStringList found;
+            collectLeftAligned(root, found);
+            for (const QString &text : std::as_const(found))
+                problems << name + QStringLiteral(": ") + text;
+        }
+        // The search typed into the picker stays clear of the button that clears it.
+        if (name == u"country-picker-search") {
+            QQuickItem *clear = ui.find("clearFilterBtn");
+            QQuickItem *field = ui.find("filterInput");
+            const QRectF button = clear->mapRectToScene({0, 0, clear->width(), clear->height()});
+            const QRectF typed = fieldTextBox(field);
+            if (button.intersects(typed)
+                || (rightToLeft ? typed.left() < button.left() : typed.left() > button.left()))
+                problems << name + QStringLiteral(": the search is drawn under its clear button");
         }
         if (name == u"news") {
             // A short German date (24.12.26) or, for today's items, a time (09:14).
