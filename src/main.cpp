@@ -127,12 +127,9 @@ int main(int argc, char *argv[])
     if (options.textScale > 0)
         TextScale::scaleDefaultFont(options.textScale);
 
-    // Before any screen exists: the screen map takes its titles in the user's language.
-    QLocale locale = QLocale::system();
-    if (!options.locale.isEmpty()) {
-        locale = QLocale(options.locale);
-        QLocale::setDefault(locale);
-    }
+    // Before any screen exists: the screen map takes its titles in the user's language, and
+    // the screens their number and date formats from the default locale that this sets.
+    const QLocale locale = options.locale.isEmpty() ? QLocale::system() : QLocale(options.locale);
     QTranslator translator;
     AppLanguage::install(&translator, locale);
     // Arabic, Hebrew and the other right-to-left languages mirror the screens, whether or not

@@ -1729,14 +1729,6 @@
     </message>
 </context>
 <context>
-    <name>ReaderNumbers</name>
-    <message>
-        <source>English</source>
-        <comment>the name of the language the app&apos;s texts are in</comment>
-        <translation>Deutsch</translation>
-    </message>
-</context>
-<context>
     <name>ResultItemRenderer</name>
     <message>
         <source>Searches %1 · CPC %2</source>

@@ -10,6 +10,9 @@ Label {
     font.weight: Font.Medium
     topPadding: 20
     bottomPadding: 8
+    // At the start of the line, right to left too (an alignment that is set is mirrored).
+    horizontalAlignment: Text.AlignLeft
     leftPadding: Theme.margin
+    rightPadding: Theme.margin
     Layout.fillWidth: true
 }

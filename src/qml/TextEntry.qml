@@ -22,6 +22,12 @@ TextField {
         width: field.width - (field.leftPadding + field.rightPadding)
         height: field.height - (field.topPadding + field.bottomPadding)
         text: field.hint
+        // Where the field's own text would stand: its alignment as it is drawn, mirrored or not.
+        // Read again when the field's mirroring arrives (a pop-up's field gets it once shown),
+        // for the field does not say that its drawn alignment changed then.
+        LayoutMirroring.enabled: false
+        horizontalAlignment: field.LayoutMirroring.enabled ? field.effectiveHorizontalAlignment
+                                                           : field.effectiveHorizontalAlignment
         font: field.font
         color: field.placeholderTextColor
         verticalAlignment: field.verticalAlignment

@@ -37,6 +37,9 @@ Popup {
 
         Label {
             id: rowName
+            // Set, so that right to left it is mirrored with the row, whatever the name's
+            // own direction.
+            horizontalAlignment: Text.AlignLeft
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.rightMargin: Theme.iconSize
@@ -104,6 +107,7 @@ Popup {
             Label {
                 id: title
                 objectName: "titleLabel"
+                horizontalAlignment: Text.AlignLeft
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
@@ -135,7 +139,13 @@ Popup {
                 height: visible ? implicitHeight : 0
                 text: picker.popUp.filterInput.text
                 hint: qsTr("Search")
-                rightPadding: clearSearch.visible ? clearSearch.width : padding
+                // The typed text and the hint stand at the start of the line, and clear of the
+                // clear button at its end, right to left too.
+                horizontalAlignment: TextInput.AlignLeft
+                leftPadding: clearSearch.visible && LayoutMirroring.enabled ? clearSearch.width
+                                                                             : padding
+                rightPadding: clearSearch.visible && !LayoutMirroring.enabled ? clearSearch.width
+                                                                               : padding
                 inputMethodHints: Qt.ImhNoAutoUppercase
                 font.pixelSize: Theme.bodySize
                 Accessible.name: qsTr("Search the list")

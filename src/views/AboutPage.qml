@@ -8,7 +8,9 @@ ScreenPage {
 
     required property About screen
 
-    // Scrolls when a large text size makes the text taller than the screen.
+    // Scrolls when a large text size makes the text taller than the screen. Its texts are
+    // aligned left on purpose, not by their own direction: an alignment that is set is
+    // mirrored with the screen, so that right to left every line stands at the right.
     Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Theme.margin
@@ -22,12 +24,14 @@ ScreenPage {
             spacing: 12
 
             Label {
+                horizontalAlignment: Text.AlignLeft
                 //: The product's name, kept as it is in every language.
                 text: qsTr("Orvane")
                 font.pixelSize: Theme.productNameSize
                 color: Theme.primary
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: qsTr("Keyword research in your pocket. Orvane finds the phrases people search "
                            + "for, how often they search each month, what a click costs and how "
                            + "crowded the niche is. Start a research from a seed phrase or a web "
@@ -39,6 +43,7 @@ ScreenPage {
                 Layout.fillWidth: true
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: qsTr("Made by Brask.")
                 wrapMode: Text.WordWrap
                 color: Theme.secondaryText

@@ -28,6 +28,7 @@ ScreenPage {
             height: Theme.iconSize
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             objectName: "legendText_" + legendRow.iconName
             anchors.verticalCenter: parent.verticalCenter
             width: legendRow.width - Theme.iconSize - Theme.margin
@@ -38,6 +39,8 @@ ScreenPage {
         }
     }
 
+    // Its texts are aligned left on purpose, not by their own direction: an alignment that is
+    // set is mirrored with the screen, so that right to left every line stands at the right.
     Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Theme.margin
@@ -51,6 +54,7 @@ ScreenPage {
             spacing: 12
 
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: qsTr("Getting started")
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.pageHeadingSize
@@ -58,6 +62,7 @@ ScreenPage {
                 Layout.fillWidth: true
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: qsTr("Sign in with the user name and password of your Orvane account on the "
                            + "Settings tab. Your researches then appear on the Keywords tab, in "
                            + "their groups, each row with one of these icons:")
@@ -87,6 +92,7 @@ ScreenPage {
                            + "is done.")
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: qsTr("The + button starts a new research from a phrase or a web site. New "
                            + "researches appear at the top level of the list.")
                 wrapMode: Text.WordWrap
@@ -96,6 +102,7 @@ ScreenPage {
                 Layout.fillWidth: true
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: qsTr("No account yet?")
                 wrapMode: Text.WordWrap
                 color: Theme.secondaryText

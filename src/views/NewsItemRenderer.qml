@@ -21,6 +21,11 @@ ItemDelegate {
     property bool selected
     signal tapped()
 
+    // Every line of the row stands on one side: the right where the title is written right to
+    // left or the screen is mirrored (a set alignment is mirrored with it), the left otherwise.
+    readonly property int alignment: rightToLeft && !LayoutMirroring.enabled ? Text.AlignRight
+                                                                              : Text.AlignLeft
+
     objectName: "newsRow_" + index
     highlighted: selected
     leftPadding: Theme.margin
@@ -36,6 +41,7 @@ ItemDelegate {
 
         Label {
             objectName: "newsRowTitle_" + row.index
+            horizontalAlignment: row.alignment
             width: parent.width
             text: row.label
             textFormat: Text.PlainText
@@ -51,14 +57,14 @@ ItemDelegate {
             visible: row.byline !== ""
             text: row.byline
             textFormat: Text.PlainText
-            // A title written right to left puts the whole row on the right.
-            horizontalAlignment: row.rightToLeft ? Text.AlignRight : Text.AlignLeft
+            horizontalAlignment: row.alignment
             wrapMode: Text.Wrap
             color: Theme.secondaryText
             font.pixelSize: Theme.captionSize
         }
         Label {
             objectName: "newsRowExcerpt_" + row.index
+            horizontalAlignment: row.alignment
             width: parent.width
             visible: row.excerpt !== ""
             text: row.excerpt
@@ -75,7 +81,7 @@ ItemDelegate {
             visible: row.pageNote !== ""
             text: row.pageNote
             textFormat: Text.PlainText
-            horizontalAlignment: row.rightToLeft ? Text.AlignRight : Text.AlignLeft
+            horizontalAlignment: row.alignment
             wrapMode: Text.Wrap
             color: Theme.secondaryText
             font.pixelSize: Theme.captionSize

@@ -12,8 +12,8 @@
 SettingsView::SettingsView(Main *app, QObject *parent)
     : View(app, parent)
 {
-    connect(loginBtn, &Control::textChanged, this, &SettingsView::loginBtnLabelChanged);
-    keptDataLabel->setText(tr("Kept for offline use: nothing"));
+    connect(loginBtn, &Control::textChanged, this, &SettingsView::loginBtnSpokenNameChanged);
+    keptDataLabel->setText(keptText(0));
     clearKeptBtn->setEnabled(false);
     connect(app->answers(), &AnswerStore::changed, this, &SettingsView::measureKept);
 }
@@ -27,11 +27,17 @@ void SettingsView::creationComplete()
 void SettingsView::measureKept()
 {
     app()->answers()->measure(storedCredentials().username, this, [this](qint64 bytes) {
-        keptDataLabel->setText(bytes > 0
-                ? tr("Kept for offline use: %1").arg(QLocale().formattedDataSize(bytes))
-                : tr("Kept for offline use: nothing"));
+        keptDataLabel->setText(keptText(bytes));
         clearKeptBtn->setEnabled(bytes > 0);
     });
+}
+
+QString SettingsView::keptText(qint64 bytes)
+{
+    if (bytes <= 0)
+        return tr("Kept for offline use: nothing");
+    return tr("Kept for offline use: %1")
+        .arg(QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat));
 }
 
 void SettingsView::clearKeptBtn_clickHandler()
@@ -42,10 +48,10 @@ void SettingsView::clearKeptBtn_clickHandler()
     app()->answers()->clear(storedCredentials().username);
 }
 
-QString SettingsView::loginBtnLabel() const
+QString SettingsView::loginBtnSpokenName() const
 {
     const QString name = loginBtn->text();
-    return name.isEmpty() ? tr("Sign in") : QString(name).replace(u'&', QStringLiteral("&&"));
+    return name.isEmpty() ? tr("Sign in") : name;
 }
 
 void SettingsView::loginBtn_clickHandler()

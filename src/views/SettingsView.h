@@ -20,7 +20,8 @@ class SettingsView : public View
     Q_PROPERTY(Control *themeDarkBtn MEMBER themeDarkBtn CONSTANT FINAL)
     Q_PROPERTY(Control *themeSystemBtn MEMBER themeSystemBtn CONSTANT FINAL)
     Q_PROPERTY(ColourScheme *colourScheme READ colourScheme CONSTANT FINAL)
-    Q_PROPERTY(QString loginBtnLabel READ loginBtnLabel NOTIFY loginBtnLabelChanged FINAL)
+    Q_PROPERTY(
+        QString loginBtnSpokenName READ loginBtnSpokenName NOTIFY loginBtnSpokenNameChanged FINAL)
 
 public:
     explicit SettingsView(Main *app, QObject *parent = nullptr);
@@ -40,9 +41,13 @@ public:
 
     ColourScheme *colourScheme() const;
 
-    // What the login button draws: the user name with "&" shown as itself (a button takes a
-    // lone "&" for a shortcut mark), or "Sign in" where there is no user name to show.
-    QString loginBtnLabel() const;
+    // What the offline row says of so many bytes kept: in kB and MB (powers of 1000), the
+    // units phones and stores show, in the default locale's number format.
+    static QString keptText(qint64 bytes);
+
+    // What a screen reader says of the login button: the user name, or "Sign in" where the
+    // button's label is empty and would leave it nothing to say.
+    QString loginBtnSpokenName() const;
 
     Q_INVOKABLE void loginBtn_clickHandler();
     Q_INVOKABLE void aboutBtn_clickHandler();
@@ -53,7 +58,7 @@ public:
     Q_INVOKABLE void themeSystemBtn_clickHandler();
 
 signals:
-    void loginBtnLabelChanged();
+    void loginBtnSpokenNameChanged();
 
 protected:
     void creationComplete() override;

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvane
 
@@ -21,12 +20,11 @@ ScreenPage {
             spacing: 0
 
             SectionHeader { text: qsTr("Account") }
-            Button {
+            // The user name exactly as stored, empty on the first run.
+            FilledButton {
                 objectName: "loginBtn"
-                text: page.screen.loginBtnLabel
-                font.capitalization: Font.MixedCase
-                highlighted: true
-                Material.accent: Theme.primary
+                label: page.screen.loginBtn.text
+                Accessible.name: page.screen.loginBtnSpokenName
                 enabled: page.screen.loginBtn.enabled
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.margin
@@ -80,6 +78,8 @@ ScreenPage {
                 Label {
                     id: keptData
                     objectName: "keptDataLabel"
+                    // Mirrored right to left, as the row is.
+                    horizontalAlignment: Text.AlignLeft
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.margin
                     anchors.right: clearKept.left

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Orvane
 
 ScreenPage {
@@ -38,14 +37,10 @@ ScreenPage {
                 font.pixelSize: Theme.bodySize
                 lineHeight: 1.2
             }
-            Button {
+            FilledButton {
                 objectName: "upgradeBtn"
                 width: parent.width
                 text: page.screen.upgradeBtn.text
-                highlighted: true
-                Material.accent: Theme.primary
-                font.capitalization: Font.MixedCase
-                Accessible.name: text
                 onClicked: page.screen.upgradeBtn_clickHandler()
             }
         }

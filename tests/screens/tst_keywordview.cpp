@@ -1,5 +1,6 @@
 #include "AppUnderTest.h"
 #include "StandInData.h"
+#include "app/AppLanguage.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
@@ -64,7 +65,9 @@ public:
     {
         if (german && m_translator.load(QStringLiteral(":/i18n/orvane_de")))
             m_installed = QCoreApplication::installTranslator(&m_translator);
-        QLocale::setDefault(locale);
+        // The formats that go with the language shown, as the app sets them at its start.
+        QLocale::setDefault(
+            AppLanguage::formatsFor(locale, m_installed ? m_translator.language() : QString()));
     }
     ~Language()
     {

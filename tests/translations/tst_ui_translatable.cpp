@@ -97,6 +97,41 @@ void collectTexts(QQuickItem *item, QList<ShownText> &texts)
         collectTexts(child, texts);
 }
 
+// The texts below `item` that right to left stand at the left of their room: each line of a
+// block must stand at the right (or the middle), whatever the direction of its own words.
+void collectLeftAligned(QQuickItem *item, QStringList &found)
+{
+    if (!reallyVisible(item))
+        return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
+        auto number = [&](const char *name) { return item->property(name).toReal(); };
+        const QString text = item->property("text").toString();
+        const qreal room = item->width() - number("leftPadding") - number("rightPadding");
+        const int across = item->property("effectiveHorizontalAlignment").toInt();
+        if (ScreenFit::hasLetter(text) && room - number("contentWidth") > 1
+            && (across & Qt::AlignLeft))
+            found << QStringLiteral("\"%1\" (%2 in \"%3\") stands at the left")
+                         .arg(text, QString::fromLatin1(item->metaObject()->className()),
+                             item->parentItem() ? item->parentItem()->objectName() : QString());
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectLeftAligned(child, found);
+}
+
+// Where the lines of a text field stand in the scene, inside its padding, as it aligns them.
+QRectF fieldTextBox(const QQuickItem *field)
+{
+    auto number = [&](const char *name) { return field->property(name).toReal(); };
+    const qreal width = number("contentWidth");
+    const qreal room = field->width() - number("leftPadding") - number("rightPadding");
+    const int across = field->property("effectiveHorizontalAlignment").toInt();
+    const qreal x = across & Qt::AlignRight ? room - width
+        : across & Qt::AlignHCenter         ? (room - width) / 2
+                                            : 0;
+    return field->mapRectToScene(QRectF(number("leftPadding") + x, 0, width, field->height()));
+}
+
 // The top of the scene: the window's content with the overlay of pop-ups above it.
 QQuickItem *sceneRoot(QQuickWindow *window)
 {
@@ -130,6 +165,8 @@ private slots:
     void textsFitEveryScreen();
     void appLoadsTheLocalesLanguage_data();
     void appLoadsTheLocalesLanguage();
+    void formatsFollowTheLanguageShown_data();
+    void formatsFollowTheLanguageShown();
     void choicesInTheAppsLanguage_data();
     void choicesInTheAppsLanguage();
     void resultLineInTheReadersLanguage_data();
@@ -184,8 +221,10 @@ void TestUiTranslatable::useLanguage(QTranslator *translator, const QLocale &loc
     m_installed = translator;
     if (translator)
         QVERIFY(QCoreApplication::installTranslator(translator));
-    QLocale::setDefault(locale);
-    // As the app does at its start: the locale's direction is the screens' direction.
+    // As the app does at its start: formats that go with the language shown, and the locale's
+    // direction for the screens.
+    QLocale::setDefault(
+        AppLanguage::formatsFor(locale, translator ? translator->language() : QString()));
     QGuiApplication::setLayoutDirection(locale.textDirection());
 }
 
@@ -291,6 +330,9 @@ void TestUiTranslatable::tour(const Stop &stop)
     QVERIFY(menuClosed());
     QVERIFY(open("countryInput", "listPopUpRow_0"));
     at("country-picker", choices);
+    QVERIFY(ui.type("filterInput", "al"));
+    QVERIFY(ui.waitFor("clearFilterBtn"));
+    at("country-picker-search", choices);
     QVERIFY(ui.tap("closeLabel"));
     QVERIFY(menuClosed());
     QVERIFY(ui.type("websiteInput", "no site"));
@@ -335,9 +377,8 @@ void TestUiTranslatable::tour(const Stop &stop)
     QVERIFY(open("tab_settings", "aboutBtn"));
     QVERIFY(QTest::qWaitFor(
         [&] {
-            // In any digits: Arabic has its own.
-            static const QRegularExpression digit(
-                QStringLiteral("\\d"), QRegularExpression::UseUnicodePropertiesOption);
+            // Western digits in every language the app shows, also under an Arabic locale.
+            static const QRegularExpression digit(QStringLiteral("[0-9]"));
             return ui.text("keptDataLabel").contains(digit);
         },
         8000));
@@ -441,7 +482,7 @@ void TestUiTranslatable::textsFitEveryScreen()
         useLanguage(nullptr, QLocale(language));
     else
         useLanguage(nullptr, QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(QLocale().textDirection() == Qt::RightToLeft, rightToLeft);
+    QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft, rightToLeft);
     const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
     if (!shots.isEmpty())
         QVERIFY(QDir().mkpath(shots));
@@ -492,6 +533,34 @@ void TestUiTranslatable::textsFitEveryScreen()
                 problems << name + QStringLiteral(": the bar or the rows are not laid out ")
                         + (rightToLeft ? "right to left" : "left to right");
         }
+        static const QStringList blocks {"settings", "about", "help", "news", "language-picker",
+            "country-picker", "country-picker-search"};
+        if (rightToLeft && blocks.contains(name)) {
+            // Over a picker, only the picker on the overlay: the screen beneath is under its
+            // veil.
+            QQuickItem *root = sceneRoot(ui.window());
+            if (name.endsWith(u"picker") || name.endsWith(u"picker-search")) {
+                const QList<QQuickItem *> layers = ui.window()->contentItem()->childItems();
+                for (QQuickItem *layer : layers) {
+                    if (layer->inherits("QQuickOverlay"))
+                        root = layer;
+                }
+            }
+            QStringList found;
+            collectLeftAligned(root, found);
+            for (const QString &text : std::as_const(found))
+                problems << name + QStringLiteral(": ") + text;
+        }
+        // The search typed into the picker stays clear of the button that clears it.
+        if (name == u"country-picker-search") {
+            QQuickItem *clear = ui.find("clearFilterBtn");
+            QQuickItem *field = ui.find("filterInput");
+            const QRectF button = clear->mapRectToScene({0, 0, clear->width(), clear->height()});
+            const QRectF typed = fieldTextBox(field);
+            if (button.intersects(typed)
+                || (rightToLeft ? typed.left() < button.left() : typed.left() > button.left()))
+                problems << name + QStringLiteral(": the search is drawn under its clear button");
+        }
         if (name == u"news") {
             // A short German date (24.12.26) or, for today's items, a time (09:14).
             static const QRegularExpression germanDate(
@@ -532,6 +601,67 @@ void TestUiTranslatable::appLoadsTheLocalesLanguage()
     QCOMPARE(AppLanguage::install(&translator, QLocale(locale)), loaded);
     QCOMPARE(QCoreApplication::translate("ScreenCatalog", "Settings"), title);
     QCoreApplication::removeTranslator(&translator);
+}
+
+// Numbers and dates are written as the language the app shows writes them: a German locale in
+// its own German way, an English one in its own, and any locale the app has no translation for
+// in English (United States), as its English texts are: no Arabic-Indic digit in an English
+// line. C keeps its plain formats.
+void TestUiTranslatable::formatsFollowTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("date");
+
+    QTest::newRow("German, Germany") << "de_DE"
+                                     << "de_DE"
+                                     << "1.234.567,5"
+                                     << "24.12.26";
+    QTest::newRow("German, Switzerland") << "de_CH"
+                                         << "de_CH"
+                                         << "1’234’567.5"
+                                         << "24.12.26";
+    QTest::newRow("English, Britain") << "en_GB"
+                                      << "en_GB"
+                                      << "1,234,567.5"
+                                      << "24/12/2026";
+    QTest::newRow("English, United States") << "en_US"
+                                            << "en_US"
+                                            << "1,234,567.5"
+                                            << "12/24/26";
+    QTest::newRow("Arabic, Egypt: no translation") << "ar_EG"
+                                                   << "en_US"
+                                                   << "1,234,567.5"
+                                                   << "12/24/26";
+    QTest::newRow("Hebrew: no translation") << "he_IL"
+                                            << "en_US"
+                                            << "1,234,567.5"
+                                            << "12/24/26";
+    QTest::newRow("French: no translation") << "fr_FR"
+                                            << "en_US"
+                                            << "1,234,567.5"
+                                            << "12/24/26";
+    QTest::newRow("C") << "C"
+                       << "C"
+                       << "1234567.5"
+                       << "24 Dec 2026";
+}
+
+void TestUiTranslatable::formatsFollowTheLanguageShown()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, formats);
+    QFETCH(QString, number);
+    QFETCH(QString, date);
+    // As on a device of that locale, whose formats are the default until the app chooses.
+    QLocale::setDefault(QLocale(locale));
+    QTranslator translator;
+    AppLanguage::install(&translator, QLocale(locale));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    QCOMPARE(QLocale().name(), formats);
+    QCOMPARE(QLocale().toString(1234567.5, 'f', 1), number);
+    QCOMPARE(QLocale().toString(QDate(2026, 12, 24), QLocale::ShortFormat), date);
 }
 
 void TestUiTranslatable::choicesInTheAppsLanguage_data()

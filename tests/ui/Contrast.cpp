@@ -1,5 +1,6 @@
 #include "Contrast.h"
 
+#include <QHash>
 #include <QImage>
 
 #include <algorithm>
@@ -47,6 +48,24 @@ double strongest(const QImage &picture, const QColor &background)
             best = std::max(best, ratio(QColor(pixels.pixel(x, y)), background));
     }
     return best;
+}
+
+QColor commonest(const QImage &picture)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    QRgb best = 0;
+    int bestCount = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb pixel = pixels.pixel(x, y);
+            if (const int count = ++counts[pixel]; count > bestCount) {
+                best = pixel;
+                bestCount = count;
+            }
+        }
+    }
+    return QColor(best);
 }
 
 } // namespace Contrast

@@ -15,5 +15,7 @@ QColor over(const QColor &colour, const QColor &background);
 double ratio(const QColor &colour, const QColor &background);
 // The strongest ratio of any pixel of the picture to the background colour.
 double strongest(const QImage &picture, const QColor &background);
+// The colour that fills most of the picture: what a control's label or icon stands on.
+QColor commonest(const QImage &picture);
 
 } // namespace Contrast

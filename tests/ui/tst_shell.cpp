@@ -12,6 +12,7 @@
 #include "views/SettingsView.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QQuickItem>
@@ -449,28 +450,59 @@ private slots:
         QVERIFY(ui.shoot("title-" + QString(QTest::currentDataTag()).replace(' ', '-')));
     }
 
-    void loginButtonShowsTheStoredUserName()
+    // The login button shows the stored user name exactly as stored: a button's own text would
+    // take "&" for a shortcut mark and a label's default format would read markup. On the first
+    // run nothing is stored and the label is empty; a screen reader then hears "Sign in". With
+    // or without a label the button's body is drawn, and a tap leads to the login screen.
+    void loginButtonShowsTheStoredUserName_data()
     {
-        UiDriver ui;
-        QVERIFY(ui.startSignedIn());
-        QVERIFY(ui.tap("tab_settings"));
-        QCOMPARE(ui.text("loginBtn"), QString(standin::seed::demoUser));
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("first run") << QString() << "Sign in";
+        QTest::newRow("the demo account")
+            << QString(standin::seed::demoUser) << QString(standin::seed::demoUser);
+        for (const char *name : {"a&&b", "&", "a&b&&c", "&&&", "<b>x</b>&amp;"})
+            QTest::newRow(name) << QString(name) << QString(name);
     }
 
-    // On the first run nothing is stored: the button's text stays empty, yet it draws a hint
-    // and still leads to the login screen.
-    void loginButtonOnTheFirstRun()
+    void loginButtonShowsTheStoredUserName()
     {
+        QFETCH(QString, user);
+        QFETCH(QString, spoken);
         UiDriver ui;
         QVERIFY(ui.fixture().startService());
+        if (!user.isEmpty()) {
+            const bool demo = user == QLatin1String(standin::seed::demoUser);
+            ui.fixture().storeCredentials(user, demo ? standin::seed::demoPassword : "refused");
+        }
         QVERIFY(ui.start());
-        QVERIFY(ui.waitFor("usernameInput"));
         ui.app()->navigator()->setCurrentTab(Main::SettingsTab);
-        QVERIFY(ui.waitFor("loginBtn"));
-        auto *settings = qobject_cast<SettingsView *>(ui.app()->navigator()->activeScreen());
-        QVERIFY(settings);
-        QCOMPARE(settings->loginBtn->text(), QString());
-        QCOMPARE(ui.text("loginBtn"), QString("Sign in"));
+        QVERIFY(ui.waitFor("loginBtnLabel"));
+        ui.settle();
+
+        QQuickItem *label = ui.find("loginBtnLabel");
+        QCOMPARE(label->property("text").toString(), user);
+        // Drawn as those very characters: as wide as they are in the label's font.
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        const qreal drawn = label->property("contentWidth").toReal();
+        QVERIFY2(qAbs(drawn - metrics.horizontalAdvance(user)) < 1,
+            qPrintable(QStringLiteral("%1 px drawn for %2 px")
+                           .arg(drawn)
+                           .arg(metrics.horizontalAdvance(user))));
+        // No letter of a name becomes a shortcut of the button.
+        QCOMPARE(ui.text("loginBtn"), QString());
+
+        QAccessible::setActive(true);
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(ui.find("loginBtn"));
+        QVERIFY(told);
+        QCOMPARE(told->role(), QAccessible::Button);
+        QCOMPARE(told->text(QAccessible::Name), spoken);
+
+        // The body is there at its start, left of any label.
+        const QImage button = ui.picture("loginBtn");
+        const QPoint start(4 * button.devicePixelRatio(), button.height() / 2);
+        QCOMPARE(button.pixelColor(start), ui.themeColour("primary"));
+
         QVERIFY(ui.tap("loginBtn"));
         QVERIFY(ui.waitFor("usernameInput"));
         QCOMPARE(ui.title(), QString("Login / SignUp"));

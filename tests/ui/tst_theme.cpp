@@ -1,11 +1,20 @@
 #include "Contrast.h"
+#include "Main.h"
+#include "StandInData.h"
+#include "UiDriver.h"
+#include "platform/display/ColourScheme.h"
 #include "platform/display/DensityClass.h"
+#include "platform/navigation/BrowserOpener.h"
+#include "platform/navigation/Navigator.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -69,9 +78,51 @@ private:
         return screen;
     }
 
+    // How a control is drawn, as the window shows it: a label or an icon, or a button filled
+    // with a colour of its own around its label.
+    enum class Drawing { Label, Icon, Filled };
+
+    static QImage shown(UiDriver &ui, const QQuickItem *item)
+    {
+        const QImage window = ui.window()->grabWindow();
+        const qreal scale = window.devicePixelRatio();
+        const QRectF box = item->mapRectToScene({0, 0, item->width(), item->height()});
+        return window.copy(QRectF(box.topLeft() * scale, box.size() * scale).toRect());
+    }
+
+    // What the control shows (its content item where it has one, else itself), measured
+    // against the colour that fills most of the control, or of its body where it is filled.
+    // Says what falls short, or nothing.
+    static QString measure(UiDriver &ui, const QString &name, Drawing drawing)
+    {
+        QQuickItem *control = ui.find(name);
+        if (!control)
+            return name + QStringLiteral(" is not shown");
+        auto *content = control->property("contentItem").value<QQuickItem *>();
+        auto *body = control->property("background").value<QQuickItem *>();
+        const QColor ground
+            = Contrast::commonest(shown(ui, drawing == Drawing::Filled && body ? body : control));
+        QStringList faults;
+        if (drawing == Drawing::Filled) {
+            const double ratio = Contrast::ratio(ground, ui.themeColour("page"));
+            if (ratio < 3)
+                faults << QStringLiteral("its body %1 stands out at %2:1 from the page")
+                              .arg(ground.name())
+                              .arg(ratio, 0, 'f', 2);
+        }
+        const double needed = drawing == Drawing::Icon ? 3 : 4.5;
+        const double ratio = Contrast::strongest(shown(ui, content ? content : control), ground);
+        if (ratio < needed)
+            faults << QStringLiteral("it reads at %1:1 on %2")
+                          .arg(ratio, 0, 'f', 2)
+                          .arg(ground.name());
+        return faults.isEmpty() ? QString() : name + QStringLiteral(": ") + faults.join(u"; ");
+    }
+
 private slots:
     void initTestCase()
     {
+        QQuickStyle::setStyle("Material");
         m_engine.addImportPath("qrc:/");
         QQmlComponent component(&m_engine);
         component.setData("import QtQml\nimport Orvane\nQtObject { readonly property QtObject "
@@ -206,6 +257,113 @@ private slots:
             const double ratio = Contrast::strongest(splash, ground);
             QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1 set: %2:1").arg(name).arg(ratio)));
         }
+    }
+
+    // Every kind of button the app draws, as the real scene draws it on its screen: filled
+    // buttons, flat ones, bar and tool buttons, tabs, rows that act as buttons, radio rows,
+    // link labels, the picker's rows and close label, menu entries, the failure bar's Retry
+    // and the notice that a tap puts away. A label reads at 4.5:1 against what it stands on,
+    // an icon at 3:1, and a filled button's body stands out at 3:1 from the page.
+    void buttonsReadOnTheirScreens_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    void buttonsReadOnTheirScreens()
+    {
+        using namespace standin::seed;
+        QFETCH(QString, theme);
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().storeSetting(ColourScheme::settingsKey, theme);
+        // The first load of the news fails, for its failure bar.
+        ui.fixture().service().setFault("getData", standin::Fault::Http500);
+        QVERIFY(ui.start());
+        // Without a browser a link says so on the notice bar.
+        ui.app()->navigator()->browser()->setRecordOnly(false);
+        QStringList faults;
+        auto check = [&](const char *name, Drawing drawing) {
+            ui.settle(250); // pop-ups and notices fade in, pressed buttons fade back
+            const QString fault = measure(ui, QString::fromLatin1(name), drawing);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1 theme, %2").arg(theme, fault);
+        };
+        auto open = [&](const char *control, const char *shown) {
+            return ui.tap(QString::fromLatin1(control)) && ui.waitFor(QString::fromLatin1(shown));
+        };
+
+        QVERIFY(ui.waitFor("usernameInput"));
+        QVERIFY(ui.type("usernameInput", demoUser));
+        QVERIFY(ui.type("passwordInput", demoPassword));
+        check("loginBtn", Drawing::Filled);
+        check("createNewAccountLabel", Drawing::Label);
+        QVERIFY(open("loginBtn", "keywordRow_3"));
+        check("addKeywordBtn", Drawing::Icon);
+        check("tab_keywords", Drawing::Label);
+        check("tab_news", Drawing::Label);
+
+        QVERIFY(open("addKeywordBtn", "phraseInput"));
+        QVERIFY(ui.type("phraseInput", "garden tools"));
+        check("startSearchBtn", Drawing::Filled);
+        check("backBtn", Drawing::Icon);
+        check("languageInput", Drawing::Label);
+        QVERIFY(open("countryInput", "listPopUpRow_1"));
+        check("listPopUpRow_1", Drawing::Label);
+        check("closeLabel", Drawing::Label);
+        QVERIFY(ui.type("filterInput", "ger"));
+        check("clearFilterBtn", Drawing::Icon);
+        QVERIFY(ui.tap("closeLabel"));
+        QVERIFY(ui.waitPopUpGone());
+        QVERIFY(ui.tap("backBtn"));
+
+        QVERIFY(open("keywordRow_3", "resultRow_0"));
+        check("sortBtn", Drawing::Label);
+        check("shareBtn", Drawing::Icon);
+        check("legendBtn", Drawing::Icon);
+        QVERIFY(open("legendBtn", "closeLegendBtn"));
+        check("closeLegendBtn", Drawing::Label);
+        QVERIFY(ui.tap("closeLegendBtn"));
+        QVERIFY(ui.openMenu("sortBtn", "sortChoice_1"));
+        check("sortChoice_1", Drawing::Label);
+        QTest::keyClick(ui.window(), Qt::Key_Escape);
+        QVERIFY(ui.waitPopUpGone());
+        QVERIFY(ui.tap("backBtn"));
+
+        QVERIFY(open("tab_news", "retryBtn"));
+        check("retryBtn", Drawing::Label);
+        ui.fixture().service().clearFaults();
+
+        QVERIFY(open("tab_settings", "clearKeptBtn"));
+        QTRY_VERIFY(ui.find("clearKeptBtn")->isEnabled());
+        check("loginBtn", Drawing::Filled);
+        check("themeLightBtn", Drawing::Label);
+        check("aboutBtn", Drawing::Label);
+        check("clearKeptBtn", Drawing::Label);
+        QVERIFY(open("aboutBtn", "aboutLinkLabel"));
+        check("aboutLinkLabel", Drawing::Label);
+        QVERIFY(open("aboutLinkLabel", "noticeLabel"));
+        check("noticeLabel", Drawing::Label);
+        QVERIFY(ui.tap("backBtn"));
+        QVERIFY(open("helpBtn", "appLinkLabel"));
+        check("signupLinkLabel", Drawing::Label);
+        check("appLinkLabel", Drawing::Label);
+        QVERIFY(ui.tap("backBtn"));
+
+        // The account whose plan refuses a research: the upgrade page.
+        QVERIFY(open("loginBtn", "usernameInput"));
+        QVERIFY(ui.type("usernameInput", limitedUser));
+        QVERIFY(ui.type("passwordInput", limitedPassword));
+        QVERIFY(ui.tap("loginBtn"));
+        QVERIFY(ui.waitFor("aboutBtn"));
+        QVERIFY(open("tab_keywords", "addKeywordBtn"));
+        QVERIFY(open("addKeywordBtn", "phraseInput"));
+        QVERIFY(ui.type("phraseInput", "garden tools"));
+        QVERIFY(open("startSearchBtn", "upgradeBtn"));
+        check("upgradeBtn", Drawing::Filled);
+
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
     }
 
     // The measure itself, on pairs whose ratios are known.

@@ -16,10 +16,10 @@ QString englishGrouped(qint64 value)
 
 bool ReaderNumbers::translated()
 {
-    // Every translation of the app names its language here; the English texts have no file.
-    return QCoreApplication::translate(
-               "ReaderNumbers", "English", "the name of the language the app's texts are in")
-        != u"English";
+    // The default locale goes with the language shown (AppLanguage): English, or C, while the
+    // app shows its English texts.
+    const QLocale::Language language = QLocale().language();
+    return language != QLocale::English && language != QLocale::C;
 }
 
 QString ReaderNumbers::integer(qint64 value)

@@ -8,7 +8,8 @@
 // they follow the default locale: "12.345" in German.
 namespace ReaderNumbers {
 
-// Whether the app shows a translation of its texts rather than their English.
+// Whether the app shows a translation of its texts rather than their English, as told by the
+// default locale, which follows the language shown.
 bool translated();
 // A whole number: grouped by "," from 1,000 on in English, as the locale writes it otherwise.
 QString integer(qint64 value);
