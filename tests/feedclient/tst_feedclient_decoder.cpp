@@ -43,11 +43,13 @@ QByteArray feedWithItem(const QByteArray &itemContent)
     return feed("<item>" + itemContent + "</item>");
 }
 
-// That many elements nested in the first item (rss, channel and item included).
-QByteArray nestedFeed(int depth)
+// That many elements nested in the first item (rss, channel and item included), the innermost
+// one empty (<x/>) or not.
+QByteArray nestedFeed(int depth, bool emptyInnermost = false)
 {
-    const int inner = depth - 3;
-    return feedWithItem(QByteArray("<x>").repeated(inner) + QByteArray("</x>").repeated(inner));
+    const int inner = depth - 3 - (emptyInnermost ? 1 : 0);
+    return feedWithItem(QByteArray("<x>").repeated(inner) + (emptyInnermost ? "<x/>" : "")
+        + QByteArray("</x>").repeated(inner));
 }
 
 QByteArray utf16(const QString &text, QSysInfo::Endian order, bool byteOrderMark)
@@ -438,6 +440,8 @@ void FeedDecoderTest::refused_data()
     QTest::newRow("a comment before the XML declaration")
         << "<!-- c -->" + feed("<title>t</title>");
     QTest::newRow("nested one past the depth limit") << nestedFeed(FeedDecoder::maxDepth + 1);
+    QTest::newRow("an empty element one past the depth limit")
+        << nestedFeed(FeedDecoder::maxDepth + 1, true);
     QTest::newRow("nested a hundred thousand deep") << nestedFeed(100000);
     QTest::newRow("entity of the external DTD in a text")
         << feed("<title>a&nbsp;b</title>", {}, netscapeDoctype);
@@ -529,6 +533,7 @@ void FeedDecoderTest::equalSignsOutsideTagsAreNoAttributes()
 void FeedDecoderTest::nestingUpToTheDepthLimit()
 {
     QVERIFY(FeedDecoder::decode(nestedFeed(FeedDecoder::maxDepth)));
+    QVERIFY(FeedDecoder::decode(nestedFeed(FeedDecoder::maxDepth, true)));
 }
 
 // Entities and collection items are counted: the root, the channel and its items, each item's

@@ -6,80 +6,66 @@
 #include "services/braskrss/FeedEncoding.h"
 #include "services/braskrss/FeedMapping.h"
 #include "services/braskrss/FeedNamespaces.h"
-#include "services/braskrss/FeedXmlReader.h"
 #include "services/braskrss/SharedTexts.h"
 #include "services/braskrss/TagScan.h"
-#include "services/braskrss/XmlText.h"
 #include "valueObjects/Entities.h"
 
 #include <QVarLengthArray>
 #include <QVariantList>
+#include <QXmlStreamReader>
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using datamodel::Entity;
 using datamodel::PropertyKind;
-using Token = FeedXmlReader::Token;
+using Token = QXmlStreamReader::TokenType;
 using Target = FeedMapping::Target;
 
-constexpr QByteArrayView rootElement = "rss";
+constexpr QLatin1StringView rootElement = "rss"_L1;
 constexpr QLatin1StringView documentType = "valueObjects.GetRssResponse"_L1;
 
+bool isXmlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
 // The text without the white space around it.
-QByteArrayView trimmed(QByteArrayView text)
+QStringView trimmed(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && XmlText::isSpace(text[begin]))
+    while (begin < end && isXmlSpace(text[begin]))
         ++begin;
-    while (end > begin && XmlText::isSpace(text[end - 1]))
+    while (end > begin && isXmlSpace(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin);
 }
 
-// The character data of one element, gathered from the reader's pieces: a single piece that
-// holds nothing to resolve stays a view of the document, anything else is copied together.
-class GatheredText
+// The mapping's target for a name as QXmlStreamReader gives it.
+const Target *targetOf(const FeedMapping &mapping, QStringView namespaceUri, QStringView name)
 {
-public:
-    explicit GatheredText(QByteArray &buffer)
-        : m_buffer(buffer)
-    {
-        m_buffer.resize(0);
-    }
-
-    void add(const FeedXmlReader &xml)
-    {
-        if (!m_copied && m_view.isNull() && xml.isVerbatim()) {
-            m_view = xml.verbatimText();
-            if (m_view.isNull()) // an empty piece
-                m_view = QByteArrayView("", 0);
-            return;
-        }
-        if (!m_copied) {
-            m_buffer.append(m_view);
-            m_copied = true;
-        }
-        xml.appendText(m_buffer);
-    }
-    QByteArrayView text() const { return m_copied ? QByteArrayView(m_buffer) : m_view; }
-
-private:
-    QByteArray &m_buffer;
-    QByteArrayView m_view;
-    bool m_copied = false;
-};
+    return mapping.find(FeedNamespaces::identify(namespaceUri), name);
+}
 
 // One pass over one document. Recursion follows the nesting of the entity classes, never the
 // nesting of the document: elements without a property are skipped flat.
 class Decoding
 {
 public:
-    Decoding(QByteArrayView utf8, EntityBudget &budget)
-        : m_xml(utf8, FeedDecoder::maxDepth)
-        , m_budget(budget)
-    { }
+    Decoding(const FeedEncoding::Text &text, EntityBudget &budget)
+        : m_budget(budget)
+    {
+        // No entity is declared in a feed we accept; this keeps parameter entities from being
+        // expanded while the DTD is read.
+        m_xml.setEntityExpansionLimit(0);
+        // A recoded text still declares its old encoding: given as a string, the reader
+        // ignores that.
+        if (text.recoded)
+            m_xml.addData(QString::fromUtf8(text.utf8));
+        else
+            m_xml.addData(text.utf8);
+    }
 
     datamodel::EntityPtr document(const FeedMapping &mapping);
 
@@ -99,25 +85,25 @@ private:
 
     bool readEntity(Entity &entity, const FeedMapping &mapping, int ownTextIndex);
     // The text to store in the property at index: an equal one met before, if any.
-    QString shared(const Entity &entity, int index, QByteArrayView utf8)
+    QString shared(const Entity &entity, int index, QStringView text)
     {
-        return m_texts.share(&entity.entityClass().property(index), trimmed(utf8));
+        return m_texts.share(&entity.entityClass().property(index), trimmed(text));
     }
     void readAttributes(Entity &entity, const FeedMapping &mapping, Progress &progress);
     bool readChild(Entity &entity, const FeedMapping &mapping, Progress &progress);
     bool readChildEntity(const Target &target, datamodel::EntityPtr &child);
     bool readText(Entity &entity, int index, QString &text);
     bool skipElement();
-    // Reads to the end of the current element, gathering its texts (those of nested elements
-    // included) unless gathered is null.
-    bool readToEnd(GatheredText *gathered);
+    // Reads to the end of the current element, appending its texts (those of nested elements
+    // included) to text unless it is null.
+    bool readToEnd(QString *text);
     // Counts one more entity or collection item against the answer's budget.
     bool spend() { return m_budget.spend(); }
 
-    FeedXmlReader m_xml;
+    QXmlStreamReader m_xml;
     EntityBudget &m_budget;
     SharedTexts m_texts;
-    QByteArray m_textBuffer;
+    QString m_textBuffer;
 };
 
 QVariantList &Decoding::Progress::collection(int index)
@@ -132,8 +118,12 @@ QVariantList &Decoding::Progress::collection(int index)
 
 datamodel::EntityPtr Decoding::document(const FeedMapping &mapping)
 {
-    if (m_xml.next() != Token::StartElement || m_xml.namespaceId() != FeedNamespaces::noNamespace
-        || m_xml.localName() != rootElement)
+    // TagScan has refused internal DTD subsets, so no entity can be declared.
+    for (Token token = m_xml.readNext(); token != Token::StartElement; token = m_xml.readNext()) {
+        if (token == Token::Invalid)
+            return {};
+    }
+    if (!m_xml.namespaceUri().isEmpty() || m_xml.name() != rootElement)
         return {};
     if (!spend())
         return {};
@@ -141,52 +131,56 @@ datamodel::EntityPtr Decoding::document(const FeedMapping &mapping)
     if (!readEntity(*root, mapping, -1))
         return {};
     // After the root only comments, processing instructions and white space may follow.
-    return m_xml.next() == Token::EndOfDocument ? root : nullptr;
+    while (!m_xml.atEnd())
+        m_xml.readNext();
+    return m_xml.hasError() ? nullptr : root;
 }
 
 bool Decoding::readEntity(Entity &entity, const FeedMapping &mapping, int ownTextIndex)
 {
     Progress progress(mapping.entityClass().propertyCount());
     readAttributes(entity, mapping, progress);
-    QByteArray ownBuffer; // the children's texts use m_textBuffer meanwhile
-    GatheredText ownText(ownBuffer);
+    QString ownText; // the children's texts use m_textBuffer meanwhile
     for (;;) {
-        switch (m_xml.next()) {
+        switch (m_xml.readNext()) {
         case Token::StartElement:
             if (!readChild(entity, mapping, progress))
                 return false;
             break;
-        case Token::Text:
+        case Token::Characters:
             if (ownTextIndex >= 0)
-                ownText.add(m_xml);
+                ownText.append(m_xml.text());
             break;
         case Token::EndElement:
             if (ownTextIndex >= 0 && !progress.written[ownTextIndex])
-                entity.setTextAt(ownTextIndex, shared(entity, ownTextIndex, ownText.text()));
+                entity.setTextAt(ownTextIndex, shared(entity, ownTextIndex, ownText));
             for (const auto &[index, items] : progress.collections)
                 entity.setListAt(index, items);
             return true;
-        default:
+        case Token::EntityReference: // an entity that is not declared
+        case Token::Invalid:
             return false;
+        default:
+            break;
         }
     }
 }
 
 void Decoding::readAttributes(Entity &entity, const FeedMapping &mapping, Progress &progress)
 {
-    for (qsizetype i = 0; i < m_xml.attributeCount(); ++i) {
-        const Target *target
-            = mapping.find(m_xml.attributeNamespaceId(i), m_xml.attributeLocalName(i));
+    const QXmlStreamAttributes attributes = m_xml.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const Target *target = targetOf(mapping, attribute.namespaceUri(), attribute.name());
         if (!target || !target->isScalar() || progress.written[target->index])
             continue;
         progress.written[target->index] = true;
-        target->writeScalar(entity, shared(entity, target->index, m_xml.attributeValue(i)));
+        target->writeScalar(entity, shared(entity, target->index, attribute.value()));
     }
 }
 
 bool Decoding::readChild(Entity &entity, const FeedMapping &mapping, Progress &progress)
 {
-    const Target *target = mapping.find(m_xml.namespaceId(), m_xml.localName());
+    const Target *target = targetOf(mapping, m_xml.namespaceUri(), m_xml.name());
     if (!target)
         return skipElement();
 
@@ -235,10 +229,10 @@ bool Decoding::readChildEntity(const Target &target, datamodel::EntityPtr &child
 // for the property at index.
 bool Decoding::readText(Entity &entity, int index, QString &text)
 {
-    GatheredText gathered(m_textBuffer);
-    if (!readToEnd(&gathered))
+    m_textBuffer.resize(0); // keeps its room for the next text
+    if (!readToEnd(&m_textBuffer))
         return false;
-    text = shared(entity, index, gathered.text());
+    text = shared(entity, index, m_textBuffer);
     return true;
 }
 
@@ -247,13 +241,13 @@ bool Decoding::skipElement()
     return readToEnd(nullptr);
 }
 
-bool Decoding::readToEnd(GatheredText *gathered)
+bool Decoding::readToEnd(QString *text)
 {
     for (int depth = 0;;) {
-        switch (m_xml.next()) {
-        case Token::Text:
-            if (gathered)
-                gathered->add(m_xml);
+        switch (m_xml.readNext()) {
+        case Token::Characters:
+            if (text)
+                text->append(m_xml.text());
             break;
         case Token::StartElement:
             ++depth;
@@ -262,8 +256,11 @@ bool Decoding::readToEnd(GatheredText *gathered)
             if (depth-- == 0)
                 return true;
             break;
-        default:
+        case Token::EntityReference:
+        case Token::Invalid:
             return false;
+        default:
+            break;
         }
     }
 }
@@ -280,7 +277,7 @@ datamodel::EntityPtr decodeWithin(const QByteArray &body, EntityBudget &budget)
     const std::optional<FeedEncoding::Text> text = FeedEncoding::toUtf8(body);
     if (!text || !TagScan::withinLimits(text->utf8))
         return nullptr;
-    return Decoding(text->utf8, budget).document(documentMapping());
+    return Decoding(*text, budget).document(documentMapping());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/datamodel/DataModelTypes.h"
 #include "platform/network/DecodedAnswer.h"
+#include "services/braskrss/TagScan.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -27,21 +28,20 @@
 //
 // The text's encoding is worked out by FeedEncoding: UTF-8, UTF-16 of either byte order with
 // or without a byte order mark, or the one the XML declaration names; white space before the
-// declaration is let through. Unreadable, and so no answer: text that is not of its encoding
-// or holds U+0000, UTF-32, a body that is no well-formed XML (FeedXmlReader says what that
-// takes), a root other than `rss` in no namespace, a document type declaration with an
-// internal subset, a tag with more attributes or more namespace declarations in scope at once
-// than any feed needs (see TagScan), nesting deeper than maxDepth, and a reference to an
-// entity other than the five predefined ones (an external DTD is never loaded). No entity is
-// ever declared or expanded, so expansion bombs cost nothing.
+// declaration is let through. TagScan then looks the text over before QXmlStreamReader reads
+// it. Unreadable, and so no answer: text that is not of its encoding or holds U+0000, UTF-32,
+// a body that QXmlStreamReader finds not well-formed, a root other than `rss` in no
+// namespace, a document type declaration with an internal subset, a tag with more attributes
+// or more namespace declarations in scope at once than any feed needs, nesting deeper than
+// maxDepth (see TagScan), and a reference to an entity other than the five predefined ones
+// (an external DTD is never loaded). No entity is ever declared or expanded, so expansion
+// bombs cost nothing.
 //
 // Too large: more than maxEntities entities and collection items (a feed of a thousand
 // items has about 5,000); the decoder stops there, before the memory is spent.
 //
-// Speed and memory: the text is not copied when it is UTF-8 already; FeedXmlReader reads it in
-// place, and only the texts that properties keep become UTF-16, from views of the text where
-// they hold nothing to resolve. Equal texts of one property share one string (see
-// SharedTexts), so a decoded feed holds little more than its texts in UTF-16.
+// Memory: equal texts of one property share one string (see SharedTexts), so a decoded feed
+// holds little more than its distinct texts.
 //
 // Stateless: one decoder serves every client. The mapping tables are built once, during the
 // first call, and only read from then on.
@@ -49,7 +49,7 @@ class FeedDecoder
 {
 public:
     static constexpr int maxEntities = 20000;
-    static constexpr int maxDepth = 256;
+    static constexpr int maxDepth = TagScan::maxDepth;
     // The feed's `GetRssResponse`, or null when the body is no readable feed; tooLarge tells
     // whether it was refused for passing maxEntities.
     static datamodel::EntityPtr decode(const QByteArray &body, bool *tooLarge = nullptr);

@@ -1,6 +1,6 @@
 #include "services/braskrss/FeedEncoding.h"
 
-#include "services/braskrss/XmlText.h"
+#include "services/braskrss/XmlSpace.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -17,10 +17,10 @@ struct Declaration
 Declaration findDeclaration(QByteArrayView text)
 {
     qsizetype begin = 0;
-    while (begin < text.size() && XmlText::isSpace(text[begin]))
+    while (begin < text.size() && isXmlSpace(text[begin]))
         ++begin;
     const QByteArrayView rest = text.sliced(begin);
-    if (!rest.startsWith("<?xml") || rest.size() < 6 || !XmlText::isSpace(rest[5]))
+    if (!rest.startsWith("<?xml") || rest.size() < 6 || !isXmlSpace(rest[5]))
         return {};
     Declaration declaration {begin, {}};
     const qsizetype end = rest.indexOf("?>");
@@ -29,7 +29,7 @@ Declaration findDeclaration(QByteArrayView text)
     if (at < 0)
         return declaration;
     at += 8;
-    while (at < inside.size() && (XmlText::isSpace(inside[at]) || inside[at] == '='))
+    while (at < inside.size() && (isXmlSpace(inside[at]) || inside[at] == '='))
         ++at;
     if (at == inside.size() || (inside[at] != '"' && inside[at] != '\''))
         return declaration;
@@ -101,7 +101,7 @@ std::optional<FeedEncoding::Text> readableText(const QByteArray &body)
 {
     using Text = FeedEncoding::Text;
     const QByteArrayView bytes(body);
-    // The XML reader would find UTF-32 by itself, where TagScan would read its bytes as ASCII.
+    // QXmlStreamReader would find UTF-32 by itself, where TagScan would read its bytes as ASCII.
     // No feed is written in it: it is refused, as other encodings the app does not read are.
     if (isUtf32(bytes))
         return std::nullopt;
@@ -119,9 +119,13 @@ std::optional<FeedEncoding::Text> readableText(const QByteArray &body)
     const Declaration declaration = findDeclaration(bytes.sliced(markLength));
     const QByteArrayView rest = bytes.sliced(markLength + declaration.start);
     const QByteArray &encoding = declaration.encoding;
-    // UTF-8 goes to the reader as it is, without a copy; the reader refuses what is not UTF-8.
-    if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8")
+    // UTF-8 goes to the reader as it is, without a copy. QXmlStreamReader would let through
+    // a character cut off at the end, unseen, so it is checked here, whole.
+    if (encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8") {
+        if (!rest.isValidUtf8())
+            return std::nullopt;
         return Text {sharedTail(body, rest), false};
+    }
     if (byteOrderMark || encoding.startsWith("utf-16") || encoding.startsWith("utf-32")
         || encoding.startsWith("ucs"))
         return std::nullopt;

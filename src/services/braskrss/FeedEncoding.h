@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Puts a feed's bytes into the form the XML reader and TagScan read: UTF-8 (or ASCII), with
+// Puts a feed's bytes into the form QXmlStreamReader and TagScan read: UTF-8 (or ASCII), with
 // no byte order mark and no white space in front of the XML declaration. The encoding is
 // taken from a byte order mark, else from the first bytes (UTF-16 of either byte order),
 // else from the XML declaration, UTF-8 when it names none.
@@ -21,9 +21,8 @@ struct Text
     // Text that needed no recoding is not copied: it is the body, or refers to the body's
     // bytes (after a byte order mark or white space), so it is valid only as long as the body.
     QByteArray utf8;
-    // True when the XML declaration names another encoding than the text now has. The app's
-    // reader never looks at the name; QXmlStreamReader (the tests' reference) must be told to
-    // ignore it.
+    // True when the XML declaration names another encoding than the text now has, which
+    // QXmlStreamReader must then be told to ignore.
     bool recoded = false;
 };
 

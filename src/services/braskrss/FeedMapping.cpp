@@ -53,8 +53,8 @@ private:
                 : FeedNamespaces::unknownNamespace;
             const bool namespaced = namespaceId != FeedNamespaces::unknownNamespace;
             const QString localName = namespaced ? property.name.mid(separator + 1) : property.name;
-            mapping.m_entries.push_back({namespaced ? namespaceId : FeedNamespaces::noNamespace,
-                localName.toUtf8(), target});
+            mapping.m_entries.push_back(
+                {namespaced ? namespaceId : FeedNamespaces::noNamespace, localName, target});
         }
     }
 
@@ -70,12 +70,12 @@ const FeedMapping &FeedMapping::of(const datamodel::EntityClass &entityClass)
     return FeedMappings::instance().of(entityClass);
 }
 
-const FeedMapping::Target *FeedMapping::find(int namespaceId, QByteArrayView localName) const
+const FeedMapping::Target *FeedMapping::find(int namespaceId, QStringView localName) const
 {
     if (namespaceId == FeedNamespaces::unknownNamespace)
         return nullptr;
     for (const Entry &entry : m_entries) {
-        if (entry.namespaceId == namespaceId && entry.utf8LocalName == localName)
+        if (entry.namespaceId == namespaceId && entry.localName == localName)
             return &entry.target;
     }
     return nullptr;

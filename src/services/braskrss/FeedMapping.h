@@ -2,8 +2,6 @@
 
 #include "platform/datamodel/DataModelTypes.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -48,9 +46,9 @@ public:
     static const FeedMapping &of(const datamodel::EntityClass &entityClass);
 
     const datamodel::EntityClass &entityClass() const { return *m_class; }
-    // The target of an element or an attribute by its namespace (a FeedNamespaces id) and UTF-8
-    // local name, as FeedXmlReader gives them; null when the class has no property for it.
-    const Target *find(int namespaceId, QByteArrayView localName) const;
+    // The target of an element or an attribute by its namespace (a FeedNamespaces id) and local
+    // name; null when the class has no property for it.
+    const Target *find(int namespaceId, QStringView localName) const;
 
     FeedMapping(const FeedMapping &) = delete;
     FeedMapping &operator=(const FeedMapping &) = delete;
@@ -61,7 +59,7 @@ private:
     struct Entry
     {
         int namespaceId;
-        QByteArray utf8LocalName;
+        QString localName;
         Target target;
     };
 

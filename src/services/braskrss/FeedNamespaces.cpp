@@ -25,20 +25,15 @@ constexpr std::array<KnownNamespace, 6> known {{
 
 } // namespace
 
-int identify(QByteArrayView utf8NamespaceUri)
+int identify(QStringView namespaceUri)
 {
-    if (utf8NamespaceUri.isEmpty())
+    if (namespaceUri.isEmpty())
         return noNamespace;
     for (size_t i = 0; i < known.size(); ++i) {
-        if (utf8NamespaceUri == QByteArrayView(known[i].uri.data(), known[i].uri.size()))
+        if (namespaceUri == known[i].uri)
             return int(i) + 1;
     }
     return unknownNamespace;
-}
-
-QLatin1StringView prefix(int namespaceId)
-{
-    return known[size_t(namespaceId - 1)].prefix;
 }
 
 int byPrefix(QStringView prefix)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QStringView>
 
@@ -14,9 +13,7 @@ namespace FeedNamespaces {
 constexpr int noNamespace = 0;
 constexpr int unknownNamespace = -1;
 
-int identify(QByteArrayView utf8NamespaceUri);
-// The usual prefix of a known namespace (1 and up).
-QLatin1StringView prefix(int namespaceId);
+int identify(QStringView namespaceUri);
 // The known namespace whose prefix is that text, else unknownNamespace.
 int byPrefix(QStringView prefix);
 

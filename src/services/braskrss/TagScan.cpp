@@ -1,7 +1,7 @@
 #include "services/braskrss/TagScan.h"
 
 #include "services/braskrss/ByteSearch.h"
-#include "services/braskrss/XmlText.h"
+#include "services/braskrss/XmlSpace.h"
 
 #include <QVarLengthArray>
 
@@ -108,6 +108,8 @@ bool Scan::scanTag()
         }
         ++m_pos;
         if (c == '>') {
+            if (m_openElements == TagScan::maxDepth) // an empty element counts as well
+                return false;
             if (m_data[m_pos - 2] == '/') // an empty element ends here, with its declarations
                 return true;
             ++m_openElements;
@@ -119,7 +121,7 @@ bool Scan::scanTag()
         }
         if (c == '<')
             return false;
-        if (XmlText::isSpace(c)) {
+        if (isXmlSpace(c)) {
             if (nameStart >= 0 && nameEnd < 0)
                 nameEnd = m_pos - 1;
         } else if (c == '=') {
