@@ -44,10 +44,9 @@ QString ReaderNumbers::decimalText(const QString &sent)
 
 QString ReaderNumbers::counted(const char *context, const char *source, qint64 count)
 {
-    if (translated())
-        return QCoreApplication::translate(context, source, nullptr, int(count));
-    QString english = QString::fromUtf8(source);
-    english.replace(QStringLiteral("(s)"), count == 1 ? QString() : QStringLiteral("s"));
-    english.replace(QStringLiteral("%Ln"), englishGrouped(count));
-    return english;
+    // The count in the default locale's digits, which go with the language shown.
+    QString text = QCoreApplication::translate(context, source, nullptr, int(count));
+    // The English source comes back where no translation has its plural forms.
+    text.replace(QStringLiteral("(s)"), count == 1 ? QString() : QStringLiteral("s"));
+    return text;
 }
