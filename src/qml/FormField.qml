@@ -20,6 +20,9 @@ TextEntry {
     bottomPadding: 16 + (hasMessage ? messageLabel.implicitHeight + 4 : 0)
     leftPadding: 0
     rightPadding: 0
+    // Set, so that right to left mirrors it: the typed text, the hint, the label and the
+    // message stand at the same side as the screen's other lines, whatever their words.
+    horizontalAlignment: TextInput.AlignLeft
     color: enabled ? Theme.text : Theme.disabledText
     placeholderTextColor: enabled ? Theme.placeholderText : Theme.disabledText
     font.pixelSize: Theme.rowTextSize
@@ -40,6 +43,7 @@ TextEntry {
         objectName: field.objectName + "Label"
         width: field.width
         text: field.label
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.WordWrap
         color: !field.enabled ? Theme.disabledText
              : field.hasMessage ? Theme.error : Theme.secondaryText
@@ -52,6 +56,7 @@ TextEntry {
         y: field.height - field.bottomPadding + 8 + 4
         width: field.width
         text: field.message
+        horizontalAlignment: Text.AlignLeft
         visible: field.hasMessage
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap

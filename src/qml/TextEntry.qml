@@ -22,12 +22,10 @@ TextField {
         width: field.width - (field.leftPadding + field.rightPadding)
         height: field.height - (field.topPadding + field.bottomPadding)
         text: field.hint
-        // Where the field's own text would stand: its alignment as it is drawn, mirrored or not.
-        // Read again when the field's mirroring arrives (a pop-up's field gets it once shown),
-        // for the field does not say that its drawn alignment changed then.
-        LayoutMirroring.enabled: false
-        horizontalAlignment: field.LayoutMirroring.enabled ? field.effectiveHorizontalAlignment
-                                                           : field.effectiveHorizontalAlignment
+        // Where the field's own text would stand: the field's alignment, mirrored with it. The
+        // hint takes the alignment as set and is mirrored as the field is, for the field does
+        // not say that its drawn alignment changed when its mirroring arrives while it is made.
+        horizontalAlignment: field.horizontalAlignment
         font: field.font
         color: field.placeholderTextColor
         verticalAlignment: field.verticalAlignment

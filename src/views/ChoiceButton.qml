@@ -45,6 +45,8 @@ ItemDelegate {
             Label {
                 width: parent.width
                 text: content.caption
+                // Mirrored right to left with the rest of the form.
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
                 color: Theme.secondaryText
                 font.pixelSize: Theme.captionSize
@@ -52,6 +54,7 @@ ItemDelegate {
             Label {
                 width: parent.width
                 text: content.choiceName
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.text

@@ -22,6 +22,7 @@ ScreenPage {
             Label {
                 width: parent.width
                 text: qsTr("Find the keywords around a seed phrase, or those a web site is found for.")
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
                 color: Theme.secondaryText
                 font.pixelSize: Theme.bodySize

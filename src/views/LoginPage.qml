@@ -22,6 +22,7 @@ ScreenPage {
             Label {
                 width: parent.width
                 text: qsTr("Sign in with your Orvane account")
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
                 color: Theme.text
                 font.pixelSize: Theme.headlineSize
@@ -51,6 +52,7 @@ ScreenPage {
                 text: page.screen.errLabel.text
                 visible: page.screen.errLabel.visible
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: Theme.error
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.bodySize
@@ -70,6 +72,7 @@ ScreenPage {
                 objectName: "credentialNotice"
                 text: page.screen.credentialNotice.text
                 visible: page.screen.credentialNotice.visible
+                horizontalAlignment: Text.AlignLeft
                 color: Theme.secondaryText
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.captionSize
@@ -77,6 +80,8 @@ ScreenPage {
             }
             LinkLabel {
                 objectName: "createNewAccountLabel"
+                // At the start of the line, on the right when mirrored.
+                anchors.left: parent.left
                 width: Math.min(implicitWidth, parent.width)
                 text: page.screen.createNewAccountLabel.text
                 onTapped: page.screen.createNewAccountLabel_clickHandler()

@@ -23,6 +23,7 @@ ScreenPage {
             Label {
                 width: parent.width
                 text: qsTr("Time to upgrade")
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
                 color: Theme.text
                 font.pixelSize: Theme.headlineSize
@@ -32,6 +33,7 @@ ScreenPage {
                 objectName: "bodyLabel"
                 width: parent.width
                 text: page.screen.bodyLabel.text
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
                 color: Theme.text
                 font.pixelSize: Theme.bodySize

@@ -533,8 +533,9 @@ void TestUiTranslatable::textsFitEveryScreen()
                 problems << name + QStringLiteral(": the bar or the rows are not laid out ")
                         + (rightToLeft ? "right to left" : "left to right");
         }
-        static const QStringList blocks {"settings", "about", "help", "news", "language-picker",
-            "country-picker", "country-picker-search"};
+        static const QStringList blocks {"settings", "about", "help", "news", "login-at-start",
+            "login-refused", "new-research", "upgrade", "language-picker", "country-picker",
+            "country-picker-search"};
         if (rightToLeft && blocks.contains(name)) {
             // Over a picker, only the picker on the overlay: the screen beneath is under its
             // veil.
