@@ -1,6 +1,6 @@
 #include "app/ScreenCatalog.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "platform/navigation/Navigator.h"
 #include "views/About.h"
 #include "views/Help.h"
