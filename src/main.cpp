@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "app/Main.h"
 #include "app/AppLanguage.h"
 #include "app/CommandLine.h"
 #include "app/DriverShaderCache.h"

@@ -1424,164 +1424,6 @@
         <source>This research found no keywords.</source>
         <translation>Diese Recherche hat keine Keywords gefunden.</translation>
     </message>
-    <message>
-        <source>Original order</source>
-        <translation>Ursprünglich</translation>
-    </message>
-    <message>
-        <source>Keyword A–Z</source>
-        <translation>Keyword A–Z</translation>
-    </message>
-    <message>
-        <source>Most searches</source>
-        <translation>Meiste Suchanfragen</translation>
-    </message>
-    <message>
-        <source>Fewest searches</source>
-        <translation>Wenigste Suchanfragen</translation>
-    </message>
-    <message>
-        <source>Lowest CPC</source>
-        <translation>Niedrigster CPC</translation>
-    </message>
-    <message>
-        <source>Highest CPC</source>
-        <translation>Höchster CPC</translation>
-    </message>
-    <message>
-        <source>Highest niche</source>
-        <translation>Beste Nische</translation>
-    </message>
-    <message>
-        <source>Lowest niche</source>
-        <translation>Schwächste Nische</translation>
-    </message>
-    <message>
-        <source>Lowest competition</source>
-        <translation>Geringster Wettbewerb</translation>
-    </message>
-    <message>
-        <source>Highest competition</source>
-        <translation>Stärkster Wettbewerb</translation>
-    </message>
-    <message>
-        <source>A ruby: a keyword the service marks as a gem.</source>
-        <translation>Ein Rubin: ein Keyword, das der Dienst als Juwel kennzeichnet.</translation>
-    </message>
-    <message>
-        <source>A key: a keyword the service marks with a key.</source>
-        <translation>Ein Schlüssel: ein Keyword, das der Dienst mit einem Schlüssel kennzeichnet.</translation>
-    </message>
-    <message>
-        <source>No icon: a keyword with no mark.</source>
-        <translation>Kein Symbol: ein Keyword ohne Kennzeichnung.</translation>
-    </message>
-    <message>
-        <source>Left bars: the niche rating. More bars, a better niche for the keyword.</source>
-        <translation>Linke Balken: die Bewertung der Nische. Je mehr Balken, desto besser die Nische für das Keyword.</translation>
-    </message>
-    <message>
-        <source>Right bars: the competition. More bars, more others compete for the keyword.</source>
-        <translation>Rechte Balken: der Wettbewerb. Je mehr Balken, desto mehr andere bewerben sich um das Keyword.</translation>
-    </message>
-    <message>
-        <source>Searches: how often the keyword is searched for in a month. CPC: what an advertiser pays for a click, as the service reports it.</source>
-        <translation>Suchanfragen: wie oft im Monat nach dem Keyword gesucht wird. CPC: was ein Werbetreibender für einen Klick zahlt, wie der Dienst es angibt.</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <source>No keyword contains &quot;%1&quot;.</source>
-        <translation>Kein Keyword enthält „%1“.</translation>
-    </message>
-    <message>
-        <source>keyword</source>
-        <translation>Keyword</translation>
-    </message>
-    <message>
-        <source>monthly searches</source>
-        <translation>Suchanfragen pro Monat</translation>
-    </message>
-    <message>
-        <source>cost per click</source>
-        <translation>Kosten pro Klick</translation>
-    </message>
-    <message>
-        <source>niche</source>
-        <translation>Nische</translation>
-    </message>
-    <message>
-        <source>competition</source>
-        <translation>Wettbewerb</translation>
-    </message>
-    <message>
-        <source>The keywords were not saved: this device has no Downloads folder.</source>
-        <translation>Die Keywords wurden nicht gespeichert: Dieses Gerät hat keinen Download-Ordner.</translation>
-    </message>
-    <message>
-        <source>The keywords were not saved: the folder %1 cannot be written to.</source>
-        <translation>Die Keywords wurden nicht gespeichert: In den Ordner %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The keywords were not saved: the file could not be written in %1.</source>
-        <translation>Die Keywords wurden nicht gespeichert: Die Datei konnte in %1 nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Kopiert</translation>
-    </message>
-    <message>
-        <source>Find keywords</source>
-        <translation>Keywords suchen</translation>
-    </message>
-    <message>
-        <source>Close the search</source>
-        <translation>Suche schließen</translation>
-    </message>
-    <message>
-        <source>Save as CSV in Downloads</source>
-        <translation>Als CSV in „Downloads“ speichern</translation>
-    </message>
-    <message>
-        <source>Copy as CSV</source>
-        <translation>Als CSV kopieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>What the rows show</source>
-        <translation>Was die Zeilen zeigen</translation>
-    </message>
-    <message>
-        <source>Keyword Z–A</source>
-        <translation>Keyword Z–A</translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved %Ln keyword(s) as %1 in %2</source>
-        <translation>
-            <numerusform>%Ln Keyword als %1 in %2 gespeichert</numerusform>
-            <numerusform>%Ln Keywords als %1 in %2 gespeichert</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No app could open %1.</source>
-        <translation>Keine App konnte %1 öffnen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Copied %Ln keyword(s) as CSV</source>
-        <translation>
-            <numerusform>%Ln Keyword als CSV kopiert</numerusform>
-            <numerusform>%Ln Keywords als CSV kopiert</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
 </context>
 <context>
     <name>KeywordViewPage</name>
@@ -1760,6 +1602,167 @@
     <message>
         <source>Share the keywords shown</source>
         <translation>Angezeigte Keywords teilen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsToolset</name>
+    <message>
+        <source>Original order</source>
+        <translation>Ursprünglich</translation>
+    </message>
+    <message>
+        <source>Keyword A–Z</source>
+        <translation>Keyword A–Z</translation>
+    </message>
+    <message>
+        <source>Keyword Z–A</source>
+        <translation>Keyword Z–A</translation>
+    </message>
+    <message>
+        <source>Most searches</source>
+        <translation>Meiste Suchanfragen</translation>
+    </message>
+    <message>
+        <source>Fewest searches</source>
+        <translation>Wenigste Suchanfragen</translation>
+    </message>
+    <message>
+        <source>Lowest CPC</source>
+        <translation>Niedrigster CPC</translation>
+    </message>
+    <message>
+        <source>Highest CPC</source>
+        <translation>Höchster CPC</translation>
+    </message>
+    <message>
+        <source>Highest niche</source>
+        <translation>Beste Nische</translation>
+    </message>
+    <message>
+        <source>Lowest niche</source>
+        <translation>Schwächste Nische</translation>
+    </message>
+    <message>
+        <source>Lowest competition</source>
+        <translation>Geringster Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Highest competition</source>
+        <translation>Stärkster Wettbewerb</translation>
+    </message>
+    <message>
+        <source>A ruby: a keyword the service marks as a gem.</source>
+        <translation>Ein Rubin: ein Keyword, das der Dienst als Juwel kennzeichnet.</translation>
+    </message>
+    <message>
+        <source>A key: a keyword the service marks with a key.</source>
+        <translation>Ein Schlüssel: ein Keyword, das der Dienst mit einem Schlüssel kennzeichnet.</translation>
+    </message>
+    <message>
+        <source>No icon: a keyword with no mark.</source>
+        <translation>Kein Symbol: ein Keyword ohne Kennzeichnung.</translation>
+    </message>
+    <message>
+        <source>Left bars: the niche rating. More bars, a better niche for the keyword.</source>
+        <translation>Linke Balken: die Bewertung der Nische. Je mehr Balken, desto besser die Nische für das Keyword.</translation>
+    </message>
+    <message>
+        <source>Right bars: the competition. More bars, more others compete for the keyword.</source>
+        <translation>Rechte Balken: der Wettbewerb. Je mehr Balken, desto mehr andere bewerben sich um das Keyword.</translation>
+    </message>
+    <message>
+        <source>Searches: how often the keyword is searched for in a month. CPC: what an advertiser pays for a click, as the service reports it.</source>
+        <translation>Suchanfragen: wie oft im Monat nach dem Keyword gesucht wird. CPC: was ein Werbetreibender für einen Klick zahlt, wie der Dienst es angibt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>No keyword contains &quot;%1&quot;.</source>
+        <translation>Kein Keyword enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>monthly searches</source>
+        <translation>Suchanfragen pro Monat</translation>
+    </message>
+    <message>
+        <source>cost per click</source>
+        <translation>Kosten pro Klick</translation>
+    </message>
+    <message>
+        <source>niche</source>
+        <translation>Nische</translation>
+    </message>
+    <message>
+        <source>competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %Ln keyword(s) as %1 in %2</source>
+        <translation>
+            <numerusform>%Ln Keyword als %1 in %2 gespeichert</numerusform>
+            <numerusform>%Ln Keywords als %1 in %2 gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The keywords were not saved: this device has no Downloads folder.</source>
+        <translation>Die Keywords wurden nicht gespeichert: Dieses Gerät hat keinen Download-Ordner.</translation>
+    </message>
+    <message>
+        <source>The keywords were not saved: the folder %1 cannot be written to.</source>
+        <translation>Die Keywords wurden nicht gespeichert: In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The keywords were not saved: the file could not be written in %1.</source>
+        <translation>Die Keywords wurden nicht gespeichert: Die Datei konnte in %1 nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No app could open %1.</source>
+        <translation>Keine App konnte %1 öffnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %Ln keyword(s) as CSV</source>
+        <translation>
+            <numerusform>%Ln Keyword als CSV kopiert</numerusform>
+            <numerusform>%Ln Keywords als CSV kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Find keywords</source>
+        <translation>Keywords suchen</translation>
+    </message>
+    <message>
+        <source>Close the search</source>
+        <translation>Suche schließen</translation>
+    </message>
+    <message>
+        <source>Save as CSV in Downloads</source>
+        <translation>Als CSV in „Downloads“ speichern</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Als CSV kopieren</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>What the rows show</source>
+        <translation>Was die Zeilen zeigen</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,8 @@
 
 #include "ListFigures.h"
 
-#include "Main.h"
 #include "ResidentMemory.h"
+#include "app/Main.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
 #include "platform/datamodel/EntityListModel.h"

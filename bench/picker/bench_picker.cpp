@@ -6,7 +6,7 @@
 //    letter by letter, then cleared at once) to the frame that shows the rows it leaves.
 // Medians over the runs (5 unless given); the figures are printed last, as one JSON object.
 #include "ListFigures.h"
-#include "Main.h"
+#include "app/Main.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
 #include "platform/controls/ListControl.h"

@@ -19,8 +19,8 @@
 #include "ResidentMemory.h"
 #include "StandInProcess.h"
 
-#include "Main.h"
 #include "StandInData.h"
+#include "app/Main.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
 #include "platform/datamodel/EntityClass.h"

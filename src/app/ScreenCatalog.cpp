@@ -1,6 +1,6 @@
 #include "app/ScreenCatalog.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "platform/navigation/Navigator.h"
 #include "views/About.h"
 #include "views/Help.h"
@@ -32,13 +32,13 @@ struct Flags
 // A screen registered under its class name, made with the application object and shown in the
 // page named after it.
 template<typename T>
-void add(Main *app, const QString &title, Flags flags, QList<BarButton> buttons = {})
+ScreenCatalog::Entry screen(
+    Main *app, const QString &title, Flags flags, QList<BarButton> buttons = {})
 {
     const QString name = Screen::screenName<T>();
     const QUrl page(QStringLiteral("qrc:/Orvane/views/%1Page.qml").arg(name));
-    app->navigator()->registerScreen(
-        {name, title, flags.tabBarShown, flags.keptAlive, buttons, page},
-        [app] { return new T(app); });
+    return {{name, title, flags.tabBarShown, flags.keptAlive, buttons, page}, &T::staticMetaObject,
+        [app] { return new T(app); }};
 }
 
 template<typename T>
@@ -49,7 +49,7 @@ void addTab(Main *app, const QString &name, const QString &label)
 
 } // namespace
 
-void ScreenCatalog::install(Main *app)
+QList<ScreenCatalog::Entry> ScreenCatalog::screens(Main *app)
 {
     using Area = BarButton::Area;
     const BarButton backBtn {QStringLiteral("backBtn"), Area::Navigation, {},
@@ -58,20 +58,28 @@ void ScreenCatalog::install(Main *app)
     const Flags keptTabRoot {true, true};
     const Flags pushed {};
 
-    add<KeywordsView>(app, Texts::tr("Keywords"), keptTabRoot,
-        {{QStringLiteral("addKeywordBtn"), Area::Action, QStringLiteral("add"), {},
-            Texts::tr("New keyword research")}});
-    add<KeywordView>(app, QString(), pushed,
-        {backBtn,
-            {QStringLiteral("deleteBtn"), Area::Action, QStringLiteral("delete"), {},
-                Texts::tr("Delete this research")}});
-    add<KeywordAddView>(app, Texts::tr("New Keyword Research"), pushed, {backBtn});
-    add<UpgradeView>(app, Texts::tr("Upgrade Information"), pushed, {backBtn});
-    add<Login>(app, Texts::tr("Login / SignUp"), pushed);
-    add<NewsView>(app, Texts::tr("News"), keptTabRoot);
-    add<SettingsView>(app, Texts::tr("Settings"), tabRoot);
-    add<About>(app, Texts::tr("About"), pushed, {backBtn});
-    add<Help>(app, Texts::tr("Help"), pushed, {backBtn});
+    return {
+        screen<KeywordsView>(app, Texts::tr("Keywords"), keptTabRoot,
+            {{QStringLiteral("addKeywordBtn"), Area::Action, QStringLiteral("add"), {},
+                Texts::tr("New keyword research")}}),
+        screen<KeywordView>(app, QString(), pushed,
+            {backBtn,
+                {QStringLiteral("deleteBtn"), Area::Action, QStringLiteral("delete"), {},
+                    Texts::tr("Delete this research")}}),
+        screen<KeywordAddView>(app, Texts::tr("New Keyword Research"), pushed, {backBtn}),
+        screen<UpgradeView>(app, Texts::tr("Upgrade Information"), pushed, {backBtn}),
+        screen<Login>(app, Texts::tr("Login / SignUp"), pushed),
+        screen<NewsView>(app, Texts::tr("News"), keptTabRoot),
+        screen<SettingsView>(app, Texts::tr("Settings"), tabRoot),
+        screen<About>(app, Texts::tr("About"), pushed, {backBtn}),
+        screen<Help>(app, Texts::tr("Help"), pushed, {backBtn}),
+    };
+}
+
+void ScreenCatalog::install(Main *app)
+{
+    for (const Entry &entry : screens(app))
+        app->navigator()->registerScreen(entry.info, entry.factory);
 
     // In the order of Main::Tab.
     addTab<KeywordsView>(app, QStringLiteral("keywords"), Texts::tr("Keywords"));

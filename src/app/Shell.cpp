@@ -1,6 +1,6 @@
 #include "app/Shell.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "app/PlatformQmlTypes.h"
 #include "platform/display/DensityClass.h"
 #include "platform/navigation/Navigator.h"

@@ -1,6 +1,6 @@
 #include "app/TabScreenshots.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "platform/navigation/Navigator.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "views/About.h"
 
-#include "Main.h"
+#include "app/Main.h"
 
 About::About(Main *app, QObject *parent)
     : View(app, parent)

@@ -1,6 +1,6 @@
 #include "views/Help.h"
 
-#include "Main.h"
+#include "app/Main.h"
 
 Help::Help(Main *app, QObject *parent)
     : View(app, parent)

@@ -1,6 +1,6 @@
 #include "views/KeywordAddView.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "platform/datamodel/ObservableList.h"
 #include "platform/network/PendingCall.h"
 #include "platform/network/PendingCallHolder.h"

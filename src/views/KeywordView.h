@@ -4,12 +4,11 @@
 #include "platform/controls/ListControl.h"
 #include "platform/network/CallFault.h"
 #include "views/View.h"
-#include "views/results/DownloadSaver.h"
 #include "views/results/LegendEntry.h"
+#include "views/results/ResultsToolset.h"
 
 #include <QQmlListProperty>
 #include <QStringList>
-#include <QTimer>
 
 class OrvaneMobileAPI;
 class PendingCallHolder;
@@ -28,7 +27,8 @@ class Keyword;
 //
 // The user may narrow the rows to keywords holding a text, sort them, save or copy the rows
 // shown as CSV, copy one keyword by pressing and holding its row, and read a legend of the
-// row's images. With nothing chosen the list shows every result in the answer's order.
+// row's images: the tools (ResultsToolset) hold those controls, shown here as the screen's
+// own. With nothing chosen the list shows every result in the answer's order.
 class KeywordView : public View
 {
     Q_OBJECT
@@ -59,6 +59,11 @@ class KeywordView : public View
     Q_PROPERTY(Control *closeLegendBtn MEMBER closeLegendBtn CONSTANT FINAL)
     Q_PROPERTY(QQmlListProperty<LegendEntry> legendEntries READ legendEntries CONSTANT FINAL)
 
+    // Made first: the tools' controls below are taken from them.
+    datamodel::EntityListModel *const m_rows;
+    ResultsProxyModel *const m_shown;
+    ResultsToolset *const m_tools;
+
 public:
     explicit KeywordView(Main *app, QObject *parent = nullptr);
     ~KeywordView() override;
@@ -76,31 +81,22 @@ public:
     // Over results kept from an earlier answer, shown while the service cannot be reached.
     Control *const offlineLabel = new Control(this);
 
-    // Opens the filter field, or closes it when open; usable once there are rows.
-    Control *const searchBtn = new Control(this, tr("Find keywords"));
-    // Its text narrows the rows as it is typed; hidden while the filter is closed.
-    Control *const filterInput = new Control(this);
-    Control *const closeFilterBtn = new Control(this, tr("Close the search"));
-    // "1,234 of 10,000": the rows shown of the research's rows; hidden while there are none.
-    Control *const countLabel = new Control(this);
-    // The filter leaves no row.
-    Control *const noMatchLabel = new Control(this);
-    // Its text is the order chosen, one of sortChoices.
-    Control *const sortBtn = new Control(this);
-    // Disabled while a file is being saved.
-    Control *const exportBtn = new Control(this, tr("Save as CSV in Downloads"));
-    Control *const copyBtn = new Control(this, tr("Copy as CSV"));
-    // Which file the rows were saved as and in which folder, or why not; goes by itself.
-    Control *const exportNotice = new Control(this);
-    // The notice's action: opens the file saved; shown with a notice of a saved file.
-    Control *const openFileBtn = new Control(this, tr("Open"));
-    // The notice's action where nothing was saved.
-    Control *const closeNoticeBtn = new Control(this, tr("Close"));
-    // A short notice that something went to the clipboard; hides itself.
-    Control *const copiedNotice = new Control(this);
-    Control *const legendBtn = new Control(this, tr("What the rows show"));
-    Control *const legendPanel = new Control(this, tr("What the rows show"));
-    Control *const closeLegendBtn = new Control(this, tr("Close"));
+    // The results' tools (see ResultsToolset).
+    Control *const searchBtn = m_tools->searchBtn;
+    Control *const filterInput = m_tools->filterInput;
+    Control *const closeFilterBtn = m_tools->closeFilterBtn;
+    Control *const countLabel = m_tools->countLabel;
+    Control *const noMatchLabel = m_tools->noMatchLabel;
+    Control *const sortBtn = m_tools->sortBtn;
+    Control *const exportBtn = m_tools->exportBtn;
+    Control *const copyBtn = m_tools->copyBtn;
+    Control *const exportNotice = m_tools->exportNotice;
+    Control *const openFileBtn = m_tools->openFileBtn;
+    Control *const closeNoticeBtn = m_tools->closeNoticeBtn;
+    Control *const copiedNotice = m_tools->copiedNotice;
+    Control *const legendBtn = m_tools->legendBtn;
+    Control *const legendPanel = m_tools->legendPanel;
+    Control *const closeLegendBtn = m_tools->closeLegendBtn;
 
     QString title() const override;
     // The research shown: the uid of the Keyword handed over (0 when there is none).
@@ -111,16 +107,12 @@ public:
     datamodel::EntityListModel *rows() const { return m_rows; }
     // The rows the list shows: filtered and sorted as chosen.
     ResultsProxyModel *shownRows() const { return m_shown; }
-    // The names of the orders, the answer's own first.
-    QStringList sortChoices() const;
-    int sortIndex() const;
-    // What the pictures of the rows mean, made when the legend is first shown.
-    QQmlListProperty<LegendEntry> legendEntries();
-    // The rows shown as CSV: a header record, then keyword, monthly searches, cost per click
-    // as sent, niche and competition of each row.
-    QString csvOfShownRows() const;
-    // Where saved files go.
-    QString downloadsFolder() const { return m_saver->folder(); }
+    ResultsToolset *tools() const { return m_tools; }
+    QStringList sortChoices() const { return m_tools->sortChoices(); }
+    int sortIndex() const { return m_tools->sortIndex(); }
+    QQmlListProperty<LegendEntry> legendEntries() { return m_tools->legendEntries(); }
+    QString csvOfShownRows() const { return m_tools->csvOfShownRows(); }
+    QString downloadsFolder() const { return m_tools->downloadsFolder(); }
 
     void getResults();
     void delKeyword(int uid);
@@ -145,10 +137,8 @@ public:
     // Closes the legend, then the filter, before it leaves the screen.
     void deviceBack() override;
 
-    // How long the notices stay: that something went to the clipboard, and the export's,
-    // which has an action to reach and more to read.
-    static constexpr int copiedNoticeMs = 2500;
-    static constexpr int exportNoticeMs = 6000;
+    static constexpr int copiedNoticeMs = ResultsToolset::copiedNoticeMs;
+    static constexpr int exportNoticeMs = ResultsToolset::exportNoticeMs;
 
 signals:
     void sortIndexChanged();
@@ -168,25 +158,10 @@ private:
     void showFailure(Failed what, const QString &text);
     void handOverPendingDelete();
     void showKeptResults(const CallFault &fault);
-    void shownRowsChanged();
-    void showCopied(const QString &text);
-    void exportSaved(const QString &path);
-    void exportFailed(DownloadSaver::Failure failure);
-    void showExportNotice(const QString &text, const QString &savedPath);
 
-    QList<LegendEntry *> m_legend;
     OrvaneMobileAPI *m_orvaneMobileAPI;
     PendingCallHolder *m_getResultsResult;
     PendingCallHolder *m_delKeywordResult;
-    datamodel::EntityListModel *m_rows;
-    ResultsProxyModel *m_shown;
-    DownloadSaver *m_saver;
-    QTimer m_copiedTimer;
-    QTimer m_exportNoticeTimer;
-    // The file the export notice speaks of; empty when nothing was saved.
-    QString m_savedPath;
-    // The number of rows the last saved file holds.
-    int m_exportedRows = 0;
     // What each call's failure says; empty while it has not failed.
     QString m_loadFailure;
     QString m_deleteFailure;

@@ -1,6 +1,6 @@
 #include "views/KeywordsView.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "platform/cache/KeptAnswer.h"
 #include "platform/datamodel/EntityListModel.h"
 #include "platform/datamodel/ObservableList.h"

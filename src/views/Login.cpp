@@ -1,6 +1,6 @@
 #include "views/Login.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "platform/network/PendingCallHolder.h"
 #include "services/orvanemobileapi/ApiAnswers.h"
 #include "services/orvanemobileapi/OrvaneMobileAPI.h"

@@ -1,6 +1,6 @@
 #include "views/SettingsView.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "platform/cache/AnswerStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "views/About.h"

@@ -1,6 +1,6 @@
 #include "views/UpgradeView.h"
 
-#include "Main.h"
+#include "app/Main.h"
 
 UpgradeView::UpgradeView(Main *app, QObject *parent)
     : View(app, parent)

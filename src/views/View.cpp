@@ -1,6 +1,6 @@
 #include "views/View.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "platform/cache/AnswerStore.h"
 #include "platform/controls/Control.h"
 #include "platform/network/CallFault.h"

@@ -1,91 +1,63 @@
 #include "EntityCatalogue.h"
 
+#include "Schema.h"
+
+#include <QFile>
+
 namespace {
 
-const QString Int = QStringLiteral("int");
-const QString Boolean = QStringLiteral("Boolean");
-const QString Text = QStringLiteral("String");
-const QString List = QStringLiteral("datamodel.ObservableList");
-
-QString ref(const char *entity)
+// The type names the metadata gives each kind of the schema.
+QString typeOf(const Property &property, const QString &nameSpace)
 {
-    return QStringLiteral("valueObjects.") + QLatin1String(entity);
+    switch (property.kind) {
+    case Kind::Int:
+        return QStringLiteral("int");
+    case Kind::Boolean:
+        return QStringLiteral("Boolean");
+    case Kind::Text:
+        return QStringLiteral("String");
+    case Kind::Entity:
+        return nameSpace + u'.' + QString::fromStdString(property.target);
+    case Kind::Collection:
+        return QStringLiteral("datamodel.ObservableList");
+    }
+    return {};
 }
 
-ExpectedProperty required(const char *name, const QString &type, const QString &base = {})
+QString collectionBaseOf(const Property &property, const QString &nameSpace)
 {
-    return {QLatin1String(name), type, true, base};
+    if (property.kind != Kind::Collection)
+        return {};
+    return property.entityList() ? nameSpace + u'.' + QString::fromStdString(property.target)
+                                 : QStringLiteral("String");
 }
 
-ExpectedProperty optional(const char *name, const QString &type)
-{
-    return {QLatin1String(name), type, false, {}};
-}
-
-QStringList requiredMessages(const QStringList &names)
-{
-    QStringList messages;
-    for (const QString &name : names)
-        messages << name + QStringLiteral(" is required");
-    return messages;
-}
-
+// The entities as the schema declares them, read by the generator's own reader: what the
+// generated classes must answer. A new entity is covered once it is in the schema.
 QList<ExpectedEntity> build()
 {
-    const QStringList channelTexts {"title", "atom_link", "link", "description", "lastBuildDate",
-        "language", "sy_updatePeriod", "sy_updateFrequency", "generator", "item"};
-    const QStringList itemTexts {"title", "link", "comments", "pubDate", "dc_creator", "category",
-        "guid", "description", "content_encoded", "wfw_commentRss", "slash_comments"};
-    return {
-        {QStringLiteral("Keyword"),
-            {required("uid", Int), optional("keyword", Text), optional("group", Text),
-                optional("complete", Boolean)},
-            {}, {}},
-        {QStringLiteral("Result"),
-            {required("uid", Int), required("icon", Text), required("monthlysearches", Int),
-                required("cpc", Text), required("niche", Int), required("keyword", Text),
-                required("competition", Int)},
-            requiredMessages({"icon", "cpc", "keyword"}), {}},
-        {QStringLiteral("Account"),
-            {optional("forename", Text), optional("lastname", Text), optional("user", Text)}, {},
-            {}},
-        {QStringLiteral("GetKeywordsResponse"),
-            {required("data", List, ref("Keyword")), required("success", Boolean)},
-            requiredMessages({"data"}), {"Keyword"}},
-        {QStringLiteral("GetResultsResponse"),
-            {required("data", List, ref("Result")), required("success", Boolean)},
-            requiredMessages({"data"}), {"Result"}},
-        {QStringLiteral("GetAccountResponse"),
-            {required("errorMessage", Text), optional("data", ref("Account")),
-                optional("success", Boolean)},
-            requiredMessages({"errorMessage"}), {"Account"}},
-        {QStringLiteral("AddKeywordResponse"),
-            {required("errorMessage", Text), optional("uid", Int), required("errorCode", Int),
-                optional("success", Boolean)},
-            requiredMessages({"errorMessage"}), {}},
-        {QStringLiteral("GetRssResponse"),
-            {required("version", Text), required("channel", ref("Channel"))},
-            requiredMessages({"version", "channel"}),
-            {"Channel", "Atom_link", "RssFeedItem", "Guid"}},
-        {QStringLiteral("Channel"),
-            {required("title", Text), required("atom_link", ref("Atom_link")),
-                required("link", Text), required("description", Text),
-                required("lastBuildDate", Text), required("language", Text),
-                required("sy_updatePeriod", Text), required("sy_updateFrequency", Text),
-                required("generator", Text), required("item", List, ref("RssFeedItem"))},
-            requiredMessages(channelTexts), {"Atom_link", "RssFeedItem", "Guid"}},
-        {QStringLiteral("Atom_link"),
-            {required("href", Text), required("rel", Text), required("type", Text)},
-            requiredMessages({"href", "rel", "type"}), {}},
-        {QStringLiteral("RssFeedItem"),
-            {required("title", Text), required("link", Text), required("comments", Text),
-                required("pubDate", Text), required("dc_creator", Text),
-                required("category", List, Text), required("guid", ref("Guid")),
-                required("description", Text), required("content_encoded", Text),
-                required("wfw_commentRss", Text), required("slash_comments", Text)},
-            requiredMessages(itemTexts), {"Guid"}},
-        {QStringLiteral("Guid"), {optional("isPermaLink", Text), optional("guid", Text)}, {}, {}},
-    };
+    QFile file(QStringLiteral(ORVANE_ENTITY_SCHEMA));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", ORVANE_ENTITY_SCHEMA);
+    const Schema schema = parseSchema(file.readAll().toStdString());
+    const QString nameSpace = QString::fromStdString(schema.nameSpace);
+    QList<ExpectedEntity> entities;
+    for (const EntityDecl &declared : schema.entities) {
+        ExpectedEntity entity;
+        entity.name = QString::fromStdString(declared.name);
+        for (const std::string &related : declared.related)
+            entity.related << QString::fromStdString(related);
+        for (const Property &property : declared.properties) {
+            const QString name = QString::fromStdString(property.name);
+            entity.properties.append({name, typeOf(property, nameSpace), property.required,
+                collectionBaseOf(property, nameSpace)});
+            // A required property that can be null says so while it is.
+            if (property.validated())
+                entity.newEntityFailures << name + QStringLiteral(" is required");
+        }
+        entities.append(entity);
+    }
+    return entities;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the twelve entities must look like, written out independently of the schema that
-// produces them, so that the tests compare the generated classes with the app's definition.
+// What the entities must look like, as src/valueObjects/entities.schema declares them, so that
+// the tests compare the generated classes with their declaration.
 
 #include <QList>
 #include <QString>

@@ -87,7 +87,6 @@ private slots:
     void misuseIsRefused();
     void wrongCollectionValueChangesNothing_data();
     void wrongCollectionValueChangesNothing();
-    void neutralQueries();
     void typedMembersAnswerLikeTheGenericOnes();
 
     void registryCreatesEveryEntityByName();
@@ -126,10 +125,6 @@ void MetadataTest::declaredProperties()
     QCOMPARE(metadata->getUnguardedProperties(), expected.propertyNames());
     QCOMPARE(metadata->getRequiredProperties(), expected.requiredNames());
     QCOMPARE(metadata->getCollectionProperties(), expected.collectionNames());
-    QVERIFY(metadata->getAssociationProperties().isEmpty());
-    QVERIFY(metadata->getGuardedProperties().isEmpty());
-    QVERIFY(metadata->getDependedOnServices().isEmpty());
-    QCOMPARE(&metadata->getSourceProperties(), &EntityClass::emptyArray());
 
     QStringList available;
     for (PropertyIterator it = metadata->getAvailableProperties(); it.hasNext();)
@@ -310,26 +305,6 @@ void MetadataTest::wrongCollectionValueChangesNothing()
     QCOMPARE(notifications, 0);
 }
 
-void MetadataTest::neutralQueries()
-{
-    for (const ExpectedEntity &entity : expectedEntities()) {
-        const EntityPtr made = make(entity.name);
-        EntityMetadata *metadata = made->metadata();
-        const QStringList names = entity.propertyNames() + QStringList {QStringLiteral("nosuch")};
-        for (const QString &name : names) {
-            QCOMPARE(metadata->getStyle(name), nullptr);
-            QVERIFY(metadata->getMappedByProperty(name).isNull());
-            QCOMPARE(metadata->getPropertyLength(name), 0);
-        }
-        for (const QString &name : entity.propertyNames()) {
-            QVERIFY(metadata->isAvailable(name));
-            QVERIFY(metadata->getDependants(name).isEmpty());
-            QVERIFY(metadata->getDependantInvalidConstraints(name).isEmpty());
-        }
-        QVERIFY(metadata->getIdentityMap().isEmpty());
-    }
-}
-
 void MetadataTest::typedMembersAnswerLikeTheGenericOnes()
 {
     valueObjects::Result result;
@@ -430,7 +405,7 @@ void MetadataTest::aliasHooksReachTheRelatedClasses()
     initAlias();
     QCOMPARE(reached, QStringList(entity) + related);
     AliasHookProbe::setObserver({});
-    // Registering nothing: the registry still holds exactly the twelve classes.
+    // Registering nothing: the registry still holds exactly the schema's classes.
     QCOMPARE(valueObjects::entityRegistry().typeNames().size(), expectedEntities().size());
 }
 

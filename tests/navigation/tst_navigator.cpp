@@ -86,13 +86,13 @@ private slots:
         navigator = new Navigator;
         // Home and News live on while hidden; the others are made afresh each time.
         const QList<ScreenInfo> screens = {
-            {"Home", "Home", true, true, {}},
-            {"News", "News", true, true, {}},
-            {"Options", "Options", true, false, {}},
+            {"Home", "Home", true, true, {}, {}},
+            {"News", "News", true, true, {}, {}},
+            {"Options", "Options", true, false, {}, {}},
             {"Detail", "Detail", false, false,
-                {{"backBtn", BarButton::Area::Navigation, {}, "<", "Back"}}},
-            {"Form", "Form", false, false, {}},
-            {"Gate", "Gate", false, false, {}},
+                {{"backBtn", BarButton::Area::Navigation, {}, "<", "Back"}}, {}},
+            {"Form", "Form", false, false, {}, {}},
+            {"Gate", "Gate", false, false, {}, {}},
         };
         for (const ScreenInfo &info : screens)
             navigator->registerScreen(info, [this] { return new LoggingScreen(&log); });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Main.h"
 #include "StandInService.h"
+#include "app/Main.h"
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
 

@@ -96,7 +96,8 @@ struct OneScreen
 {
     OneScreen()
     {
-        navigator.registerScreen({"Screen", "Opener", false, false, {}}, [] { return new Screen; });
+        navigator.registerScreen(
+            {"Screen", "Opener", false, false, {}, {}}, [] { return new Screen; });
         navigator.addTab({"tab", "Tab", {}, "Screen"});
         navigator.start(0);
     }

@@ -9,8 +9,8 @@
 #include "StandInData.h"
 #include "UiDriver.h"
 
-#include "Main.h"
 #include "app/AppLanguage.h"
+#include "app/Main.h"
 #include "platform/controls/Control.h"
 #include "platform/display/TextScale.h"
 #include "platform/navigation/BrowserOpener.h"

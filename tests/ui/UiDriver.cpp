@@ -1,7 +1,7 @@
 #include "UiDriver.h"
 
-#include "Main.h"
 #include "StandInData.h"
+#include "app/Main.h"
 #include "app/Shell.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"

@@ -1,6 +1,6 @@
-#include "Main.h"
 #include "StandInData.h"
 #include "UiDriver.h"
+#include "app/Main.h"
 #include "platform/navigation/Navigator.h"
 
 #include <QAccessible>

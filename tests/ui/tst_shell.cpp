@@ -1,6 +1,6 @@
-#include "Main.h"
 #include "StandInData.h"
 #include "UiDriver.h"
+#include "app/Main.h"
 #include "app/Shell.h"
 #include "platform/display/ColourScheme.h"
 #include "platform/display/DensityClass.h"
@@ -375,8 +375,9 @@ private slots:
         QTest::addColumn<bool>("mirrored");
 
         const QString hebrew = QString::fromUtf8("מילות מפתח לחיפוש מוצרים בחנות המקוונת");
-        const QString emoji = QString::fromUtf8("👟🏃‍♀️👟🏃‍♀️👟🏃‍♀️👟🏃‍♀️👟🏃‍♀️ "
-                                                "running shoes 🔥");
+        const QString emoji = QString::fromUtf8(
+            "👟🏃‍♀️👟🏃‍♀️👟🏃‍♀️👟🏃‍♀️👟🏃‍♀️ "
+            "running shoes 🔥");
         const QList<std::pair<const char *, QString>> titles {
             {"a formula with quotes and commas", "=HYPERLINK(\"http://x.example\",\"y\")"},
             {"an address", "https://www.example.com/a/very/long/path/to/some/page.html"},

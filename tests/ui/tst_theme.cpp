@@ -1,7 +1,7 @@
 #include "Contrast.h"
-#include "Main.h"
 #include "StandInData.h"
 #include "UiDriver.h"
+#include "app/Main.h"
 #include "platform/display/ColourScheme.h"
 #include "platform/display/DensityClass.h"
 #include "platform/navigation/BrowserOpener.h"

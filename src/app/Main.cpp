@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "app/Main.h"
 
 #include "platform/navigation/Navigator.h"
 #include "platform/settings/SettingsStore.h"
