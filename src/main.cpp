@@ -21,12 +21,46 @@
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <wayland-client.h>
+
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
+
+// Qt 6.4's Wayland client crashes (in QWaylandInputDevice::textInput(), on the seat it does not
+// have) when a text asks the input method for its direction under a compositor without a seat,
+// such as a headless one. With no seat nothing can be typed anyway: there the app starts with
+// no input method. It asks the compositor before Qt connects; under X11, offscreen or with an
+// input method chosen by the user it changes nothing.
+void leaveOutInputMethodWithoutSeat()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool wayland = platform.startsWith("wayland")
+        || (platform.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland");
+    if (!wayland || qEnvironmentVariableIsSet("QT_IM_MODULE"))
+        return;
+    wl_display *display = wl_display_connect(nullptr);
+    if (!display)
+        return; // Qt says why it cannot connect
+    bool hasSeat = false;
+    static const wl_registry_listener listener
+        = {[](void *data, wl_registry *, uint32_t, const char *interface, uint32_t) {
+               if (std::strcmp(interface, wl_seat_interface.name) == 0)
+                   *static_cast<bool *>(data) = true;
+           },
+            [](void *, wl_registry *, uint32_t) {}};
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &hasSeat);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    if (!hasSeat)
+        qputenv("QT_IM_MODULE", "none");
+}
 
 // Exits, failing if the QML engine reported a problem by then.
 void exitCheckingTheUi(const Shell *shell)
@@ -103,6 +137,7 @@ int main(int argc, char *argv[])
     // Before the GUI and its threads: the graphics driver reads this, and the environment is
     // not for changing once other threads run.
     DriverShaderCache::turnOffWhereItCannotBeWritten();
+    leaveOutInputMethodWithoutSeat();
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
     QGuiApplication::setApplicationName(QStringLiteral("OrvaneMobile"));
