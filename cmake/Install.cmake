@@ -4,10 +4,6 @@
 # benchmarks and the build's tools are not installed.
 include(GNUInstallDirs)
 
-# The app's identity towards the desktop: the name of its desktop entry, icon and metadata,
-# and the application id the window carries, so that the shell matches the window to its
-# entry. Reverse-DNS of the product's domain; a build for a real service names its own.
-set(ORVANE_APP_ID "example.orvane.OrvaneMobile" CACHE STRING "Desktop application id (reverse DNS)")
 set(ORVANE_PACKAGE_MAINTAINER "Brask <apps@brask.example>" CACHE STRING "Maintainer of the Debian package")
 set(ORVANE_EXECUTABLE orvane-mobile)
 # The pictures `orvane-mobile --screenshots` saves (keywords.png, news.png, settings.png), as
@@ -82,7 +78,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVANE_PRODUCT_SITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qml6-module-qtquick, qml6-module-qtqml, \
+# qt6-wayland: the platform plugin of phone shells, which are Wayland sessions.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, qml6-module-qtquick, qml6-module-qtqml, \
 qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-controls, \
 qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, \
 libsecret-1-0")
