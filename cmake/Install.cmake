@@ -9,7 +9,8 @@ set(ORVANE_EXECUTABLE orvane-mobile)
 # the product site publishes them for software centres.
 set(ORVANE_SCREENSHOTS "${ORVANE_PRODUCT_SITE}/screenshots")
 
-target_compile_definitions(orvane-mobile PRIVATE ORVANE_APP_ID="${ORVANE_APP_ID}")
+target_compile_definitions(orvane-mobile PRIVATE ORVANE_APP_ID="${ORVANE_APP_ID}"
+    ORVANE_VERSION="${PROJECT_VERSION}")
 # Every library the app links is the system's: the installed executable needs no search path
 # of its own (Qt's project set-up would give it $ORIGIN/../lib).
 set_target_properties(orvane-mobile PROPERTIES INSTALL_RPATH "")
@@ -23,6 +24,37 @@ if(NOT newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
     message(FATAL_ERROR "packaging/app.metainfo.xml.in: the newest release is not "
         "${PROJECT_VERSION}, the project's version")
 endif()
+
+# The desktop entry's name, generic name and comment in each language of translations/ (the
+# texts of context DesktopEntry, src/main.cpp), and the languages the metadata lists.
+set(ORVANE_DESKTOP_NAMES "")
+set(ORVANE_DESKTOP_GENERIC_NAMES "")
+set(ORVANE_DESKTOP_COMMENTS "")
+set(ORVANE_METAINFO_LANGUAGES "    <lang>en</lang>")
+file(GLOB translation_files ${PROJECT_SOURCE_DIR}/translations/orvane_*.ts)
+foreach(ts ${translation_files})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts})
+    string(REGEX REPLACE ".*/orvane_([A-Za-z_]+)\\.ts$" "\\1" language ${ts})
+    file(READ ${ts} content)
+    string(FIND "${content}" "<name>DesktopEntry</name>" start)
+    if(start LESS 0)
+        continue()
+    endif()
+    string(SUBSTRING "${content}" ${start} -1 context)
+    string(FIND "${context}" "</context>" end)
+    string(SUBSTRING "${context}" 0 ${end} context)
+    foreach(entry "NAMES;Name;Orvane" "GENERIC_NAMES;GenericName;Keyword Research"
+            "COMMENTS;Comment;Browse, read and start your Orvane keyword researches")
+        list(GET entry 0 variable)
+        list(GET entry 1 key)
+        list(GET entry 2 source)
+        # A finished translation only: an unfinished one has a type attribute.
+        if(context MATCHES "<source>${source}</source>[ \n]*<translation>([^<]+)</translation>")
+            string(APPEND ORVANE_DESKTOP_${variable} "\n${key}[${language}]=${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    string(APPEND ORVANE_METAINFO_LANGUAGES "\n    <lang>${language}</lang>")
+endforeach()
 
 configure_file(${packaging_dir}/app.desktop.in ${packaging_out}/${ORVANE_APP_ID}.desktop @ONLY)
 configure_file(${packaging_dir}/app.metainfo.xml.in

@@ -31,6 +31,13 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
 
+// The desktop entry's texts (packaging/app.desktop.in), translated with the app's texts: the
+// build writes each language's into the installed entry.
+[[maybe_unused]] const char *const desktopEntryTexts[]
+    = {QT_TRANSLATE_NOOP("DesktopEntry", "Orvane"),
+        QT_TRANSLATE_NOOP("DesktopEntry", "Keyword Research"),
+        QT_TRANSLATE_NOOP("DesktopEntry", "Browse, read and start your Orvane keyword researches")};
+
 // Qt 6.4's Wayland client crashes (in QWaylandInputDevice::textInput(), on the seat it does not
 // have) when a text asks the input method for its direction under a compositor without a seat,
 // such as a headless one. With no seat nothing can be typed anyway: there the app starts with
@@ -134,6 +141,13 @@ void takeScreenshots(Main *app, QQuickWindow *window, const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    // Before the GUI, which would need a display for it.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("orvane-mobile %s\n", ORVANE_VERSION);
+            return 0;
+        }
+    }
     // Before the GUI and its threads: the graphics driver reads this, and the environment is
     // not for changing once other threads run.
     DriverShaderCache::turnOffWhereItCannotBeWritten();
