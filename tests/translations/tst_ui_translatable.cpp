@@ -130,6 +130,7 @@ private slots:
     void textsRowsWorkOutTranslatable();
     void textsFitEveryScreen_data();
     void textsFitEveryScreen();
+    void controlsDrawnOnEveryScreen_data();
     void controlsDrawnOnEveryScreen();
     void appLoadsTheLocalesLanguage_data();
     void appLoadsTheLocalesLanguage();
@@ -510,8 +511,27 @@ void TestUiTranslatable::textsFitEveryScreen()
 // On every screen, each button is drawn by the renderer of this run (the software one
 // offscreen, as phones without working OpenGL fall back to; OpenGL under X): its label stands
 // out from its body, a raised button's body from the page (see ControlsDrawn).
+void TestUiTranslatable::controlsDrawnOnEveryScreen_data()
+{
+    QTest::addColumn<QByteArray>("theme"); // as the system's switch names it
+    QTest::newRow("light") << QByteArray("Light");
+    QTest::newRow("dark") << QByteArray("Dark");
+}
+
 void TestUiTranslatable::controlsDrawnOnEveryScreen()
 {
+    QFETCH(QByteArray, theme);
+    const QByteArray themeSwitch = "QT_QUICK_CONTROLS_MATERIAL_THEME";
+    const QByteArray themeBefore = qgetenv(themeSwitch);
+    const bool themeWasSet = qEnvironmentVariableIsSet(themeSwitch);
+    qputenv(themeSwitch, theme);
+    const auto restoreTheme = qScopeGuard([&] {
+        if (themeWasSet)
+            qputenv(themeSwitch, themeBefore);
+        else
+            qunsetenv(themeSwitch);
+    });
+    const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
     QString renderer;
     QStringList problems;
     tour([&](UiDriver &ui, const QString &name, const QStringList &) {
@@ -521,6 +541,9 @@ void TestUiTranslatable::controlsDrawnOnEveryScreen()
                 : api == QSGRendererInterface::OpenGL        ? QStringLiteral("opengl")
                                                              : QStringLiteral("another");
         }
+        if (!shots.isEmpty())
+            ui.window()->grabWindow().save(QDir(shots).filePath(
+                QStringLiteral("drawn-%1-%2-%3.png").arg(renderer, theme, name)));
         const QStringList found = ControlsDrawn::problems(ui.window());
         for (const QString &problem : found)
             problems << name + QStringLiteral(": ") + problem;
