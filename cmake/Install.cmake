@@ -1,20 +1,16 @@
-# What `cmake --install` puts under the prefix, and the Debian package that CPack makes of
-# exactly that tree (scripts/package): the executable, its desktop entry, the launcher icon
-# in the hicolor theme, the AppStream metadata, and the copyright and changelog. Tests,
-# benchmarks and the build's tools are not installed.
+# What `cmake --install` puts under the prefix, and so what the Debian package holds (debian/,
+# scripts/package): the executable, its desktop entry, the launcher icon in the hicolor theme,
+# the AppStream metadata, the manual page, and the copyright and changelog. Tests, benchmarks
+# and the build's tools are not installed.
 include(GNUInstallDirs)
 
-# The app's identity towards the desktop: the name of its desktop entry, icon and metadata,
-# and the application id the window carries, so that the shell matches the window to its
-# entry. Reverse-DNS of the product's domain; a build for a real service names its own.
-set(ORVANE_APP_ID "example.orvane.OrvaneMobile" CACHE STRING "Desktop application id (reverse DNS)")
-set(ORVANE_PACKAGE_MAINTAINER "Brask <apps@brask.example>" CACHE STRING "Maintainer of the Debian package")
 set(ORVANE_EXECUTABLE orvane-mobile)
 # The pictures `orvane-mobile --screenshots` saves (keywords.png, news.png, settings.png), as
 # the product site publishes them for software centres.
 set(ORVANE_SCREENSHOTS "${ORVANE_PRODUCT_SITE}/screenshots")
 
-target_compile_definitions(orvane-mobile PRIVATE ORVANE_APP_ID="${ORVANE_APP_ID}")
+target_compile_definitions(orvane-mobile PRIVATE ORVANE_APP_ID="${ORVANE_APP_ID}"
+    ORVANE_VERSION="${PROJECT_VERSION}")
 # Every library the app links is the system's: the installed executable needs no search path
 # of its own (Qt's project set-up would give it $ORIGIN/../lib).
 set_target_properties(orvane-mobile PROPERTIES INSTALL_RPATH "")
@@ -28,6 +24,37 @@ if(NOT newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
     message(FATAL_ERROR "packaging/app.metainfo.xml.in: the newest release is not "
         "${PROJECT_VERSION}, the project's version")
 endif()
+
+# The desktop entry's name, generic name and comment in each language of translations/ (the
+# texts of context DesktopEntry, src/main.cpp), and the languages the metadata lists.
+set(ORVANE_DESKTOP_NAMES "")
+set(ORVANE_DESKTOP_GENERIC_NAMES "")
+set(ORVANE_DESKTOP_COMMENTS "")
+set(ORVANE_METAINFO_LANGUAGES "    <lang>en</lang>")
+file(GLOB translation_files ${PROJECT_SOURCE_DIR}/translations/orvane_*.ts)
+foreach(ts ${translation_files})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts})
+    string(REGEX REPLACE ".*/orvane_([A-Za-z_]+)\\.ts$" "\\1" language ${ts})
+    file(READ ${ts} content)
+    string(FIND "${content}" "<name>DesktopEntry</name>" start)
+    if(start LESS 0)
+        continue()
+    endif()
+    string(SUBSTRING "${content}" ${start} -1 context)
+    string(FIND "${context}" "</context>" end)
+    string(SUBSTRING "${context}" 0 ${end} context)
+    foreach(entry "NAMES;Name;Orvane" "GENERIC_NAMES;GenericName;Keyword Research"
+            "COMMENTS;Comment;Browse, read and start your Orvane keyword researches")
+        list(GET entry 0 variable)
+        list(GET entry 1 key)
+        list(GET entry 2 source)
+        # A finished translation only: an unfinished one has a type attribute.
+        if(context MATCHES "<source>${source}</source>[ \n]*<translation>([^<]+)</translation>")
+            string(APPEND ORVANE_DESKTOP_${variable} "\n${key}[${language}]=${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    string(APPEND ORVANE_METAINFO_LANGUAGES "\n    <lang>${language}</lang>")
+endforeach()
 
 configure_file(${packaging_dir}/app.desktop.in ${packaging_out}/${ORVANE_APP_ID}.desktop @ONLY)
 configure_file(${packaging_dir}/app.metainfo.xml.in
@@ -64,35 +91,3 @@ install(DIRECTORY ${icon_theme}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hico
 install(FILES ${packaging_out}/${ORVANE_EXECUTABLE}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${ORVANE_EXECUTABLE})
 install(FILES ${packaging_dir}/copyright ${packaging_out}/changelog.gz DESTINATION ${doc_dir})
-
-# The Debian package. Its library dependencies come from what the executable links
-# (dpkg-shlibdeps); the QML modules, the platform plugins and libsecret, which are loaded at
-# run time, are named here.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME ${ORVANE_EXECUTABLE})
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${ORVANE_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGE_VENDOR Brask)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_DEBIAN_PACKAGE_SECTION net)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVANE_PRODUCT_SITE})
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qml6-module-qtquick, qml6-module-qtqml, \
-qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-controls, \
-qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, \
-libsecret-1-0")
-# A Secret Service to keep the password in; without one it lasts for the run only.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring, ca-certificates")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "keyword research on your phone
-Orvane mobile is the phone companion of the Orvane keyword research
-service. Signed in with an Orvane account, it lists the keyword researches
-in groups that open like folders, shows the results of a finished research
-(monthly searches, cost per click, niche and competition ratings), starts
-new researches from a phrase or a web site and deletes researches. It also
-shows the maker's news.")
-include(CPack)

@@ -5,6 +5,7 @@
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
 #include "app/TabScreenshots.h"
+#include "app/WaylandSeat.h"
 #include "platform/controls/ListControl.h"
 #include "platform/display/FontWarmUp.h"
 #include "platform/display/TextScale.h"
@@ -22,11 +23,19 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
+
+// The desktop entry's texts (packaging/app.desktop.in), translated with the app's texts: the
+// build writes each language's into the installed entry.
+[[maybe_unused]] const char *const desktopEntryTexts[]
+    = {QT_TRANSLATE_NOOP("DesktopEntry", "Orvane"),
+        QT_TRANSLATE_NOOP("DesktopEntry", "Keyword Research"),
+        QT_TRANSLATE_NOOP("DesktopEntry", "Browse, read and start your Orvane keyword researches")};
 
 // Exits, failing if the QML engine reported a problem by then.
 void exitCheckingTheUi(const Shell *shell)
@@ -100,9 +109,17 @@ void takeScreenshots(Main *app, QQuickWindow *window, const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    // Before the GUI, which would need a display for it.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("orvane-mobile %s\n", ORVANE_VERSION);
+            return 0;
+        }
+    }
     // Before the GUI and its threads: the graphics driver reads this, and the environment is
     // not for changing once other threads run.
     DriverShaderCache::turnOffWhereItCannotBeWritten();
+    WaylandSeat::leaveOutInputMethodWithoutOne();
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
     QGuiApplication::setApplicationName(QStringLiteral("OrvaneMobile"));

@@ -67,6 +67,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>Keyword Research</source>
+        <translation>Keyword-Recherche</translation>
+    </message>
+    <message>
+        <source>Browse, read and start your Orvane keyword researches</source>
+        <translation>Ihre Orvane-Keyword-Recherchen durchsuchen, lesen und starten</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSaver</name>
     <message>
         <source>keywords</source>

@@ -4,6 +4,7 @@
 // text of the app's own may be cut short or run out of its box or the window, and dates
 // follow the locale, as do the numbers of a result's message line.
 
+#include "ControlsDrawn.h"
 #include "LinguistFiles.h"
 #include "ScreenFit.h"
 #include "StandInData.h"
@@ -32,6 +33,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSGRendererInterface>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,6 +165,8 @@ private slots:
     void textsRowsWorkOutTranslatable();
     void textsFitEveryScreen_data();
     void textsFitEveryScreen();
+    void controlsDrawnOnEveryScreen_data();
+    void controlsDrawnOnEveryScreen();
     void appLoadsTheLocalesLanguage_data();
     void appLoadsTheLocalesLanguage();
     void formatsFollowTheLanguageShown_data();
@@ -577,6 +581,58 @@ void TestUiTranslatable::textsFitEveryScreen()
         qPrintable(QStringLiteral("%1 faults of the layout, listed above").arg(problems.size())));
     if (german)
         QVERIFY2(newsDated, "the news rows do not show their dates in the German form");
+}
+
+// On every screen, each button is drawn by the renderer of this run (the software one
+// offscreen, as phones without working OpenGL fall back to; OpenGL under X): its label stands
+// out from its body, a raised button's body from the page (see ControlsDrawn).
+void TestUiTranslatable::controlsDrawnOnEveryScreen_data()
+{
+    QTest::addColumn<QByteArray>("theme"); // as the system's switch names it
+    QTest::newRow("light") << QByteArray("Light");
+    QTest::newRow("dark") << QByteArray("Dark");
+}
+
+void TestUiTranslatable::controlsDrawnOnEveryScreen()
+{
+    QFETCH(QByteArray, theme);
+    const QByteArray themeSwitch = "QT_QUICK_CONTROLS_MATERIAL_THEME";
+    const QByteArray themeBefore = qgetenv(themeSwitch);
+    const bool themeWasSet = qEnvironmentVariableIsSet(themeSwitch);
+    qputenv(themeSwitch, theme);
+    const auto restoreTheme = qScopeGuard([&] {
+        if (themeWasSet)
+            qputenv(themeSwitch, themeBefore);
+        else
+            qunsetenv(themeSwitch);
+    });
+    const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
+    QString renderer;
+    QStringList problems;
+    tour([&](UiDriver &ui, const QString &name, const QStringList &) {
+        if (renderer.isEmpty()) {
+            const auto api = ui.window()->rendererInterface()->graphicsApi();
+            renderer = api == QSGRendererInterface::Software ? QStringLiteral("software")
+                : api == QSGRendererInterface::OpenGL        ? QStringLiteral("opengl")
+                                                             : QStringLiteral("another");
+        }
+        if (!shots.isEmpty())
+            ui.window()->grabWindow().save(QDir(shots).filePath(
+                QStringLiteral("drawn-%1-%2-%3.png").arg(renderer, theme, name)));
+        const QStringList found = ControlsDrawn::problems(ui.window());
+        for (const QString &problem : found)
+            problems << name + QStringLiteral(": ") + problem;
+    });
+    for (const QString &problem : std::as_const(problems))
+        qWarning().noquote() << problem;
+    QVERIFY2(problems.isEmpty(),
+        qPrintable(QStringLiteral("%1 buttons not drawn with the %2 renderer, listed above")
+                       .arg(problems.size())
+                       .arg(renderer)));
+    // The run is under the renderer it was registered for.
+    const QString expected = qEnvironmentVariable("ORVANE_EXPECTED_RENDERER");
+    if (!expected.isEmpty())
+        QCOMPARE(renderer, expected);
 }
 
 void TestUiTranslatable::appLoadsTheLocalesLanguage_data()
