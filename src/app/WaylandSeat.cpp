@@ -2,6 +2,7 @@
 // elsewhere nothing is asked.
 #include "app/WaylandSeat.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #if defined(ORVANE_HAVE_WAYLAND_CLIENT)
