@@ -44,11 +44,11 @@ QStringList column(const EntityListModel &model, const char *property)
 }
 
 // Rows written "7 seo" (uid 7, keyword "seo", complete) or "7 seo ~" (still running).
-ListPtr rowsOf(const QStringList &specs)
+ListPtr rowsOf(const QStringList &rowTexts)
 {
     const ListPtr list = ObservableList::create();
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(u' ');
+    for (const QString &rowText : rowTexts) {
+        const QStringList parts = rowText.split(u' ');
         auto row = keyword(parts.at(1), parts.value(2) != u"~");
         row->setUid(parts.at(0).toInt());
         list->append(row);

@@ -133,7 +133,9 @@ QStringList problems(QQuickWindow *window)
                          .arg(nameOf(button))
                          .arg(label, 0, 'f', 2);
         }
-        if (button->property("highlighted").toBool() && !button->property("flat").toBool()) {
+        // A raised button's body; a list row's "highlighted" is the current row's shade.
+        if (button->inherits("QQuickButton") && button->property("highlighted").toBool()
+            && !button->property("flat").toBool()) {
             const QColor outside = commonest(around(frame, box));
             if (Contrast::ratio(body, outside) < 1.3)
                 found << QStringLiteral("%1: its body is not drawn (%2 inside, %3 around it)")
