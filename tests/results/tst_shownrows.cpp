@@ -45,7 +45,7 @@ QStringList shownKeywords(const ResultsProxyModel &shown)
     QStringList keywords;
     const int role = shown.rows()->roleForProperty(QStringLiteral("keyword"));
     for (int row = 0; row < shown.rowCount(); ++row) {
-        keywords << shown.index(row).data(role).toString();
+        keywords << shown.index(row, 0).data(role).toString();
         const auto entity = std::static_pointer_cast<Result>(shown.entityAt(row));
         if (!entity || entity->keyword() != keywords.constLast())
             return {QStringLiteral("entityAt(%1) is not the row shown").arg(row)};

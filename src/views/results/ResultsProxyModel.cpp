@@ -328,12 +328,13 @@ const FoldedKeywords &ResultsProxyModel::foldedKeywords() const
     if (!m_folded) {
         m_folded.emplace();
         const int count = m_rows->count();
-        m_folded->reserve(count, qsizetype(count) * 32);
+        m_folded->reserve(count, qsizetype(count) * 48);
         for (int row = 0; row < count; ++row) {
             const datamodel::EntityPtr entity = m_rows->entityAt(row);
             const auto *result = dynamic_cast<const Result *>(entity.get());
             m_folded->append(result ? result->keyword() : QString());
         }
+        m_folded->squeeze();
     }
     return *m_folded;
 }
