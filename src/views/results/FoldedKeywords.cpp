@@ -19,9 +19,12 @@ void FoldedKeywords::append(const QString &keyword)
         }
     }
     if (ascii) {
+        const qsizetype start = m_text.size();
+        m_text.resize(start + keyword.size());
+        char *out = m_text.data() + start;
         for (const QChar c : keyword) {
             const char16_t letter = c.unicode();
-            m_text.append(char(letter >= u'A' && letter <= u'Z' ? letter + (u'a' - u'A') : letter));
+            *out++ = char(letter >= u'A' && letter <= u'Z' ? letter + (u'a' - u'A') : letter);
         }
     } else {
         m_text.append(FoldedText::fold(keyword).toUtf8());

@@ -1,6 +1,7 @@
 #include "views/results/ResultsProxyModel.h"
 
 #include "platform/datamodel/EntityListModel.h"
+#include "platform/datamodel/ObservableList.h"
 #include "valueObjects/Result.h"
 #include "viewComponents/FoldedText.h"
 
@@ -8,10 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <limits>
 #include <numeric>
-#include <thread>
 
 using valueObjects::Result;
 
@@ -76,7 +77,7 @@ std::vector<Value> perRow(const datamodel::EntityListModel *rows, Read read, con
     return values;
 }
 
-// Lists shorter than this are sorted by keyword on the UI thread alone.
+// Lists shorter than this are sorted by keyword on the UI thread alone; longer ones in parts.
 constexpr int rowsPerPart = 20000;
 constexpr int maxParts = 4;
 
@@ -273,49 +274,48 @@ const std::vector<int> &ResultsProxyModel::keywordRanks()
         m_collator.emplace();
         m_collator->setCaseSensitivity(Qt::CaseInsensitive);
     }
-    const std::vector<QString> keywords = perRow(
-        m_rows, [](const Result &result) { return result.keyword(); }, QString());
-    const int count = int(keywords.size());
-    // Making a collation key costs about a microsecond: a long list makes them, and sorts
-    // them, in parts on threads of their own, and merges the parts.
-    const int parts = count < rowsPerPart
-        ? 1
-        : std::clamp(int(std::thread::hardware_concurrency()), 1, maxParts);
-    const int partRows = std::max(1, (count + parts - 1) / parts);
-    std::vector<std::vector<QCollatorSortKey>> keys(static_cast<size_t>(parts));
-    const auto keyOf = [&](int row) -> const QCollatorSortKey & {
-        return keys[size_t(row / partRows)][size_t(row % partRows)];
-    };
-    const auto before = [&](int a, int b) { return keyOf(a).compare(keyOf(b)) < 0; };
+    const QCollator &collator = *m_collator;
+    // The keys are made here: made on other threads, they would stay in those threads' heaps.
+    const std::vector<QCollatorSortKey> keys = perRow(
+        m_rows, [&collator](const Result &result) { return collator.sortKey(result.keyword()); },
+        collator.sortKey(QString()));
+    const int count = int(keys.size());
+    const auto before
+        = [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; };
+    // A long list is sorted in parts on threads of their own, and the parts merged in pairs,
+    // each pair on a thread; a merge keeps equal keywords in the answer's order.
+    const int parts = count < rowsPerPart ? 1 : maxParts;
+    std::vector<int> bounds;
+    for (int part = 0; part <= parts; ++part)
+        bounds.push_back(int(qint64(count) * part / parts));
     std::vector<int> sorted = everyRow(count);
-    const QLocale locale = m_collator->locale();
-    const auto sortPart = [&](int part) {
-        QCollator collator(locale);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        const int first = part * partRows;
-        const int end = std::min(count, first + partRows);
-        keys[size_t(part)].reserve(size_t(std::max(0, end - first)));
-        for (int row = first; row < end; ++row)
-            keys[size_t(part)].push_back(collator.sortKey(keywords[size_t(row)]));
-        if (first < end)
-            std::stable_sort(sorted.begin() + first, sorted.begin() + end, before);
+    const auto inParallel = [](int jobs, const std::function<void(int)> &job) {
+        std::vector<std::future<void>> others;
+        for (int i = 1; i < jobs; ++i)
+            others.push_back(std::async(std::launch::async, job, i));
+        job(0);
+        for (std::future<void> &other : others)
+            other.get();
     };
-    std::vector<std::future<void>> others;
-    for (int part = 1; part < parts; ++part)
-        others.push_back(std::async(std::launch::async, sortPart, part));
-    sortPart(0);
-    for (std::future<void> &other : others)
-        other.get();
-    // Merged part by part, equal keywords keep the answer's order.
-    for (int part = 1; part < parts; ++part) {
-        const int middle = std::min(count, part * partRows);
-        const int end = std::min(count, middle + partRows);
-        std::inplace_merge(sorted.begin(), sorted.begin() + middle, sorted.begin() + end, before);
+    inParallel(parts, [&](int part) {
+        std::stable_sort(sorted.begin() + bounds[size_t(part)],
+            sorted.begin() + bounds[size_t(part + 1)], before);
+    });
+    for (int width = 1; width < parts; width *= 2) {
+        const int merges = (parts + 2 * width - 1) / (2 * width);
+        inParallel(merges, [&](int merge) {
+            const int first = merge * 2 * width;
+            const int middle = std::min(parts, first + width);
+            const int end = std::min(parts, first + 2 * width);
+            std::inplace_merge(sorted.begin() + bounds[size_t(first)],
+                sorted.begin() + bounds[size_t(middle)], sorted.begin() + bounds[size_t(end)],
+                before);
+        });
     }
     std::vector<int> ranks(size_t(count), 0);
     int rank = 0;
     for (int i = 1; i < count; ++i) {
-        if (keyOf(sorted[size_t(i - 1)]).compare(keyOf(sorted[size_t(i)])) != 0)
+        if (before(sorted[size_t(i - 1)], sorted[size_t(i)]))
             ++rank;
         ranks[size_t(sorted[size_t(i)])] = rank;
     }
@@ -329,9 +329,9 @@ const FoldedKeywords &ResultsProxyModel::foldedKeywords() const
         m_folded.emplace();
         const int count = m_rows->count();
         m_folded->reserve(count, qsizetype(count) * 48);
+        const datamodel::ListPtr &list = m_rows->list();
         for (int row = 0; row < count; ++row) {
-            const datamodel::EntityPtr entity = m_rows->entityAt(row);
-            const auto *result = dynamic_cast<const Result *>(entity.get());
+            const auto *result = dynamic_cast<const Result *>(list->entityAt(row));
             m_folded->append(result ? result->keyword() : QString());
         }
         m_folded->squeeze();
