@@ -1,7 +1,8 @@
 #include "StandInProcess.h"
 
-StandInProcess::StandInProcess(const QString &program)
+StandInProcess::StandInProcess(const QString &program, const QStringList &options)
     : m_program(program)
+    , m_options(options)
 { }
 
 StandInProcess::~StandInProcess()
@@ -16,7 +17,7 @@ StandInProcess::~StandInProcess()
 bool StandInProcess::start()
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(m_program, {"--state-dir", m_stateDir.path()});
+    m_process.start(m_program, QStringList {"--state-dir", m_stateDir.path()} + m_options);
     if (!m_process.waitForStarted(5000)) {
         m_error = "cannot start " + m_program;
         return false;

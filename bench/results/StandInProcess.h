@@ -10,7 +10,8 @@
 class StandInProcess
 {
 public:
-    explicit StandInProcess(const QString &program);
+    // The program with these options besides its state folder.
+    explicit StandInProcess(const QString &program, const QStringList &options = {});
     ~StandInProcess();
 
     // Starts it and waits until it has said where it listens; false with errorString().
@@ -23,6 +24,7 @@ public:
 
 private:
     QString m_program;
+    QStringList m_options;
     QTemporaryDir m_stateDir;
     QProcess m_process;
     QUrl m_apiOrigin;

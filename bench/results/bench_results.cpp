@@ -1,6 +1,10 @@
-// Opening the 10,000-result research in the real scene, offscreen, against the stand-in
-// service on 127.0.0.1 (started here as a process of its own):
-//   build/bench/results/bench_results [RUNS]
+// Opening a large research in the real scene, offscreen, against the stand-in service on
+// 127.0.0.1 (started here as a process of its own, its large research holding ROWS results):
+//   build/bench/results/bench_results [RUNS]              1,000, 10,000 and 99,999 rows
+//   build/bench/results/bench_results --rows ROWS [RUNS]  one size
+// Without --rows each size is measured in a process of its own, so that no size inherits the
+// memory of another, and the figures are put side by side with their growth per 10 times the
+// rows. For each size:
 // - tap to rows: from the tap on the research in the keyword list to the first frame that
 //   shows its result rows (median of RUNS runs after one warm-up run);
 // - decode: the same answer's bytes decoded into entities (median);
@@ -11,9 +15,11 @@
 //   frame is drawn as soon as it is asked for; median and 99th percentile. Besides the list as
 //   sent, a filtered list and a sorted one are flicked through the same way;
 // - filter: one keystroke in the filter field (typing "women" and deleting it again, letter by
-//   letter) to the frame that shows the rows it leaves (median);
-// - sort: a change of order (each choice in turn) to the frame that shows it (median);
-// - export: the CSV of all 10,000 rows made and written to a file (median).
+//   letter) to the frame that shows the rows it leaves: the first letter, the clearing of the
+//   last one, and every keystroke (median and max over three runs);
+// - sort: a change of order (each choice in turn) to the frame that shows it, by order (the
+//   slowest of three runs) and over all orders (median);
+// - export: the CSV of all rows made and written to a file (median).
 // The figures come last, as one JSON object on one line.
 
 #include "ResidentMemory.h"
@@ -36,8 +42,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -50,6 +58,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
@@ -242,20 +251,11 @@ int fail(const char *what)
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int measure(int resultRows, int runs)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Frames are drawn as soon as they are asked for, not on a 5 ms timer.
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "0");
-    QGuiApplication application(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-
-    StandInProcess standIn(QStringLiteral(ORVANE_STANDIN_PROGRAM));
+    StandInProcess standIn(QStringLiteral(ORVANE_STANDIN_PROGRAM),
+        {QStringLiteral("--large-results"), QString::number(resultRows)});
     if (!standIn.start())
         return fail(qPrintable(standIn.errorString()));
 
@@ -291,7 +291,12 @@ int main(int argc, char *argv[])
     QList<double> filteredFrames;
     QList<double> sortedFrames;
     QList<double> keystrokes;
+    QList<double> firstLetters;
+    QList<double> clearings;
     QList<double> sorts;
+    // The slowest time of each order, by its place in the menu.
+    std::map<int, double> sortByChoice;
+    QStringList sortNames;
     QList<double> exports;
     double rssGrowthMb = -1;
     // Also after filtering, sorting and saving on the same screen.
@@ -325,7 +330,9 @@ int main(int argc, char *argv[])
             tapToRows << elapsed;
 
         QQuickItem *results = scene.find(QStringLiteral("resultsList"));
-        if (run < 3 && results) // three passes give thousands of frames
+        // Three passes give thousands of frames; past 10,000 rows one gives tens of thousands.
+        const int flickRuns = resultRows > 10000 ? 1 : 3;
+        if (run < flickRuns && results)
             frames << scene.flickThrough(results);
 
         if (measureMemory && resetPeak)
@@ -343,32 +350,41 @@ int main(int argc, char *argv[])
                 typed << word.left(length);
             for (qsizetype length = word.size() - 1; length >= 0; --length)
                 typed << word.left(length);
-            for (const QString &text : typed) {
+            for (qsizetype i = 0; i < typed.size(); ++i) {
                 QElapsedTimer keystroke;
                 keystroke.start();
-                view->filterInput->setText(text);
+                view->filterInput->setText(typed.at(i));
                 if (!scene.untilFrame(shown, false))
                     return fail("the filtered rows did not show");
-                keystrokes << msSince(keystroke);
+                const double time = msSince(keystroke);
+                keystrokes << time;
+                if (i == 0)
+                    firstLetters << time;
+                if (i == typed.size() - 1)
+                    clearings << time;
             }
             view->filterInput->setText(QStringLiteral("for"));
             scene.untilFrame(shown, false);
-            if (results)
+            if (results && run < flickRuns)
                 filteredFrames << scene.flickThrough(results);
             view->closeFilterBtn_clickHandler();
 
-            const int choices = int(view->sortChoices().size());
+            sortNames = view->sortChoices();
+            const int choices = int(sortNames.size());
             for (int i = 1; i <= choices; ++i) {
                 QElapsedTimer sort;
                 sort.start();
                 view->sortBtn_changeHandler(i % choices);
                 if (!scene.untilFrame(shown, false))
                     return fail("the sorted rows did not show");
-                sorts << msSince(sort);
+                const double time = msSince(sort);
+                sorts << time;
+                double &slowest = sortByChoice[i % choices];
+                slowest = std::max(slowest, time);
             }
             view->sortBtn_changeHandler(5); // lowest cost per click
             scene.untilFrame(shown, false);
-            if (results)
+            if (results && run < flickRuns)
                 sortedFrames << scene.flickThrough(results);
             view->sortBtn_changeHandler(0);
 
@@ -378,7 +394,10 @@ int main(int argc, char *argv[])
             if (!scene.untilFrame([&] { return view->exportNotice->isVisible(); }))
                 return fail("the rows were not saved");
             exports << msSince(save);
-            if (!view->exportNotice->text().startsWith(QStringLiteral("Saved 10,000")))
+            const QString saved
+                = QStringLiteral("Saved %1 ")
+                      .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(resultRows));
+            if (!view->exportNotice->text().startsWith(saved))
                 return fail(qPrintable(view->exportNotice->text()));
         }
         if (measureMemory && resetPeak)
@@ -392,6 +411,7 @@ int main(int argc, char *argv[])
     if (decode.isEmpty())
         return fail("the answer did not decode");
 
+    std::printf("%d result rows\n", resultRows);
     std::printf("tap to rows: median %.1f ms over %d runs (min %.1f, max %.1f)\n",
         median(tapToRows), runs, *std::min_element(tapToRows.cbegin(), tapToRows.cend()),
         *std::max_element(tapToRows.cbegin(), tapToRows.cend()));
@@ -409,15 +429,24 @@ int main(int argc, char *argv[])
     printFrames("the rows as sent", frames);
     printFrames("filtered rows", filteredFrames);
     printFrames("sorted rows", sortedFrames);
-    std::printf("keystroke to filtered rows: median %.2f ms, max %.2f ms over %lld\n",
+    const double slowestSort = *std::max_element(sorts.cbegin(), sorts.cend());
+    std::printf("keystroke to filtered rows: median %.2f ms, max %.2f ms over %lld; first letter "
+                "median %.2f ms, max %.2f; clearing median %.2f ms, max %.2f\n",
         median(keystrokes), *std::max_element(keystrokes.cbegin(), keystrokes.cend()),
-        static_cast<long long>(keystrokes.size()));
+        static_cast<long long>(keystrokes.size()), median(firstLetters),
+        *std::max_element(firstLetters.cbegin(), firstLetters.cend()), median(clearings),
+        *std::max_element(clearings.cbegin(), clearings.cend()));
     std::printf("change of order to sorted rows: median %.2f ms, max %.2f ms over %lld\n",
-        median(sorts), *std::max_element(sorts.cbegin(), sorts.cend()),
-        static_cast<long long>(sorts.size()));
-    std::printf("CSV of 10,000 rows written: median %.2f ms\n", median(exports));
+        median(sorts), slowestSort, static_cast<long long>(sorts.size()));
+    QJsonObject sortFigures;
+    for (const auto &[choice, time] : sortByChoice) {
+        std::printf("  %-22s slowest %.2f ms\n", qPrintable(sortNames.value(choice)), time);
+        sortFigures.insert(sortNames.value(choice), std::round(time * 100) / 100);
+    }
+    std::printf("CSV of %d rows written: median %.2f ms\n", resultRows, median(exports));
     const auto rounded = [](double value) { return std::round(value * 100) / 100; };
     const QJsonObject figures {
+        {"rows", resultRows},
         {"tap_to_rows_ms", rounded(median(tapToRows))},
         {"decode_ms", rounded(median(decode))},
         {"rss_growth_mb", rounded(rssGrowthMb)},
@@ -427,9 +456,78 @@ int main(int argc, char *argv[])
         {"filtered_frame_p99_ms", rounded(percentile(filteredFrames, 0.99))},
         {"sorted_frame_p99_ms", rounded(percentile(sortedFrames, 0.99))},
         {"filter_ms", rounded(median(keystrokes))},
+        {"filter_max_ms", rounded(*std::max_element(keystrokes.cbegin(), keystrokes.cend()))},
+        {"filter_first_letter_ms", rounded(median(firstLetters))},
+        {"filter_clear_ms", rounded(median(clearings))},
         {"sort_ms", rounded(median(sorts))},
+        {"sort_max_ms", rounded(slowestSort)},
+        {"sort_by_order_ms", sortFigures},
         {"export_ms", rounded(median(exports))},
     };
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;
+}
+
+// Each size in a process of its own; their figures side by side.
+int measureEverySize(const QString &program, int runs)
+{
+    const QList<int> sizes {1000, 10000, standin::seed::largeResearchMaxResults};
+    QList<QJsonObject> figures;
+    for (const int size : sizes) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(
+            program, {QStringLiteral("--rows"), QString::number(size), QString::number(runs)});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
+            || child.exitCode() != 0)
+            return fail(qPrintable(QStringLiteral("the run of %1 rows failed").arg(size)));
+        const QByteArray output = child.readAllStandardOutput();
+        std::printf("%s\n", output.constData());
+        const QList<QByteArray> lines = output.trimmed().split('\n');
+        figures << QJsonDocument::fromJson(lines.constLast()).object();
+    }
+    // A figure in a row, the sizes in columns, then what ten times the rows cost.
+    std::printf(
+        "%-24s %10s %10s %10s %8s %8s\n", "figure", "1,000", "10,000", "99,999", "x 10k", "x 100k");
+    const QStringList keys = figures.constFirst().keys();
+    QJsonObject all;
+    for (const QString &key : keys) {
+        if (!figures.constFirst().value(key).isDouble() || key == QLatin1String("rows"))
+            continue;
+        QList<double> values;
+        for (const QJsonObject &one : figures)
+            values << one.value(key).toDouble();
+        const auto ratio
+            = [](double larger, double smaller) { return smaller > 0 ? larger / smaller : 0.0; };
+        std::printf("%-24s %10.2f %10.2f %10.2f %8.1f %8.1f\n", qPrintable(key), values[0],
+            values[1], values[2], ratio(values[1], values[0]), ratio(values[2], values[1]));
+    }
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        all.insert(QString::number(sizes[i]), figures[i]);
+    std::printf("%s\n", QJsonDocument(all).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Frames are drawn as soon as they are asked for, not on a 5 ms timer.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "0");
+    QGuiApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    int rows = 0;
+    if (arguments.size() >= 2 && arguments.constFirst() == QLatin1String("--rows")) {
+        rows = arguments.at(1).toInt();
+        arguments.remove(0, 2);
+        if (rows < 1 || rows > standin::seed::largeResearchMaxResults)
+            return fail("--rows takes 1 to 99999");
+    }
+    const int runs = arguments.isEmpty() ? 9 : std::max(1, arguments.constFirst().toInt());
+    return rows > 0 ? measure(rows, runs)
+                    : measureEverySize(QCoreApplication::applicationFilePath(), runs);
 }

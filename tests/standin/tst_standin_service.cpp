@@ -164,6 +164,8 @@ private slots:
     void refusals_data();
     void refusals();
     void seedDataCoversTheScreens();
+    void largeResearchOfAnySize_data();
+    void largeResearchOfAnySize();
     void feedIsBlogStyleRss();
     void requestArrivingInPieces();
 
@@ -560,6 +562,42 @@ void StandInServiceTest::seedDataCoversTheScreens()
     const Answer limited = client.getApi("/api.json/orvane/2/account",
         QString("user=%1&pass=%2").arg(seed::limitedUser, seed::limitedPassword));
     QCOMPARE(limited.json()["success"].toBool(), true);
+}
+
+void StandInServiceTest::largeResearchOfAnySize_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("one") << 1 << true;
+    QTest::newRow("as many as an answer holds") << seed::largeResearchMaxResults << true;
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("more than an answer holds") << seed::largeResearchMaxResults + 1 << false;
+}
+
+// The large research holds the results asked for, every keyword distinct, and the rest of the
+// seed data stays as it is; a count out of range changes nothing.
+void StandInServiceTest::largeResearchOfAnySize()
+{
+    QFETCH(int, count);
+    QFETCH(bool, taken);
+    QCOMPARE(service_->setLargeResearchResults(count), taken);
+    Client client(*service_);
+    const auto results = [&](int uid) {
+        return dataOf(client.getApi(
+            QString("/api.json/orvane/2/keywords/%1/results").arg(uid), demoCredentials));
+    };
+    const QJsonArray large = results(seed::largeResearchId);
+    QCOMPARE(large.size(), taken ? count : seed::largeResearchResultCount);
+    QSet<QString> keywords;
+    QSet<int> uids;
+    for (const QJsonValue &row : large) {
+        keywords.insert(row["keyword"].toString());
+        uids.insert(row["uid"].toInt());
+    }
+    QCOMPARE(keywords.size(), large.size());
+    QCOMPARE(uids.size(), large.size());
+    QCOMPARE(large.first()["keyword"].toString(), "running shoes");
+    QCOMPARE(results(seed::accentedResearchId).size(), 12);
 }
 
 void StandInServiceTest::feedIsBlogStyleRss()

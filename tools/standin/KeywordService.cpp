@@ -109,6 +109,13 @@ KeywordService::KeywordService()
     m_clock.start();
 }
 
+void KeywordService::setLargeResearchResults(int count)
+{
+    m_nextResultUid = firstResultUid;
+    m_accounts = seedAccounts(m_nextResultUid, count);
+    m_completeResults.clear();
+}
+
 QString KeywordService::operationFor(const HttpRequest &request)
 {
     return routeOf(request).operation;

@@ -20,6 +20,8 @@ public:
     KeywordService();
 
     void setResearchDuration(std::chrono::milliseconds duration) { m_researchDuration = duration; }
+    // Starts again from the seed data, the large research with this many results.
+    void setLargeResearchResults(int count);
 
     // getKeywords, getResults, addKeyword, getAccount or delKeyword; empty for anything else.
     static QString operationFor(const HttpRequest &request);
@@ -47,7 +49,8 @@ private:
     QElapsedTimer m_clock;
     std::chrono::milliseconds m_researchDuration {20000};
     int m_nextKeywordUid = 1000;
-    int m_nextResultUid = 100000;
+    static constexpr int firstResultUid = 100000;
+    int m_nextResultUid = firstResultUid;
 };
 
 } // namespace standin

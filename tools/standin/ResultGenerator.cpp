@@ -98,6 +98,10 @@ QString combinedKeyword(const QString &phrase, int index)
     const qsizetype c = index / (qualifiers.size() * audiences.size()) % contexts.size();
     QStringList parts = {qualifiers[q], phrase, audiences[a], contexts[c]};
     parts.removeAll(QString()); // the empty choices
+    // Past every combination, a number keeps the keywords distinct: "... part 2".
+    const qsizetype combinations = qualifiers.size() * audiences.size() * contexts.size();
+    if (index >= combinations)
+        parts << QStringLiteral("part %1").arg(index / combinations + 1);
     return parts.join(' ');
 }
 

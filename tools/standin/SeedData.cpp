@@ -151,7 +151,7 @@ private:
     int &m_nextResultUid;
 };
 
-Account demoAccount(int &nextResultUid)
+Account demoAccount(int &nextResultUid, int largeResults)
 {
     Account account {demoUser, demoPassword, "Dana", "Demo", Account::Plan::Full, {}};
     AccountBuilder add(account, nextResultUid);
@@ -159,7 +159,7 @@ Account demoAccount(int &nextResultUid)
     add.group(travelGroupId, 0, "Travel");
     add.group(emptyGroupId, 0, "Archive");
     add.complete(showcaseResearchId, 0, "keyword research tool", showcaseResults(nextResultUid));
-    add.complete(largeResearchId, 0, "running shoes", largeResearchResultCount);
+    add.complete(largeResearchId, 0, "running shoes", largeResults);
     add.complete(noResultResearchId, 0, "zxqv purple teapot", noResultMarker(nextResultUid));
     add.running(runningRootResearchId, 0, "home espresso machine");
     add.complete(ampersandResearchId, 0, "salt & pepper grinder", 16);
@@ -202,9 +202,10 @@ Account newcomerAccount()
     return {newcomerUser, newcomerPassword, "Nico", "Newcomer", Account::Plan::Full, {}};
 }
 
-QList<Account> seedAccounts(int &nextResultUid)
+QList<Account> seedAccounts(int &nextResultUid, int largeResults)
 {
-    return {demoAccount(nextResultUid), limitedAccount(nextResultUid), newcomerAccount()};
+    return {
+        demoAccount(nextResultUid, largeResults), limitedAccount(nextResultUid), newcomerAccount()};
 }
 
 } // namespace standin

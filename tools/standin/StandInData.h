@@ -35,5 +35,8 @@ inline constexpr int runningTravelResearchId = 117;
 inline constexpr int runningHerbsResearchId = 118; // alone in Herbs
 
 inline constexpr int largeResearchResultCount = 10000;
+// The most the large research can be given (--large-results): with its answer's own entity
+// it is the most entities an answer may hold.
+inline constexpr int largeResearchMaxResults = 99999;
 
 } // namespace standin::seed

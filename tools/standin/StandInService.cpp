@@ -6,6 +6,7 @@
 #include "HttpServer.h"
 #include "KeywordService.h"
 #include "LoopbackCertificates.h"
+#include "StandInData.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -128,6 +129,14 @@ void StandInService::clearFaults()
 void StandInService::setResearchDuration(std::chrono::milliseconds duration)
 {
     m_keywords->setResearchDuration(duration);
+}
+
+bool StandInService::setLargeResearchResults(int count)
+{
+    if (count < 1 || count > seed::largeResearchMaxResults)
+        return false;
+    m_keywords->setLargeResearchResults(count);
+    return true;
 }
 
 int StandInService::acceptedConnections() const

@@ -61,6 +61,9 @@ public:
     // How long after it is first seen (listed, asked for or started) a running research
     // completes; 20 s unless set.
     void setResearchDuration(std::chrono::milliseconds duration);
+    // How many results the large research holds (1 to seed::largeResearchMaxResults; 10,000
+    // unless set); false for another number. Set before the first request.
+    bool setLargeResearchResults(int count);
 
     // Every request received on either port, oldest first.
     QList<RecordedRequest> requests() const { return m_requests; }

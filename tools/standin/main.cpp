@@ -75,7 +75,12 @@ int main(int argc, char *argv[])
         "slow-ms", "Delay of slowAnswer in milliseconds.", "ms", "3000");
     const QCommandLineOption dripMs(
         "drip-ms", "Pause between the body bytes of dripBody in milliseconds.", "ms", "1000");
-    parser.addOptions({apiPort, feedPort, stateDir, researchSeconds, fault, slowMs, dripMs});
+    const QCommandLineOption largeResults("large-results",
+        QString("Results of the large research \"running shoes\" (1 to %1).")
+            .arg(seed::largeResearchMaxResults),
+        "count", QString::number(seed::largeResearchResultCount));
+    parser.addOptions(
+        {apiPort, feedPort, stateDir, researchSeconds, fault, slowMs, dripMs, largeResults});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -88,6 +93,12 @@ int main(int argc, char *argv[])
     service.setDripPause(std::chrono::milliseconds(parser.value(dripMs).toInt()));
     if (!applyFaults(service, parser.values(fault), err))
         return 2;
+    bool countRead = false;
+    const int largeCount = parser.value(largeResults).toInt(&countRead);
+    if (!countRead || !service.setLargeResearchResults(largeCount)) {
+        err << "Unknown count of results: " << parser.value(largeResults) << '\n';
+        return 2;
+    }
     if (!service.start(parser.value(apiPort).toUShort(), parser.value(feedPort).toUShort())) {
         err << "orvane-standin: " << service.errorString() << '\n';
         return 1;
