@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "platform/navigation/Navigator.h"
+#include "platform/network/PendingCall.h"
 #include "platform/settings/SettingsStore.h"
 #include "valueObjects/ListItem.h"
 
@@ -49,6 +50,9 @@ Main::Main(const AppConfig &config, QObject *parent)
 Main::~Main()
 {
     delete m_navigator; // screens first: they use the store
+    // Calls that screens handed over as they left go before the network that carries them:
+    // their replies would otherwise outlive it and be aborted against a manager gone.
+    qDeleteAll(findChildren<PendingCall *>(Qt::FindDirectChildrenOnly));
 }
 
 void Main::initialize()

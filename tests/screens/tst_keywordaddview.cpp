@@ -521,6 +521,24 @@ private slots:
         QCOMPARE(app->navigator()->stack(0)->depth(), stackDepth);
         QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
     }
+
+    // The app ends while a research started on a form that was left is still on its way: the
+    // call is let go without touching the network that carried it.
+    void quitWhileALeftCallIsOnItsWay()
+    {
+        auto app = atForm();
+        QVERIFY(app);
+        KeywordAddView *view = form(*app);
+        app->service().setSlowAnswerDelay(std::chrono::milliseconds(2000));
+        app->service().setFault("addKeyword", standin::Fault::SlowAnswer);
+        view->phraseInput->setText("desk lamp");
+        view->startSearchBtn_clickHandler();
+        QVERIFY(app->waitFor([&] { return app->requestCount("addKeyword") == 1; }));
+        view->barButtonClicked("backBtn");
+        app->settle();
+        QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
+        app.reset(); // crashed here when the call outlived the network
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKeywordAddView)
