@@ -264,6 +264,11 @@ void DriverShaderCacheTest::realAppStartsOnAFullDisk()
         environment.insert("LIBGL_ALWAYS_SOFTWARE", "1");
         // No session bus to autolaunch on the display; the password would stay in memory.
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        // In the sanitizer build the OpenGL driver's own allocations, left at exit, would fail
+        // the run: what is tested here is the start, and the app's leaks are the other tests'.
+        const QString sanitizer = environment.value("ASAN_OPTIONS");
+        if (!sanitizer.isEmpty())
+            environment.insert("ASAN_OPTIONS", sanitizer + ":detect_leaks=0");
         QProcess app;
         app.setProcessEnvironment(environment);
         app.start(xvfbRun, {"-a", ORVANE_MOBILE_EXECUTABLE, "--self-test"});
