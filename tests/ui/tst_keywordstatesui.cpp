@@ -166,9 +166,11 @@ private slots:
         QCOMPARE(sent.queryValue(u"REQUEST_METHOD"), QString("DELETE"));
         if (offline) {
             // It failed: the screen stays as it was, with the bar, and can be tapped again.
+            // The bar may already say that the results could not be loaded: the delete has
+            // failed once the button is back.
             QVERIFY(ui.waitFor("failureBar"));
+            QTRY_VERIFY_WITH_TIMEOUT(ui.find("deleteBtn")->isEnabled(), 8000);
             QCOMPARE(app.activeScreenName(), QString("KeywordView"));
-            QVERIFY(ui.find("deleteBtn")->isEnabled());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(app.activeScreenName(), QString("KeywordsView"), 8000);
         }
