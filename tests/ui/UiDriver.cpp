@@ -5,6 +5,7 @@
 #include "app/Shell.h"
 #include "platform/navigation/BrowserOpener.h"
 #include "platform/navigation/Navigator.h"
+#include "views/KeywordsView.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -152,8 +153,17 @@ QColor UiDriver::themeColour(const char *name) const
 
 bool UiDriver::rowReads(int row, const QString &label)
 {
+    // A reload keeps the rows on screen, looking as they did, while it ignores taps on them:
+    // the row is read once the list takes taps again.
+    const auto takesTaps = [this] {
+        const auto *list = qobject_cast<const KeywordsView *>(app()->navigator()->activeScreen());
+        return !list || list->keywordsList->isEnabled();
+    };
     return QTest::qWaitFor(
-        [&] { return this->label(QStringLiteral("keywordRow_%1").arg(row)) == label; }, 8000);
+        [&] {
+            return this->label(QStringLiteral("keywordRow_%1").arg(row)) == label && takesTaps();
+        },
+        8000);
 }
 
 bool UiDriver::popUpShown() const

@@ -49,7 +49,7 @@ public:
     QImage picture(const QString &objectName) const;
     // A colour of the app's Theme, by its name there.
     QColor themeColour(const char *name) const;
-    // Waits until the keyword list's row reads this label.
+    // Waits until the keyword list's row reads this label and the list takes taps again.
     bool rowReads(int row, const QString &label);
     // Whether a pop-up (a menu) is on the window's overlay, also while it fades out: it still
     // takes taps then.
