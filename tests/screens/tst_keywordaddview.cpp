@@ -80,6 +80,21 @@ private:
     }
     static KeywordAddView *form(const AppUnderTest &app) { return app.active<KeywordAddView>(); }
 
+    // Starts a research whose answer takes this long, and leaves the form while it is on its
+    // way, back to the keyword list.
+    static void leaveWhileStarting(AppUnderTest &app, std::chrono::milliseconds answerDelay)
+    {
+        KeywordAddView *view = form(app);
+        app.service().setSlowAnswerDelay(answerDelay);
+        app.service().setFault("addKeyword", standin::Fault::SlowAnswer);
+        view->phraseInput->setText("desk lamp");
+        view->startSearchBtn_clickHandler();
+        QVERIFY(app.waitFor([&] { return app.requestCount("addKeyword") == 1; }));
+        view->barButtonClicked("backBtn");
+        app.settle();
+        QCOMPARE(app.activeScreenName(), QString("KeywordsView"));
+    }
+
     static void storeChoice(AppUnderTest &app, const QString &key, const QVariant &value)
     {
         SettingsStore store(app.config().settingsFolder, app.config().credentialService);
@@ -506,15 +521,9 @@ private slots:
         QFETCH(bool, flagsSet);
         auto app = atForm(user, pass);
         QVERIFY(app);
-        KeywordAddView *view = form(*app);
-        app->service().setSlowAnswerDelay(std::chrono::milliseconds(400));
-        app->service().setFault("addKeyword", standin::Fault::SlowAnswer);
-        view->phraseInput->setText("desk lamp");
-        view->startSearchBtn_clickHandler();
-        QVERIFY(app->waitFor([&] { return app->requestCount("addKeyword") == 1; }));
-        view->barButtonClicked("backBtn");
-        app->settle();
-        QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
+        leaveWhileStarting(*app, std::chrono::milliseconds(400));
+        if (QTest::currentTestFailed())
+            return;
         const int stackDepth = app->navigator()->stack(0)->depth();
         QVERIFY(app->waitFor([&] { return app->app()->refreshKeywords(); }, 3000) == flagsSet);
         QCOMPARE(app->app()->showRootLevelKeywords(), flagsSet);
@@ -528,15 +537,9 @@ private slots:
     {
         auto app = atForm();
         QVERIFY(app);
-        KeywordAddView *view = form(*app);
-        app->service().setSlowAnswerDelay(std::chrono::milliseconds(2000));
-        app->service().setFault("addKeyword", standin::Fault::SlowAnswer);
-        view->phraseInput->setText("desk lamp");
-        view->startSearchBtn_clickHandler();
-        QVERIFY(app->waitFor([&] { return app->requestCount("addKeyword") == 1; }));
-        view->barButtonClicked("backBtn");
-        app->settle();
-        QCOMPARE(app->activeScreenName(), QString("KeywordsView"));
+        leaveWhileStarting(*app, std::chrono::milliseconds(2000));
+        if (QTest::currentTestFailed())
+            return;
         app.reset(); // crashed here when the call outlived the network
     }
 };
