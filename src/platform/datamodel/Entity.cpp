@@ -309,6 +309,21 @@ void Entity::setListAt(int index, ListPtr value)
     announce(property.name, [&] { return std::pair(listVariant(old), listVariant(stored)); });
 }
 
+bool Entity::sameValues(const Entity &other) const
+{
+    const EntityClass &ownClass = entityClass();
+    if (&other.entityClass() != &ownClass)
+        return false;
+    const SlotCounts &counts = ownClass.slotCounts();
+    const Storage mine = storage();
+    const Storage theirs = other.storage();
+    return std::equal(mine.ints, mine.ints + counts.ints, theirs.ints)
+        && std::equal(mine.bools, mine.bools + counts.bools, theirs.bools)
+        && std::equal(mine.texts, mine.texts + counts.texts, theirs.texts, sameText)
+        && std::equal(mine.entities, mine.entities + counts.entities, theirs.entities)
+        && std::equal(mine.lists, mine.lists + counts.lists, theirs.lists);
+}
+
 void Entity::setListAt(int index, const QVariantList &items)
 {
     setListAt(index, ObservableList::create(items));

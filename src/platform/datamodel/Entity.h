@@ -71,6 +71,9 @@ public:
     void setListAt(int index, ListPtr value);
     // A plain array: always stored as a new observable list over the items.
     void setListAt(int index, const QVariantList &items);
+    // Whether the other entity is of the same class and holds what a write of its values here
+    // would leave unchanged (the comparison of the setters above).
+    bool sameValues(const Entity &other) const;
 
     // Puts the entity itself in front of its list of changed objects and returns that list's
     // items (the list's own storage). The list refers to the entity without owning it, so an

@@ -1,7 +1,6 @@
 #include "platform/datamodel/EntityListModel.h"
 
 #include "platform/datamodel/Entity.h"
-#include "platform/datamodel/EntityClass.h"
 #include "platform/datamodel/ObservableList.h"
 
 namespace datamodel {
@@ -13,43 +12,6 @@ QList<EntityListModel *> &liveModels()
 {
     static QList<EntityListModel *> models;
     return models;
-}
-
-// Whether a row would read the same: the same class and equal values, null text differing
-// from empty text, references and collections the same objects.
-bool sameValues(const Entity &one, const Entity &other)
-{
-    const EntityClass &entityClass = one.entityClass();
-    if (&other.entityClass() != &entityClass)
-        return false;
-    for (int i = 0; i < entityClass.propertyCount(); ++i) {
-        switch (entityClass.property(i).kind) {
-        case PropertyKind::Int:
-            if (one.intAt(i) != other.intAt(i))
-                return false;
-            break;
-        case PropertyKind::Boolean:
-            if (one.boolAt(i) != other.boolAt(i))
-                return false;
-            break;
-        case PropertyKind::Text: {
-            const QString text = one.textAt(i);
-            const QString otherText = other.textAt(i);
-            if (text != otherText || text.isNull() != otherText.isNull())
-                return false;
-            break;
-        }
-        case PropertyKind::Entity:
-            if (one.entityAt(i) != other.entityAt(i))
-                return false;
-            break;
-        case PropertyKind::Collection:
-            if (one.listAt(i) != other.listAt(i))
-                return false;
-            break;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -153,7 +115,7 @@ void EntityListModel::setListKeepingRows(ListPtr list)
     const auto compare = [&](qsizetype shownRow, qsizetype nextRow) {
         const Entity *was = entityFromVariant(shown.at(shownRow));
         const Entity *is = entityFromVariant(next.at(nextRow));
-        if (was != is && (!was || !is || !sameValues(*was, *is)))
+        if (was != is && (!was || !is || !was->sameValues(*is)))
             changed.append(int(nextRow));
     };
     for (qsizetype row = 0; row < head; ++row)
@@ -195,7 +157,7 @@ bool EntityListModel::sameRow(const QVariant &shown, const QVariant &next) const
         return was == is && shown == next;
     if (m_rowKey)
         return m_rowKey(*was) == m_rowKey(*is);
-    return was == is || sameValues(*was, *is);
+    return was == is || was->sameValues(*is);
 }
 
 int EntityListModel::count() const
