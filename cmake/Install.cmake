@@ -26,7 +26,7 @@ if(NOT newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
 endif()
 
 # The desktop entry's name, generic name and comment in each language of translations/ (the
-# texts of context DesktopEntry, src/main.cpp), and the languages the metadata lists.
+# texts of context DesktopEntry, src/app/main.cpp), and the languages the metadata lists.
 set(ORVANE_DESKTOP_NAMES "")
 set(ORVANE_DESKTOP_GENERIC_NAMES "")
 set(ORVANE_DESKTOP_COMMENTS "")

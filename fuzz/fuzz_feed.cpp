@@ -5,8 +5,8 @@
 // decode() ran out of budget. A difference aborts with what differed.
 
 #include "EntityComparison.h"
-#include "platform/datamodel/Entity.h"
-#include "services/braskrss/FeedDecoder.h"
+#include "core/datamodel/Entity.h"
+#include "news/client/FeedDecoder.h"
 
 #include <QByteArray>
 

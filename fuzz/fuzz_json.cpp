@@ -2,9 +2,9 @@
 // JSON value that delKeyword answers with: no input may crash, read out of bounds, hit
 // undefined behaviour, leak, or take long.
 
-#include "platform/datamodel/EntityRegistry.h"
-#include "services/orvanemobileapi/JsonEntityDecoder.h"
-#include "valueObjects/Entities.h"
+#include "core/datamodel/EntityRegistry.h"
+#include "core/service/JsonEntityDecoder.h"
+#include "core/valueObjects/Entities.h"
 
 #include <QByteArray>
 

@@ -3,8 +3,8 @@
 // take long. And what was read, once the store has written it into a new file, must read back
 // as a good settings file at the next start.
 
-#include "platform/settings/PlainSettingsFile.h"
-#include "platform/settings/SettingsFileWrite.h"
+#include "core/settings/PlainSettingsFile.h"
+#include "core/settings/SettingsFileWrite.h"
 
 #include <QFile>
 #include <QTemporaryDir>

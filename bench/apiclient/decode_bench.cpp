@@ -5,10 +5,10 @@
 #include "HttpRequest.h"
 #include "KeywordService.h"
 #include "StandInData.h"
-#include "platform/datamodel/EntityClass.h"
-#include "platform/datamodel/ObservableList.h"
-#include "services/orvanemobileapi/JsonEntityDecoder.h"
-#include "valueObjects/GetResultsResponse.h"
+#include "core/datamodel/EntityClass.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/service/JsonEntityDecoder.h"
+#include "core/valueObjects/GetResultsResponse.h"
 
 #include <QJsonDocument>
 #include <benchmark/benchmark.h>

@@ -6,12 +6,12 @@
 
 #include "CountingAllocator.h"
 
-#include "platform/datamodel/EntityListModel.h"
-#include "platform/datamodel/ObservableList.h"
-#include "valueObjects/Entities.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/valueObjects/Entities.h"
 
-#include "valueObjects/Keyword.h"
-#include "valueObjects/Result.h"
+#include "core/valueObjects/Keyword.h"
+#include "core/valueObjects/Result.h"
 
 #include <QJsonDocument>
 

@@ -5,9 +5,9 @@
 // defaults, or in UTF-32) and a million empty items costs neither much time nor memory.
 
 #include "FeedFixtures.h"
-#include "platform/datamodel/Entity.h"
-#include "platform/datamodel/ObservableList.h"
-#include "services/braskrss/FeedDecoder.h"
+#include "core/datamodel/Entity.h"
+#include "core/datamodel/ObservableList.h"
+#include "news/client/FeedDecoder.h"
 
 #include <QXmlStreamReader>
 

@@ -3,16 +3,16 @@
 #include "ListFigures.h"
 
 #include "ResidentMemory.h"
-#include "app/Main.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
-#include "platform/datamodel/EntityListModel.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
-#include "platform/navigation/StackEntry.h"
-#include "platform/navigation/TabStack.h"
-#include "platform/network/PendingCallHolder.h"
-#include "views/NewsView.h"
+#include "core/application/Main.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
+#include "core/navigation/StackEntry.h"
+#include "core/navigation/TabStack.h"
+#include "core/network/PendingCallHolder.h"
+#include "news/NewsView.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>

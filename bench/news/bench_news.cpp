@@ -32,7 +32,7 @@
 #include <cstring>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 //    letter by letter, then cleared at once) to the frame that shows the rows it leaves.
 // Medians over the runs (5 unless given); the figures are printed last, as one JSON object.
 #include "ListFigures.h"
-#include "app/Main.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
-#include "platform/controls/ListControl.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
-#include "viewComponents/ListPopUp.h"
-#include "views/KeywordAddView.h"
+#include "core/application/Main.h"
+#include "core/controls/ListControl.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
+#include "core/ui/ListPopUp.h"
+#include "research/KeywordAddView.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -30,7 +30,7 @@
 #include <cstdio>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 namespace {
 

@@ -26,18 +26,18 @@
 #include "StandInProcess.h"
 
 #include "StandInData.h"
-#include "app/Main.h"
 #include "app/ScreenCatalog.h"
 #include "app/Shell.h"
-#include "platform/datamodel/EntityClass.h"
-#include "platform/datamodel/EntityListModel.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/network/PendingCall.h"
-#include "services/orvanemobileapi/JsonEntityDecoder.h"
-#include "valueObjects/GetResultsResponse.h"
-#include "views/KeywordView.h"
-#include "views/KeywordsView.h"
-#include "views/results/ResultsProxyModel.h"
+#include "core/application/Main.h"
+#include "core/datamodel/EntityClass.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/network/PendingCall.h"
+#include "core/service/JsonEntityDecoder.h"
+#include "core/valueObjects/GetResultsResponse.h"
+#include "research/KeywordView.h"
+#include "research/KeywordsView.h"
+#include "research/results/ResultsProxyModel.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -60,7 +60,7 @@
 #include <functional>
 #include <map>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 using namespace standin::seed;
 

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "platform/network/NetworkAccess.h"
+#include "core/network/NetworkAccess.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppConfig.h"
+#include "core/application/AppConfig.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,16 +1,16 @@
 #include "app/ScreenCatalog.h"
 
-#include "app/Main.h"
-#include "platform/navigation/Navigator.h"
-#include "views/About.h"
-#include "views/Help.h"
-#include "views/KeywordAddView.h"
-#include "views/KeywordView.h"
-#include "views/KeywordsView.h"
-#include "views/Login.h"
-#include "views/NewsView.h"
-#include "views/SettingsView.h"
-#include "views/UpgradeView.h"
+#include "account/About.h"
+#include "account/Help.h"
+#include "account/Login.h"
+#include "account/SettingsView.h"
+#include "account/UpgradeView.h"
+#include "core/application/Main.h"
+#include "core/navigation/Navigator.h"
+#include "news/NewsView.h"
+#include "research/KeywordAddView.h"
+#include "research/KeywordView.h"
+#include "research/KeywordsView.h"
 
 #include <QCoreApplication>
 
@@ -29,14 +29,19 @@ struct Flags
     bool keptAlive = false;
 };
 
+// The QML modules of the features, as their pages' folder under qrc:/Orvane/.
+constexpr auto research = "Research";
+constexpr auto news = "News";
+constexpr auto account = "Account";
+
 // A screen registered under its class name, made with the application object and shown in the
-// page named after it.
+// page named after it, in its feature's QML module.
 template<typename T>
 ScreenCatalog::Entry screen(
-    Main *app, const QString &title, Flags flags, QList<BarButton> buttons = {})
+    Main *app, const char *module, const QString &title, Flags flags, QList<BarButton> buttons = {})
 {
     const QString name = Screen::screenName<T>();
-    const QUrl page(QStringLiteral("qrc:/Orvane/views/%1Page.qml").arg(name));
+    const QUrl page(QStringLiteral("qrc:/Orvane/%1/%2Page.qml").arg(QLatin1String(module), name));
     return {{name, title, flags.tabBarShown, flags.keptAlive, buttons, page}, &T::staticMetaObject,
         [app] { return new T(app); }};
 }
@@ -59,20 +64,20 @@ QList<ScreenCatalog::Entry> ScreenCatalog::screens(Main *app)
     const Flags pushed {};
 
     return {
-        screen<KeywordsView>(app, Texts::tr("Keywords"), keptTabRoot,
+        screen<KeywordsView>(app, research, Texts::tr("Keywords"), keptTabRoot,
             {{QStringLiteral("addKeywordBtn"), Area::Action, QStringLiteral("add"), {},
                 Texts::tr("New keyword research")}}),
-        screen<KeywordView>(app, QString(), pushed,
+        screen<KeywordView>(app, research, QString(), pushed,
             {backBtn,
                 {QStringLiteral("deleteBtn"), Area::Action, QStringLiteral("delete"), {},
                     Texts::tr("Delete this research")}}),
-        screen<KeywordAddView>(app, Texts::tr("New Keyword Research"), pushed, {backBtn}),
-        screen<UpgradeView>(app, Texts::tr("Upgrade Information"), pushed, {backBtn}),
-        screen<Login>(app, Texts::tr("Login / SignUp"), pushed),
-        screen<NewsView>(app, Texts::tr("News"), keptTabRoot),
-        screen<SettingsView>(app, Texts::tr("Settings"), tabRoot),
-        screen<About>(app, Texts::tr("About"), pushed, {backBtn}),
-        screen<Help>(app, Texts::tr("Help"), pushed, {backBtn}),
+        screen<KeywordAddView>(app, research, Texts::tr("New Keyword Research"), pushed, {backBtn}),
+        screen<UpgradeView>(app, account, Texts::tr("Upgrade Information"), pushed, {backBtn}),
+        screen<Login>(app, account, Texts::tr("Login / SignUp"), pushed),
+        screen<NewsView>(app, news, Texts::tr("News"), keptTabRoot),
+        screen<SettingsView>(app, account, Texts::tr("Settings"), tabRoot),
+        screen<About>(app, account, Texts::tr("About"), pushed, {backBtn}),
+        screen<Help>(app, account, Texts::tr("Help"), pushed, {backBtn}),
     };
 }
 

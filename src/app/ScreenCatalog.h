@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/navigation/Navigator.h"
-#include "platform/navigation/ScreenInfo.h"
+#include "core/navigation/Navigator.h"
+#include "core/navigation/ScreenInfo.h"
 
 #include <QList>
 

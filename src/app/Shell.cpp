@@ -1,10 +1,10 @@
 #include "app/Shell.h"
 
-#include "app/Main.h"
-#include "app/PlatformQmlTypes.h"
-#include "platform/display/DensityClass.h"
-#include "platform/navigation/Navigator.h"
-#include "platform/navigation/StackEntry.h"
+#include "core/application/Main.h"
+#include "core/display/DensityClass.h"
+#include "core/navigation/Navigator.h"
+#include "core/navigation/StackEntry.h"
+#include "core/ui/CoreQmlTypes.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -16,8 +16,8 @@
 #include <utility>
 
 namespace {
-const QUrl shellUrl(QStringLiteral("qrc:/Orvane/qml/Shell.qml"));
-const QUrl bodyUrl(QStringLiteral("qrc:/Orvane/qml/ShellBody.qml"));
+const QUrl shellUrl(QStringLiteral("qrc:/Orvane/Shell.qml"));
+const QUrl bodyUrl(QStringLiteral("qrc:/Orvane/ShellBody.qml"));
 
 // Calls done from the event loop once component has compiled (or failed to).
 template<typename Done>

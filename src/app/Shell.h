@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/FontWarmUp.h"
+#include "core/display/FontWarmUp.h"
 
 #include <QObject>
 #include <QQmlComponent>

@@ -1,7 +1,7 @@
 #include "app/TabScreenshots.h"
 
-#include "app/Main.h"
-#include "platform/navigation/Navigator.h"
+#include "core/application/Main.h"
+#include "core/navigation/Navigator.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "StandInService.h"
-#include "platform/network/CallFault.h"
-#include "platform/network/NetworkAccess.h"
-#include "platform/network/PendingCallHolder.h"
-#include "services/orvanemobileapi/OrvaneMobileAPI.h"
+#include "core/network/CallFault.h"
+#include "core/network/NetworkAccess.h"
+#include "core/network/PendingCallHolder.h"
+#include "core/service/OrvaneMobileAPI.h"
 
 #include <QEventLoop>
 #include <QTimer>

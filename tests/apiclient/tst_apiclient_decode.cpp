@@ -3,14 +3,14 @@
 
 #include "StandInClient.h"
 #include "StandInData.h"
-#include "platform/datamodel/Entity.h"
-#include "platform/datamodel/EntityClass.h"
-#include "platform/datamodel/ObservableList.h"
-#include "services/orvanemobileapi/ApiAnswers.h"
-#include "services/orvanemobileapi/JsonEntityDecoder.h"
-#include "valueObjects/Entities.h"
-#include "valueObjects/GetAccountResponse.h"
-#include "valueObjects/GetKeywordsResponse.h"
+#include "core/datamodel/Entity.h"
+#include "core/datamodel/EntityClass.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/network/ApiAnswers.h"
+#include "core/service/JsonEntityDecoder.h"
+#include "core/valueObjects/Entities.h"
+#include "core/valueObjects/GetAccountResponse.h"
+#include "core/valueObjects/GetKeywordsResponse.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,10 +5,10 @@
 
 #include "StandInClient.h"
 #include "StandInData.h"
-#include "platform/datamodel/ObservableList.h"
-#include "platform/network/PendingCall.h"
-#include "services/orvanemobileapi/ApiAnswers.h"
-#include "valueObjects/GetKeywordsResponse.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/network/ApiAnswers.h"
+#include "core/network/PendingCall.h"
+#include "core/valueObjects/GetKeywordsResponse.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>

@@ -8,7 +8,7 @@
 #include "StandInData.h"
 #include "StandInService.h"
 #include "app/CommandLine.h"
-#include "platform/network/NetworkAccess.h"
+#include "core/network/NetworkAccess.h"
 
 #include <QDir>
 #include <QFile>

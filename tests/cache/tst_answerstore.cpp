@@ -1,5 +1,5 @@
-#include "platform/cache/AnswerFolder.h"
-#include "platform/cache/AnswerStore.h"
+#include "core/cache/AnswerFolder.h"
+#include "core/cache/AnswerStore.h"
 
 #include "FullDisk.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the entities must look like, as src/valueObjects/entities.schema declares them, so that
+// What the entities must look like, as src/core/valueObjects/entities.schema declares them, so that
 // the tests compare the generated classes with their declaration.
 
 #include <QList>

@@ -1,11 +1,11 @@
 // Filling an entity through EntityFiller, as the decoders do: every write has the effect of
 // the entity's typed setter, whoever observes the entity, and nothing is announced to nobody.
 
-#include "platform/datamodel/EntityFiller.h"
-#include "platform/datamodel/EntityListModel.h"
-#include "platform/datamodel/EntityMetadata.h"
-#include "platform/datamodel/ObservableList.h"
-#include "valueObjects/Entities.h"
+#include "core/datamodel/EntityFiller.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/datamodel/EntityMetadata.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/valueObjects/Entities.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The list model over an observable list: its roles, its rows, the signals views rely on,
 // and QML delegates that read the entities' properties by name.
 
-#include "platform/datamodel/EntityListModel.h"
-#include "platform/datamodel/ObservableList.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/datamodel/ObservableList.h"
 
-#include "valueObjects/Keyword.h"
+#include "core/valueObjects/Keyword.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>

@@ -1,9 +1,9 @@
 // The data-model runtime on its own: event delivery, observable lists, validators.
 
-#include "platform/datamodel/ObservableList.h"
-#include "platform/datamodel/PropertyChangeSource.h"
-#include "platform/datamodel/PropertyIterator.h"
-#include "platform/datamodel/Validator.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/datamodel/PropertyChangeSource.h"
+#include "core/datamodel/PropertyIterator.h"
+#include "core/datamodel/Validator.h"
 
 #include <QtTest>
 

@@ -2,20 +2,20 @@
 // follows every change, with the notifications in the order the entities send them.
 
 #include "EntityCatalogue.h"
-#include "platform/datamodel/Entity.h"
-#include "platform/datamodel/EntityError.h"
-#include "platform/datamodel/EntityMetadata.h"
-#include "platform/datamodel/ObservableList.h"
-#include "valueObjects/Entities.h"
+#include "core/datamodel/Entity.h"
+#include "core/datamodel/EntityError.h"
+#include "core/datamodel/EntityMetadata.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/valueObjects/Entities.h"
 
-#include "valueObjects/AddKeywordResponse.h"
-#include "valueObjects/Channel.h"
-#include "valueObjects/GetAccountResponse.h"
-#include "valueObjects/GetKeywordsResponse.h"
-#include "valueObjects/GetRssResponse.h"
-#include "valueObjects/Keyword.h"
-#include "valueObjects/Result.h"
-#include "valueObjects/RssFeedItem.h"
+#include "core/valueObjects/AddKeywordResponse.h"
+#include "core/valueObjects/Channel.h"
+#include "core/valueObjects/GetAccountResponse.h"
+#include "core/valueObjects/GetKeywordsResponse.h"
+#include "core/valueObjects/GetRssResponse.h"
+#include "core/valueObjects/Keyword.h"
+#include "core/valueObjects/Result.h"
+#include "core/valueObjects/RssFeedItem.h"
 
 #include <QtTest>
 

@@ -1,16 +1,16 @@
 // Writing entity properties: which writes notify, what the notification carries, how values
 // of other types are converted, and that subscriptions end with the objects involved.
 
-#include "platform/datamodel/Entity.h"
-#include "platform/datamodel/EntityError.h"
-#include "platform/datamodel/EntityMetadata.h"
-#include "platform/datamodel/ObservableList.h"
-#include "valueObjects/Entities.h"
+#include "core/datamodel/Entity.h"
+#include "core/datamodel/EntityError.h"
+#include "core/datamodel/EntityMetadata.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/valueObjects/Entities.h"
 
-#include "valueObjects/Account.h"
-#include "valueObjects/GetKeywordsResponse.h"
-#include "valueObjects/Keyword.h"
-#include "valueObjects/Result.h"
+#include "core/valueObjects/Account.h"
+#include "core/valueObjects/GetKeywordsResponse.h"
+#include "core/valueObjects/Keyword.h"
+#include "core/valueObjects/Result.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "platform/display/ColourScheme.h"
-#include "platform/settings/SettingsStore.h"
+#include "core/display/ColourScheme.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QGuiApplication>
 #include <QPalette>

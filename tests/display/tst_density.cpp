@@ -1,4 +1,4 @@
-#include "platform/display/DensityClass.h"
+#include "core/display/DensityClass.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "EntityComparison.h"
 
 #include "EntityDump.h"
-#include "platform/datamodel/Entity.h"
-#include "platform/datamodel/EntityClass.h"
-#include "platform/datamodel/ObservableList.h"
+#include "core/datamodel/Entity.h"
+#include "core/datamodel/EntityClass.h"
+#include "core/datamodel/ObservableList.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/datamodel/DataModelTypes.h"
+#include "core/datamodel/DataModelTypes.h"
 
 #include <QString>
 

@@ -6,12 +6,12 @@
 #include "FeedFixtures.h"
 #include "FeedService.h"
 #include "StandInService.h"
-#include "platform/datamodel/Entity.h"
-#include "platform/datamodel/ObservableList.h"
-#include "platform/network/NetworkAccess.h"
-#include "platform/network/PendingCallHolder.h"
-#include "services/braskrss/BraskRSS.h"
-#include "services/braskrss/FeedDecoder.h"
+#include "core/datamodel/Entity.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/network/NetworkAccess.h"
+#include "core/network/PendingCallHolder.h"
+#include "news/client/BraskRSS.h"
+#include "news/client/FeedDecoder.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -6,12 +6,12 @@
 
 #include "EntityDump.h"
 #include "FeedFixtures.h"
-#include "services/braskrss/FeedDecoder.h"
-#include "services/braskrss/SharedTexts.h"
-#include "services/braskrss/TagScan.h"
+#include "news/client/FeedDecoder.h"
+#include "news/client/SharedTexts.h"
+#include "news/client/TagScan.h"
 
-#include "platform/datamodel/Entity.h"
-#include "platform/datamodel/ObservableList.h"
+#include "core/datamodel/Entity.h"
+#include "core/datamodel/ObservableList.h"
 
 #include <QFile>
 #include <QStringEncoder>

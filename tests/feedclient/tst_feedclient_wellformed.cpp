@@ -4,9 +4,9 @@
 // shows is better shown than refused), but for text that is not of its encoding.
 
 #include "EntityDump.h"
-#include "services/braskrss/FeedDecoder.h"
+#include "news/client/FeedDecoder.h"
 
-#include "platform/datamodel/Entity.h"
+#include "core/datamodel/Entity.h"
 
 #include <QTest>
 

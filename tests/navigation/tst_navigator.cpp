@@ -1,8 +1,8 @@
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
-#include "platform/navigation/Screen.h"
-#include "platform/navigation/StackEntry.h"
-#include "platform/navigation/TabStack.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
+#include "core/navigation/Screen.h"
+#include "core/navigation/StackEntry.h"
+#include "core/navigation/TabStack.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "platform/datamodel/EntityListModel.h"
-#include "platform/datamodel/ObservableList.h"
-#include "valueObjects/Result.h"
-#include "views/results/ResultsProxyModel.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/valueObjects/Result.h"
+#include "research/results/ResultsProxyModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCollator>

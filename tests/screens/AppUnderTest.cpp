@@ -1,10 +1,10 @@
 #include "AppUnderTest.h"
 
 #include "app/ScreenCatalog.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/StackEntry.h"
-#include "platform/navigation/TabStack.h"
-#include "platform/settings/SettingsStore.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/StackEntry.h"
+#include "core/navigation/TabStack.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QCoreApplication>
 

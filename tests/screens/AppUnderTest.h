@@ -1,9 +1,9 @@
 #pragma once
 
 #include "StandInService.h"
-#include "app/Main.h"
-#include "platform/navigation/StackEntry.h"
-#include "platform/navigation/TabStack.h"
+#include "core/application/Main.h"
+#include "core/navigation/StackEntry.h"
+#include "core/navigation/TabStack.h"
 
 #include <QTemporaryDir>
 #include <QTest>

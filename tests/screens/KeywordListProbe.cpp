@@ -1,9 +1,9 @@
 #include "KeywordListProbe.h"
 
-#include "platform/datamodel/EntityListModel.h"
-#include "valueObjects/Keyword.h"
-#include "views/KeywordItemRenderer.h"
-#include "views/KeywordsView.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/valueObjects/Keyword.h"
+#include "research/KeywordItemRenderer.h"
+#include "research/KeywordsView.h"
 
 QStringList rowLabels(const KeywordsView *view)
 {

@@ -1,13 +1,13 @@
 #include "AppUnderTest.h"
 #include "KeywordListProbe.h"
 #include "StandInData.h"
-#include "platform/datamodel/EntityListModel.h"
-#include "platform/network/PendingCallHolder.h"
-#include "valueObjects/Keyword.h"
-#include "views/KeywordItemRenderer.h"
-#include "views/KeywordsView.h"
-#include "views/Login.h"
-#include "views/SettingsView.h"
+#include "account/Login.h"
+#include "account/SettingsView.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/network/PendingCallHolder.h"
+#include "core/valueObjects/Keyword.h"
+#include "research/KeywordItemRenderer.h"
+#include "research/KeywordsView.h"
 
 #include <QElapsedTimer>
 #include <QTest>

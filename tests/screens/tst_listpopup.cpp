@@ -1,10 +1,10 @@
-#include "platform/datamodel/ObservableList.h"
-#include "platform/navigation/Navigator.h"
-#include "platform/navigation/Screen.h"
-#include "valueObjects/Keyword.h"
-#include "valueObjects/ListItem.h"
-#include "viewComponents/ListPopUp.h"
-#include "viewComponents/ListPopUpFilter.h"
+#include "core/datamodel/ObservableList.h"
+#include "core/navigation/Navigator.h"
+#include "core/navigation/Screen.h"
+#include "core/ui/ListPopUp.h"
+#include "core/ui/ListPopUpFilter.h"
+#include "core/valueObjects/Keyword.h"
+#include "core/valueObjects/ListItem.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>

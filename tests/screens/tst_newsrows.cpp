@@ -1,9 +1,9 @@
-#include "valueObjects/Guid.h"
-#include "valueObjects/RssFeedItem.h"
-#include "views/NewsItemRenderer.h"
-#include "views/news/FeedDate.h"
-#include "views/news/ItemPage.h"
-#include "views/news/MarkupExcerpt.h"
+#include "core/valueObjects/Guid.h"
+#include "core/valueObjects/RssFeedItem.h"
+#include "news/FeedDate.h"
+#include "news/ItemPage.h"
+#include "news/MarkupExcerpt.h"
+#include "news/NewsItemRenderer.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "AppUnderTest.h"
 #include "FeedService.h"
-#include "platform/datamodel/EntityListModel.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/network/PendingCallHolder.h"
-#include "views/NewsView.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/network/PendingCallHolder.h"
+#include "news/NewsView.h"
 
 #include <QTest>
 

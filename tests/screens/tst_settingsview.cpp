@@ -1,11 +1,11 @@
 #include "AppUnderTest.h"
 #include "KeywordListProbe.h"
 #include "StandInData.h"
-#include "platform/cache/AnswerStore.h"
-#include "platform/datamodel/EntityListModel.h"
-#include "views/KeywordView.h"
-#include "views/KeywordsView.h"
-#include "views/SettingsView.h"
+#include "account/SettingsView.h"
+#include "core/cache/AnswerStore.h"
+#include "core/datamodel/EntityListModel.h"
+#include "research/KeywordView.h"
+#include "research/KeywordsView.h"
 
 #include <QLocale>
 #include <QRegularExpression>

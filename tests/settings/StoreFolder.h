@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/settings/SettingsStore.h"
-#include "valueObjects/ListItem.h"
+#include "core/settings/SettingsStore.h"
+#include "core/valueObjects/ListItem.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,19 +11,19 @@
 #include "UiDriver.h"
 
 #include "app/AppLanguage.h"
-#include "app/Main.h"
-#include "platform/controls/Control.h"
-#include "platform/display/TextScale.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
-#include "valueObjects/Keyword.h"
-#include "valueObjects/Result.h"
-#include "valueObjects/RssFeedItem.h"
-#include "views/KeywordAddView.h"
-#include "views/KeywordChoices.h"
-#include "views/KeywordItemRenderer.h"
-#include "views/NewsItemRenderer.h"
-#include "views/ResultItemRenderer.h"
+#include "core/application/Main.h"
+#include "core/controls/Control.h"
+#include "core/display/TextScale.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
+#include "core/valueObjects/Keyword.h"
+#include "core/valueObjects/Result.h"
+#include "core/valueObjects/RssFeedItem.h"
+#include "news/NewsItemRenderer.h"
+#include "research/KeywordAddView.h"
+#include "research/KeywordChoices.h"
+#include "research/KeywordItemRenderer.h"
+#include "research/ResultItemRenderer.h"
 
 #include <QAccessible>
 #include <QCollator>
@@ -42,7 +42,7 @@
 
 #include <functional>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 using namespace standin::seed;
 

@@ -1,11 +1,11 @@
 #include "UiDriver.h"
 
 #include "StandInData.h"
-#include "app/Main.h"
 #include "app/Shell.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
-#include "views/KeywordsView.h"
+#include "core/application/Main.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
+#include "research/KeywordsView.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>

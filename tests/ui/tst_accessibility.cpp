@@ -1,7 +1,7 @@
 #include "StandInData.h"
 #include "UiDriver.h"
-#include "app/Main.h"
-#include "platform/navigation/Navigator.h"
+#include "core/application/Main.h"
+#include "core/navigation/Navigator.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 using namespace standin::seed;
 

@@ -1,11 +1,11 @@
 #include "Contrast.h"
 #include "StandInData.h"
 #include "UiDriver.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
-#include "viewComponents/ListPopUp.h"
-#include "viewComponents/ListPopUpRows.h"
-#include "views/KeywordAddView.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
+#include "core/ui/ListPopUp.h"
+#include "core/ui/ListPopUpRows.h"
+#include "research/KeywordAddView.h"
 
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 using namespace standin::seed;
 

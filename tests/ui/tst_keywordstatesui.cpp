@@ -1,11 +1,11 @@
 #include "KeywordListProbe.h"
 #include "StandInData.h"
 #include "UiDriver.h"
-#include "platform/display/ColourScheme.h"
-#include "platform/display/TextScale.h"
-#include "views/KeywordView.h"
-#include "views/KeywordsView.h"
-#include "views/Login.h"
+#include "account/Login.h"
+#include "core/display/ColourScheme.h"
+#include "core/display/TextScale.h"
+#include "research/KeywordView.h"
+#include "research/KeywordsView.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 using namespace standin::seed;
 

@@ -1,9 +1,9 @@
 #include "KeywordListProbe.h"
 #include "StandInData.h"
 #include "UiDriver.h"
-#include "platform/datamodel/EntityListModel.h"
-#include "platform/display/TextScale.h"
-#include "views/KeywordsView.h"
+#include "core/datamodel/EntityListModel.h"
+#include "core/display/TextScale.h"
+#include "research/KeywordsView.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 using namespace standin::seed;
 

@@ -2,9 +2,9 @@
 #include "StandInData.h"
 #include "UiDriver.h"
 
-#include "platform/display/TextScale.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
+#include "core/display/TextScale.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 using namespace standin::seed;
 

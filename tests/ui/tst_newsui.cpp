@@ -1,8 +1,8 @@
 #include "FeedService.h"
 #include "StandInData.h"
 #include "UiDriver.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 using standin::FeedService;
 

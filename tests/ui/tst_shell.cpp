@@ -1,15 +1,15 @@
 #include "StandInData.h"
 #include "UiDriver.h"
-#include "app/Main.h"
+#include "account/SettingsView.h"
 #include "app/Shell.h"
-#include "platform/display/ColourScheme.h"
-#include "platform/display/DensityClass.h"
-#include "platform/display/TextScale.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
-#include "valueObjects/Keyword.h"
-#include "views/KeywordView.h"
-#include "views/SettingsView.h"
+#include "core/application/Main.h"
+#include "core/display/ColourScheme.h"
+#include "core/display/DensityClass.h"
+#include "core/display/TextScale.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
+#include "core/valueObjects/Keyword.h"
+#include "research/KeywordView.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -23,7 +23,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 // The real shell and screens, offscreen, driven by taps.
 class TestShell : public QObject

@@ -1,11 +1,11 @@
 #include "Contrast.h"
 #include "StandInData.h"
 #include "UiDriver.h"
-#include "app/Main.h"
-#include "platform/display/ColourScheme.h"
-#include "platform/display/DensityClass.h"
-#include "platform/navigation/BrowserOpener.h"
-#include "platform/navigation/Navigator.h"
+#include "core/application/Main.h"
+#include "core/display/ColourScheme.h"
+#include "core/display/DensityClass.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
 
 #include <QColor>
 #include <QImage>
@@ -20,7 +20,7 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 // Every colour set of the theme keeps its pairs readable: texts and placeholders at least
 // 4.5:1 against what they stand on, icons and the lines of controls at least 3:1, as WCAG 2

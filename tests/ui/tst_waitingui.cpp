@@ -1,6 +1,6 @@
 #include "StandInData.h"
 #include "UiDriver.h"
-#include "platform/network/PendingCallHolder.h"
+#include "core/network/PendingCallHolder.h"
 
 #include <QElapsedTimer>
 #include <QQmlContext>
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+#include "app/QmlModules.h"
 
 using namespace standin::seed;
 using standin::Fault;

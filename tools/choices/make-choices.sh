@@ -9,7 +9,7 @@
 set -euo pipefail
 
 iso=/usr/share/iso-codes/json
-out="${1:-$(cd "$(dirname "$0")/../.." && pwd)/src/views/KeywordChoices.json}"
+out="${1:-$(cd "$(dirname "$0")/../.." && pwd)/src/research/KeywordChoices.json}"
 
 # The languages people research keywords in most.
 languages='["en","ar","bn","bg","ca","zh","hr","cs","da","nl","et","fi","fr","de","el","gu",

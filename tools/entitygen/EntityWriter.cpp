@@ -68,7 +68,7 @@ std::string metadataHeader(const EntityDecl &entity)
 {
     const std::string name = metadataName(entity);
     std::ostringstream out;
-    out << banner << "#pragma once\n\n#include \"platform/datamodel/EntityMetadataWith.h\"\n\n"
+    out << banner << "#pragma once\n\n#include \"core/datamodel/EntityMetadataWith.h\"\n\n"
         << "namespace "
         << "@NS@"
         << " {\n\nclass " << superName(entity) << ";\n\n"
@@ -109,8 +109,8 @@ std::string superHeader(const EntityDecl &entity)
     const std::string name = superName(entity);
     std::ostringstream out;
     out << banner
-        << "#pragma once\n\n#include \"platform/datamodel/EntityWithSlots.h\"\n#include "
-           "\"valueObjects/"
+        << "#pragma once\n\n#include \"core/datamodel/EntityWithSlots.h\"\n#include "
+           "\"core/valueObjects/"
         << metadataName(entity) << ".h\"\n\n#include <memory>\n\nnamespace @NS@ {\n\n";
     const std::set<std::string> others = namedEntities(entity, false);
     for (const std::string &other : others)
@@ -185,7 +185,8 @@ std::string superHeader(const EntityDecl &entity)
 std::string entityHeader(const EntityDecl &entity)
 {
     std::ostringstream out;
-    out << banner << "#pragma once\n\n#include \"valueObjects/" << superName(entity) << ".h\"\n\n"
+    out << banner << "#pragma once\n\n#include \"core/valueObjects/" << superName(entity)
+        << ".h\"\n\n"
         << "namespace @NS@ {\n\n";
     writeDoc(out, entity);
     out << "class " << entity.name << " : public " << superName(entity) << "\n{\npublic:\n"
@@ -220,9 +221,9 @@ std::string entitySource(const EntityDecl &entity)
     const std::string super = superName(entity);
     const std::string metadata = metadataName(entity);
     std::ostringstream out;
-    out << banner << "#include \"valueObjects/" << X << ".h\"\n";
+    out << banner << "#include \"core/valueObjects/" << X << ".h\"\n";
     for (const std::string &other : namedEntities(entity, true))
-        out << "#include \"valueObjects/" << other << ".h\"\n";
+        out << "#include \"core/valueObjects/" << other << ".h\"\n";
     out << "\nnamespace @NS@ {\n\nnamespace {\n\nusing Kind = datamodel::PropertyKind;\n\n"
         << "const datamodel::PropertyDecl properties[] = {\n";
     for (const Property &property : entity.properties) {
@@ -282,9 +283,9 @@ std::string entitySource(const EntityDecl &entity)
 std::string registrySource(const Schema &schema)
 {
     std::ostringstream out;
-    out << banner << "#include \"valueObjects/Entities.h\"\n\n";
+    out << banner << "#include \"core/valueObjects/Entities.h\"\n\n";
     for (const EntityDecl &entity : schema.entities)
-        out << "#include \"valueObjects/" << entity.name << ".h\"\n";
+        out << "#include \"core/valueObjects/" << entity.name << ".h\"\n";
     out << "\nnamespace @NS@ {\n\nconst datamodel::EntityRegistry &entityRegistry()\n{\n"
         << "    static const datamodel::EntityRegistry registry{\n";
     for (const EntityDecl &entity : schema.entities)

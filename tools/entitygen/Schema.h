@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// The entity schema as entitygen reads it (see src/valueObjects/entities.schema).
+// The entity schema as entitygen reads it (see src/core/valueObjects/entities.schema).
 
 enum class Kind { Int, Boolean, Text, Entity, Collection };
 

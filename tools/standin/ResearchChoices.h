@@ -6,7 +6,7 @@
 namespace standin {
 
 // The language and country codes a new research may name: the lists the app offers
-// (src/views/KeywordChoices.json, built into this library too). Like the service, it takes a
+// (src/research/KeywordChoices.json, built into this library too). Like the service, it takes a
 // code in either case ("US", "us").
 class ResearchChoices
 {

@@ -1,6 +1,0 @@
-#include "platform/navigation/TabEntry.h"
-
-TabEntry::TabEntry(const TabInfo &info, QObject *parent)
-    : QObject(parent)
-    , m_info(info)
-{ }

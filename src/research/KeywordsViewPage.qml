@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Orvane.Ui
+
+ScreenPage {
+    id: page
+
+    required property KeywordsView screen
+
+    ListView {
+        id: rows
+        objectName: "keywordsList"
+        anchors.fill: parent
+        anchors.topMargin: offlineNote.visible ? offlineNote.height : 0
+        anchors.bottomMargin: failureBar.visible ? failureBar.height : 0
+        model: page.screen.keywordsList.model
+        // Taps are ignored while the list loads; it looks disabled only once the load is slow,
+        // so that a quick poll draws nothing.
+        enabled: page.screen.keywordsList.enabled || !page.screen.loadingDrawn
+        opacity: enabled ? 1 : Theme.disabledOpacity
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+        Accessible.name: qsTr("Keyword researches")
+
+        delegate: KeywordItemRenderer {
+            width: rows.width
+            selected: page.screen.keywordsList.selectedIndex === index
+            onTapped: page.screen.keywordsList.select(index)
+        }
+    }
+
+    Label {
+        objectName: "noResultsLabel"
+        anchors.centerIn: parent
+        width: parent.width - 4 * Theme.margin
+        text: page.screen.noResultsLabel.text
+        visible: page.screen.noResultsLabel.visible
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Theme.secondaryText
+        font.pixelSize: Theme.bodySize
+    }
+
+    BusyIndicator {
+        objectName: "keywordsBusyIndicator"
+        anchors.centerIn: parent
+        running: page.screen.keywordsBusyIndicator.visible && page.screen.loadingDrawn
+        visible: running
+        Accessible.name: qsTr("Loading")
+    }
+
+    FailureBar {
+        id: failureBar
+        objectName: "failureBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        text: page.screen.failureLabel.text
+        visible: page.screen.failureLabel.visible
+        onRetry: page.screen.retryBtn_clickHandler()
+    }
+
+    OfflineNote {
+        id: offlineNote
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        text: page.screen.offlineLabel.text
+        visible: page.screen.offlineLabel.visible
+    }
+}

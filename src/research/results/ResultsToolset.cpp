@@ -1,0 +1,290 @@
+#include "research/results/ResultsToolset.h"
+
+#include "core/datamodel/EntityListModel.h"
+#include "core/navigation/BrowserOpener.h"
+#include "core/navigation/Navigator.h"
+#include "core/valueObjects/Result.h"
+#include "research/ResultItemRenderer.h"
+#include "research/results/CsvText.h"
+#include "research/results/ReaderNumbers.h"
+#include "research/results/ResultsProxyModel.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QUrl>
+
+using valueObjects::Result;
+using Order = ResultsProxyModel::Order;
+
+namespace {
+
+const Result *asResult(const datamodel::EntityPtr &row)
+{
+    return row ? dynamic_cast<const Result *>(row.get()) : nullptr;
+}
+
+// The orders offered, in the order of sortChoices().
+constexpr Order orders[]
+    = {Order::AsSent, Order::KeywordAscending, Order::KeywordDescending, Order::SearchesDescending,
+        Order::SearchesAscending, Order::CpcAscending, Order::CpcDescending, Order::NicheDescending,
+        Order::NicheAscending, Order::CompetitionAscending, Order::CompetitionDescending};
+
+void toClipboard(const QString &text)
+{
+    // A process without a GUI (a test of the screen alone) has no clipboard.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace
+
+ResultsToolset::ResultsToolset(datamodel::EntityListModel *rows, ResultsProxyModel *shown,
+    const QString &downloadsFolder, QObject *parent)
+    : QObject(parent)
+    , m_rows(rows)
+    , m_shown(shown)
+    , m_saver(new DownloadSaver(downloadsFolder, this))
+{
+    for (Control *hidden : {filterInput, countLabel, noMatchLabel, exportNotice, openFileBtn,
+             copiedNotice, legendPanel})
+        hidden->setVisible(false);
+    searchBtn->setEnabled(false);
+    sortBtn->setText(sortChoices().constFirst());
+
+    connect(filterInput, &Control::textChanged, this, &ResultsToolset::filterInput_changeHandler);
+    connect(m_shown, &QAbstractItemModel::modelReset, this, &ResultsToolset::shownRowsChanged);
+    connect(m_shown, &QAbstractItemModel::layoutChanged, this, &ResultsToolset::shownRowsChanged);
+    connect(m_shown, &QAbstractItemModel::rowsInserted, this, &ResultsToolset::shownRowsChanged);
+    connect(m_shown, &QAbstractItemModel::rowsRemoved, this, &ResultsToolset::shownRowsChanged);
+    m_copiedTimer.setSingleShot(true);
+    m_copiedTimer.setInterval(copiedNoticeMs);
+    connect(&m_copiedTimer, &QTimer::timeout, copiedNotice,
+        [this] { copiedNotice->setVisible(false); });
+    m_exportNoticeTimer.setSingleShot(true);
+    m_exportNoticeTimer.setInterval(exportNoticeMs);
+    connect(
+        &m_exportNoticeTimer, &QTimer::timeout, this, &ResultsToolset::closeNoticeBtn_clickHandler);
+    connect(m_saver, &DownloadSaver::saved, this, &ResultsToolset::exportSaved);
+    connect(m_saver, &DownloadSaver::failed, this, &ResultsToolset::exportFailed);
+}
+
+QStringList ResultsToolset::sortChoices() const
+{
+    // In the order of `orders`.
+    return {tr("Original order"), tr("Keyword A–Z"), tr("Keyword Z–A"), tr("Most searches"),
+        tr("Fewest searches"), tr("Lowest CPC"), tr("Highest CPC"), tr("Highest niche"),
+        tr("Lowest niche"), tr("Lowest competition"), tr("Highest competition")};
+}
+
+int ResultsToolset::sortIndex() const
+{
+    const auto found = std::find(std::cbegin(orders), std::cend(orders), m_shown->order());
+    return int(found - std::cbegin(orders));
+}
+
+QQmlListProperty<LegendEntry> ResultsToolset::legendEntries()
+{
+    if (m_legend.isEmpty()) {
+        const auto icon = [this](const QString &name, const QString &text) {
+            m_legend.append(new LegendEntry(name, {}, text, this));
+        };
+        const auto rating = [this](int niche, int competition, const QString &text) {
+            const QString image = ResultItemRenderer::getMultiDPIIcon(
+                ResultItemRenderer::ratingImageName(niche, competition), false)
+                                      .at160;
+            m_legend.append(new LegendEntry({}, image, text, this));
+        };
+        icon(QStringLiteral("ruby"), tr("A ruby: a keyword the service marks as a gem."));
+        icon(QStringLiteral("key"), tr("A key: a keyword the service marks with a key."));
+        icon(QStringLiteral("blank"), tr("No icon: a keyword with no mark."));
+        rating(
+            100, 0, tr("Left bars: the niche rating. More bars, a better niche for the keyword."));
+        rating(0, 100,
+            tr("Right bars: the competition. More bars, more others compete for the keyword."));
+        m_legend.append(new LegendEntry({}, {},
+            tr("Searches: how often the keyword is searched for in a month. CPC: what an "
+               "advertiser pays for a click, as the service reports it."),
+            this));
+    }
+    return QQmlListProperty<LegendEntry>(this, &m_legend);
+}
+
+void ResultsToolset::shownRowsChanged()
+{
+    const int all = m_rows->count();
+    const int shown = m_shown->count();
+    countLabel->setText(
+        tr("%1 of %2").arg(ReaderNumbers::integer(shown), ReaderNumbers::integer(all)));
+    countLabel->setVisible(all > 0);
+    searchBtn->setEnabled(all > 0);
+    const bool nothingMatches = all > 0 && shown == 0 && !m_shown->filterText().isEmpty();
+    noMatchLabel->setText(
+        nothingMatches ? tr("No keyword contains \"%1\".").arg(m_shown->filterText()) : QString());
+    noMatchLabel->setVisible(nothingMatches);
+}
+
+void ResultsToolset::searchBtn_clickHandler()
+{
+    if (filterInput->isVisible()) {
+        closeFilterBtn_clickHandler();
+        return;
+    }
+    if (searchBtn->isEnabled())
+        filterInput->setVisible(true);
+}
+
+void ResultsToolset::closeFilterBtn_clickHandler()
+{
+    filterInput->setText(QString());
+    filterInput->setVisible(false);
+}
+
+void ResultsToolset::filterInput_changeHandler()
+{
+    m_shown->setFilterText(filterInput->text());
+    shownRowsChanged();
+}
+
+void ResultsToolset::sortBtn_changeHandler(int index)
+{
+    if (index < 0 || index >= int(std::size(orders)) || orders[index] == m_shown->order())
+        return;
+    m_shown->setOrder(orders[index]);
+    sortBtn->setText(sortChoices().at(index));
+    emit sortIndexChanged();
+}
+
+QString ResultsToolset::csvOfShownRows() const
+{
+    CsvText csv;
+    csv.addRecord({CsvText::textField(tr("keyword")), CsvText::textField(tr("monthly searches")),
+        CsvText::textField(tr("cost per click")), CsvText::textField(tr("niche")),
+        CsvText::textField(tr("competition"))});
+    const int count = m_shown->count();
+    for (int row = 0; row < count; ++row) {
+        const Result *result = asResult(m_shown->entityAt(row));
+        if (!result)
+            continue;
+        csv.addRecord({CsvText::textField(result->keyword()),
+            QString::number(result->monthlysearches()), CsvText::textField(result->cpc()),
+            QString::number(result->niche()), QString::number(result->competition())});
+    }
+    return csv.text();
+}
+
+void ResultsToolset::exportBtn_clickHandler(const QString &name)
+{
+    if (!exportBtn->isEnabled() || m_rows->count() == 0)
+        return;
+    // With a byte order mark, spreadsheets read the file as UTF-8 rather than guess.
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + csvOfShownRows().toUtf8();
+    m_exportedRows = m_shown->count();
+    if (m_saver->save(name, QStringLiteral(".csv"), bytes))
+        exportBtn->setEnabled(false);
+}
+
+void ResultsToolset::exportSaved(const QString &path)
+{
+    exportBtn->setEnabled(true);
+    const QFileInfo file(path);
+    showExportNotice(ReaderNumbers::counted(staticMetaObject.className(),
+                         QT_TR_N_NOOP("Saved %Ln keyword(s) as %1 in %2"), m_exportedRows)
+                         .arg(file.fileName(), file.absoluteDir().dirName()),
+        path);
+}
+
+void ResultsToolset::exportFailed(DownloadSaver::Failure failure)
+{
+    exportBtn->setEnabled(true);
+    const QString folder = QDir::toNativeSeparators(m_saver->folder());
+    QString text;
+    switch (failure) {
+    case DownloadSaver::Failure::NoFolder:
+        text = tr("The keywords were not saved: this device has no Downloads folder.");
+        break;
+    case DownloadSaver::Failure::FolderNotWritable:
+        text = tr("The keywords were not saved: the folder %1 cannot be written to.").arg(folder);
+        break;
+    case DownloadSaver::Failure::WriteFailed:
+        text = tr("The keywords were not saved: the file could not be written in %1.").arg(folder);
+        break;
+    }
+    showExportNotice(text, QString());
+}
+
+void ResultsToolset::showExportNotice(const QString &text, const QString &savedPath)
+{
+    m_savedPath = savedPath;
+    exportNotice->setText(text);
+    exportNotice->setVisible(true);
+    openFileBtn->setVisible(!savedPath.isEmpty());
+    m_exportNoticeTimer.start();
+}
+
+void ResultsToolset::openFileBtn_clickHandler(Navigator *navigator)
+{
+    if (m_savedPath.isEmpty())
+        return;
+    const QString name = QFileInfo(m_savedPath).fileName();
+    const QUrl file = QUrl::fromLocalFile(m_savedPath);
+    closeNoticeBtn_clickHandler();
+    // As a page is opened; the navigator's notice then says that no app took it.
+    if (navigator && !navigator->browser()->open(file))
+        navigator->showNotice(tr("No app could open %1.").arg(name));
+}
+
+void ResultsToolset::closeNoticeBtn_clickHandler()
+{
+    m_exportNoticeTimer.stop();
+    m_savedPath.clear();
+    exportNotice->setVisible(false);
+    openFileBtn->setVisible(false);
+}
+
+void ResultsToolset::copyBtn_clickHandler()
+{
+    if (m_rows->count() == 0)
+        return;
+    toClipboard(csvOfShownRows());
+    showCopied(ReaderNumbers::counted(staticMetaObject.className(),
+        QT_TR_N_NOOP("Copied %Ln keyword(s) as CSV"), m_shown->count()));
+}
+
+void ResultsToolset::resultsList_pressAndHoldHandler(int row)
+{
+    const Result *result = asResult(m_shown->entityAt(row));
+    if (!result)
+        return;
+    toClipboard(result->keyword());
+    showCopied(tr("Copied"));
+}
+
+void ResultsToolset::showCopied(const QString &text)
+{
+    copiedNotice->setText(text);
+    copiedNotice->setVisible(true);
+    m_copiedTimer.start();
+}
+
+void ResultsToolset::legendBtn_clickHandler()
+{
+    legendPanel->setVisible(true);
+}
+
+void ResultsToolset::closeLegendBtn_clickHandler()
+{
+    legendPanel->setVisible(false);
+}
+
+bool ResultsToolset::closeOpenPanel()
+{
+    if (legendPanel->isVisible())
+        closeLegendBtn_clickHandler();
+    else if (filterInput->isVisible())
+        closeFilterBtn_clickHandler();
+    else
+        return false;
+    return true;
+}
