@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane.Ui
+import Orvane.Account
 
 ScreenPage {
     id: page

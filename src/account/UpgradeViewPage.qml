@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Orvane.Ui
+import Orvane.Account
 
 ScreenPage {
     id: page

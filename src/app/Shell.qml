@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.Material
 import Orvane.Ui
+import Orvane
 
 // The shell's window: the splash, and under it the body (ShellBody.qml) once that is made. The
 // window uses none of the controls, so it is drawn while they still compile.

@@ -6,6 +6,7 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
 import Orvane.Ui
+import Orvane
 
 // What the splash covers at start: a title bar for the top screen of the shown tab, one page
 // stack per tab and the tab bar. It shows what the navigator holds and decides nothing itself.

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Orvane.Ui
+import Orvane.News
 
 ScreenPage {
     id: page

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Ui
+import Orvane.Research
 
 // Which file the results were saved as, with an action that opens it, or why nothing was
 // saved; it goes by itself. The page makes it only while shown.

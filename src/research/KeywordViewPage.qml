@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orvane.Ui
+import Orvane.Research
 
 ScreenPage {
     id: page

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Orvane.Ui
+import Orvane.Research
 
 // The filter field of the results screen: what is typed narrows the rows as it is typed. The
 // page makes it only while the search is open.

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orvane.Ui
+import Orvane.Research
 
 // What the icons, the rating image and the message line of a result row mean, drawn with the
 // rows' own pictures, over the list until closed. The page makes it only while shown.

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orvane.Ui
+import Orvane.Research
 
 // Above the results: how many rows are shown of how many, the order they are in, the search,
 // and the ways to share them and to read what a row shows. The page shows it as the list's

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Ui
+import Orvane.Research
 
 // The ways to share the results shown: a CSV file in Downloads, or CSV text to paste.
 FittingMenu {

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material.impl
 import QtQml.Models
 import Orvane.Ui
+import Orvane.Research
 
 // The orders the results can be shown in: one of them, so drawn as radio marks in one
 // exclusive group, the order chosen marked.

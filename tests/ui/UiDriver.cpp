@@ -143,7 +143,7 @@ QImage UiDriver::picture(const QString &objectName) const
 QColor UiDriver::themeColour(const char *name) const
 {
     QQmlComponent probe(m_shell->engine());
-    probe.setData("import QtQml\nimport Orvane\nQtObject { readonly property QtObject theme: "
+    probe.setData("import QtQml\nimport Orvane.Ui\nQtObject { readonly property QtObject theme: "
                   "Theme }",
         QUrl());
     std::unique_ptr<QObject> made(probe.create());

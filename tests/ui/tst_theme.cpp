@@ -125,7 +125,7 @@ private slots:
         QQuickStyle::setStyle("Material");
         m_engine.addImportPath("qrc:/");
         QQmlComponent component(&m_engine);
-        component.setData("import QtQml\nimport Orvane\nQtObject { readonly property QtObject "
+        component.setData("import QtQml\nimport Orvane.Ui\nQtObject { readonly property QtObject "
                           "theme: Theme }",
             QUrl());
         m_probe.reset(component.create());

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Writes the languages and countries that a new keyword research offers (src/views/
+# Writes the languages and countries that a new keyword research offers (src/research/
 # KeywordChoices.json, read by the app and by the stand-in service) from Debian's iso-codes
 # data: ISO 639-1 codes with English names for the languages listed below, and every country
 # of ISO 3166-1 with its alpha-2 code and its English (common) name. English and the United
 # States come first, as the defaults; the rest follow by name.
 # Needs the packages iso-codes and jq. Run from anywhere: tools/choices/make-choices.sh [FILE]
-# (FILE instead of the file in src/views: the tests compare the two).
+# (FILE instead of the file in src/research: the tests compare the two).
 set -euo pipefail
 
 iso=/usr/share/iso-codes/json

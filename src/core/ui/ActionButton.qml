@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Orvane.Ui
 
 // The main action of a form: a button filled with the primary colour that shows a busy
 // indicator beside its label while what it started is on its way. Disabled, it greys out as

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Orvane.Ui
 
 // A hairline between rows.
 Rectangle {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import Orvane.Ui
 
 // A button filled with the primary colour, its label in the colour drawn on primary in either
 // theme. The body is a rectangle of its own: the style draws its body through a shadow effect,

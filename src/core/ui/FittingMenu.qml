@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import Orvane.Ui
 
 // A menu as wide as its widest entry, up to the window's width. Material's menus are 200
 // pixels wide, too narrow for some entries and for most with a large text size; an entry

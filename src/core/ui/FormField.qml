@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Orvane.Ui
 
 // A single-line text field with its label above it at all times, its hint inside while it is
 // empty, and under its line a message about what was typed. Disabled, its label, hint, text

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Orvane.Ui
 
 // A label that reacts to taps, drawn as a link.
 Label {

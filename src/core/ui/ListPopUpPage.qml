@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Orvane.Ui
 
 // The list picker: a dark veil the size of the opener's screen, centred on it, and on the veil
 // a panel with the title, the rows and the close label. Modal: nothing beneath takes input.

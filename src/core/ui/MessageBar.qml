@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Orvane.Ui
 
 // A bar over the foot of a screen: a message and one action, a flat button at the end. The
 // button stands beside the message, or below it where that makes the bar lower or where the

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Orvane.Ui
 
 // Over rows kept from an earlier answer: they are not current.
 Rectangle {

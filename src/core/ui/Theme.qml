@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Orvane.Ui
 
 // Colours and sizes shared by every screen. The colours are those of one set, `colours`;
 // screens read them through the names below and never ask which set is in use.
