@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/Announcer.h"
 #include "platform/navigation/Navigator.h"
 #include "platform/network/PendingCall.h"
 #include "platform/settings/SettingsStore.h"
@@ -33,6 +34,7 @@ Main::Main(const AppConfig &config, QObject *parent)
     , m_answers(new AnswerStore(answersFolder(config), this))
     , m_navigator(new Navigator(this))
     , m_colourScheme(new ColourScheme(this))
+    , m_announcer(new Announcer(m_navigator, this))
 {
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(

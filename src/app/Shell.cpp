@@ -1,5 +1,7 @@
 #include "app/Shell.h"
 
+#include "app/Announcer.h"
+
 #include "app/Main.h"
 #include "app/PlatformQmlTypes.h"
 #include "platform/display/DensityClass.h"
@@ -168,6 +170,8 @@ void Shell::makeWindow(Main *app)
     auto followScreen = [this] { m_density->setDevicePixelRatio(m_window->devicePixelRatio()); };
     followScreen();
     connect(m_window, &QWindow::screenChanged, this, followScreen);
+    // What finishes while the user is elsewhere is told on the desktop, and brings it up.
+    app->announcer()->setWindow(m_window);
 }
 
 void Shell::makeBody(Main *app)

@@ -11,7 +11,18 @@ ItemDelegate {
     required property string iconName
     required property string spokenName
     property bool selected
+    // Just started: the row lights up for a moment.
+    property bool marked
     signal tapped()
+
+    // A running research's spinner turns while the user can see it: the row shown within the
+    // list's view, the list on screen and the app in front. Anywhere else it stands still and
+    // costs no frame.
+    readonly property ListView view: ListView.view
+    readonly property bool spinning: iconName === "spinner" && visible
+        && Qt.application.state === Qt.ApplicationActive
+        && Window.window !== null && Window.window.visibility !== Window.Minimized
+        && view !== null && y + height > view.contentY && y < view.contentY + view.height
 
     objectName: "keywordRow_" + index
     // A keyword too long for one line wraps, and the row grows.
@@ -20,6 +31,9 @@ ItemDelegate {
     leftPadding: Theme.margin
     Accessible.name: spokenName
     onClicked: tapped()
+    // Played whole, also when the mark is lifted meanwhile: it ends unlit.
+    onMarkedChanged: if (marked) markFade.restart()
+    Component.onCompleted: if (marked) markFade.restart()
     background: RowBackground {
         row: row
     }
@@ -37,6 +51,15 @@ ItemDelegate {
             sourceSize.height: Theme.rowIconSize
             width: Theme.rowIconSize
             height: Theme.rowIconSize
+
+            // A spoke a step, as a spinner of spokes turns: ten frames a second, a turn in
+            // 1.2 s.
+            Timer {
+                interval: 100
+                repeat: true
+                running: row.spinning
+                onTriggered: parent.rotation = (parent.rotation + 30) % 360
+            }
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
@@ -46,6 +69,22 @@ ItemDelegate {
             wrapMode: Text.Wrap
             color: Theme.text
             font.pixelSize: Theme.rowTextSize
+        }
+    }
+
+    Rectangle {
+        id: mark
+        objectName: "keywordRowMark_" + row.index
+        anchors.fill: parent
+        color: Theme.primary
+        opacity: 0
+        visible: opacity > 0
+
+        SequentialAnimation {
+            id: markFade
+            NumberAnimation { target: mark; property: "opacity"; to: 0.3; duration: 250 }
+            PauseAnimation { duration: 500 }
+            NumberAnimation { target: mark; property: "opacity"; to: 0; duration: 1250 }
         }
     }
 

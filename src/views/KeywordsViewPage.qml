@@ -24,9 +24,19 @@ ScreenPage {
         ScrollIndicator.vertical: ScrollIndicator {}
         Accessible.name: qsTr("Keyword researches")
 
+        // A research just started is scrolled into view while it is marked.
+        Connections {
+            target: page.screen
+            function onMarkedRowChanged() {
+                if (page.screen.markedRow >= 0)
+                    rows.positionViewAtIndex(page.screen.markedRow, ListView.Contain);
+            }
+        }
+
         delegate: KeywordItemRenderer {
             width: rows.width
             selected: page.screen.keywordsList.selectedIndex === index
+            marked: page.screen.markedRow === index
             onTapped: page.screen.keywordsList.select(index)
         }
     }
