@@ -69,8 +69,8 @@ private slots:
 
         QVERIFY(app->waitFor([&] { return !app->navigator()->notice().isEmpty(); }));
         const QString notice = app->navigator()->notice();
-        QVERIFY2(notice == "“home espresso machine” is ready"
-                || notice == "“standing desk” is ready",
+        QVERIFY2(
+            notice == "“home espresso machine” is ready" || notice == "“standing desk” is ready",
             qPrintable(notice));
         QCOMPARE(app->navigator()->noticeAction(), QString("Open"));
         QCOMPARE(app->activeScreenName(), before);
@@ -110,14 +110,18 @@ private slots:
         QTest::addColumn<int>("uid");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("marked");
-        QTest::newRow("by the answer's uid") << true << 0 << "desk lamp" << "desk lamp";
+        QTest::newRow("by the answer's uid") << true << 0 << "desk lamp"
+                                             << "desk lamp";
         QTest::newRow("by its text, without a uid") << false << -1 << "standing desk"
                                                     << "standing desk";
         QTest::newRow("by its text, where the uid names no row")
-            << false << 99999 << "standing desk" << "standing desk";
+            << false << 99999 << "standing desk"
+            << "standing desk";
         QTest::newRow("by the uid before the text")
-            << false << int(runningRootResearchId) << "standing desk" << "home espresso machine";
-        QTest::newRow("no row of either") << false << 99999 << "no such research" << "";
+            << false << int(runningRootResearchId) << "standing desk"
+            << "home espresso machine";
+        QTest::newRow("no row of either") << false << 99999 << "no such research"
+                                          << "";
     }
 
     void aStartedResearchIsMarked()

@@ -74,7 +74,8 @@ private slots:
         QVERIFY(ui.waitFor("noticeActionBtn"));
         // Both running researches of the root are done by this poll; the notice names one.
         const QString notice = ui.text("noticeLabel");
-        QVERIFY2(notice == "“home espresso machine” is ready" || notice == "“standing desk” is ready",
+        QVERIFY2(
+            notice == "“home espresso machine” is ready" || notice == "“standing desk” is ready",
             qPrintable(notice));
         QCOMPARE(ui.text("noticeActionBtn"), QString("Open"));
         ui.shoot("notice-ready");
@@ -123,9 +124,9 @@ private slots:
         const QRectF shown = item->mapRectToItem(rows, item->boundingRect());
         QVERIFY2(shown.top() >= 0 && shown.bottom() <= rows->height() + 0.5,
             qPrintable(QString("row at %1..%2 of %3")
-                    .arg(shown.top())
-                    .arg(shown.bottom())
-                    .arg(rows->height())));
+                           .arg(shown.top())
+                           .arg(shown.bottom())
+                           .arg(rows->height())));
         QTRY_VERIFY(ui.find(QStringLiteral("keywordRowMark_%1").arg(row)));
         ui.settle(300);
         ui.shoot("marked-row");
