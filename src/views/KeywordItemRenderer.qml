@@ -18,6 +18,7 @@ ItemDelegate {
     // A running research's spinner turns while the user can see it: the row shown within the
     // list's view, the list on screen and the app in front. Anywhere else it stands still and
     // costs no frame.
+    property real spinAngle: 0
     readonly property ListView view: ListView.view
     readonly property bool spinning: iconName === "spinner" && visible
         && Qt.application.state === Qt.ApplicationActive
@@ -51,15 +52,8 @@ ItemDelegate {
             sourceSize.height: Theme.rowIconSize
             width: Theme.rowIconSize
             height: Theme.rowIconSize
-
-            // A spoke a step, as a spinner of spokes turns: ten frames a second, a turn in
-            // 1.2 s.
-            Timer {
-                interval: 100
-                repeat: true
-                running: row.spinning
-                onTriggered: parent.rotation = (parent.rotation + 30) % 360
-            }
+            // Upright whenever it does not turn: a research that completes shows its key so.
+            rotation: row.spinning ? row.spinAngle : 0
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
@@ -70,6 +64,14 @@ ItemDelegate {
             color: Theme.text
             font.pixelSize: Theme.rowTextSize
         }
+    }
+
+    // A spoke a step, as a spinner of spokes turns: ten frames a second, a turn in 1.2 s.
+    Timer {
+        interval: 100
+        repeat: true
+        running: row.spinning
+        onTriggered: row.spinAngle = (row.spinAngle + 30) % 360
     }
 
     Rectangle {

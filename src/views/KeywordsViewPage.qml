@@ -24,12 +24,20 @@ ScreenPage {
         ScrollIndicator.vertical: ScrollIndicator {}
         Accessible.name: qsTr("Keyword researches")
 
-        // A research just started is scrolled into view while it is marked.
+        // A research just started is scrolled into view while it is marked, clear of the
+        // notice that floats over the foot of the screen: the list keeps room for it below
+        // its last row until the user moves the list.
+        property bool roomForNotice: false
+        bottomMargin: roomForNotice ? Theme.barHeight + 16 : 0
+        onMovementStarted: roomForNotice = false
+
         Connections {
             target: page.screen
             function onMarkedRowChanged() {
-                if (page.screen.markedRow >= 0)
-                    rows.positionViewAtIndex(page.screen.markedRow, ListView.Contain);
+                if (page.screen.markedRow < 0)
+                    return;
+                rows.roomForNotice = true;
+                rows.positionViewAtIndex(page.screen.markedRow, ListView.Center);
             }
         }
 

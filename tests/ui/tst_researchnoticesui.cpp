@@ -127,6 +127,15 @@ private slots:
                            .arg(shown.top())
                            .arg(shown.bottom())
                            .arg(rows->height())));
+        // Nor under the notice.
+        QQuickItem *notice = ui.find("noticeBar");
+        QVERIFY(notice);
+        const QRectF noticeShown = notice->mapRectToScene(notice->boundingRect());
+        const QRectF rowShown = item->mapRectToScene(item->boundingRect());
+        QVERIFY2(!noticeShown.intersects(rowShown),
+            qPrintable(QString("row to %1, notice from %2")
+                           .arg(rowShown.bottom())
+                           .arg(noticeShown.top())));
         QTRY_VERIFY(ui.find(QStringLiteral("keywordRowMark_%1").arg(row)));
         ui.settle(300);
         ui.shoot("marked-row");
