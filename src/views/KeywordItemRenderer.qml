@@ -18,12 +18,12 @@ ItemDelegate {
     // A running research's spinner turns while the user can see it: the row shown within the
     // list's view, the list on screen and the app in front. Anywhere else it stands still and
     // costs no frame.
+    // The part of the list's content within its view.
+    property real viewTop
+    property real viewBottom
     property real spinAngle: 0
-    readonly property ListView view: ListView.view
-    readonly property bool spinning: iconName === "spinner" && visible
-        && Qt.application.state === Qt.ApplicationActive
-        && Window.window !== null && Window.window.visibility !== Window.Minimized
-        && view !== null && y + height > view.contentY && y < view.contentY + view.height
+    readonly property bool spinning: iconName === "spinner" && visible && Window.active
+        && Window.visibility !== Window.Minimized && y + height > viewTop && y < viewBottom
 
     objectName: "keywordRow_" + index
     // A keyword too long for one line wraps, and the row grows.

@@ -45,6 +45,8 @@ ScreenPage {
             width: rows.width
             selected: page.screen.keywordsList.selectedIndex === index
             marked: page.screen.markedRow === index
+            viewTop: rows.contentY
+            viewBottom: rows.contentY + rows.height
             onTapped: page.screen.keywordsList.select(index)
         }
     }
