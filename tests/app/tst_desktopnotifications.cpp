@@ -1,8 +1,9 @@
-#include "DisplayServers.h"
 #include "app/Announcer.h"
 #include "app/DesktopNotifications.h"
 #include "platform/navigation/Navigator.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -17,6 +18,8 @@ namespace {
 
 const QString appId = QStringLiteral("example.orvane.TestApp");
 const QString deadBus = QStringLiteral("unix:path=/nonexistent");
+const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
+const QString servicePath = QStringLiteral("/org/freedesktop/Notifications");
 
 // A session bus of the test's own, which starts no service by itself: what answers on it is
 // what the test runs.
@@ -60,45 +63,79 @@ private:
 
 } // namespace
 
-// Desktop notifications through a real notification service (dunst, on a display of its own)
-// on a private session bus, and with no service at all.
+// A stand-in of the desktop's notification service, on a bus connection of its own: it
+// answers Notify with an id and sends the signals of a click and of a close, as a real
+// service does when the user acts on a notification.
+class NotificationServiceStandIn : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    explicit NotificationServiceStandIn(const QString &address)
+        : m_bus(QDBusConnection::connectToBus(address, QStringLiteral("standin")))
+    {
+        m_bus.registerObject(servicePath, this, QDBusConnection::ExportScriptableSlots);
+        m_registered = m_bus.registerService(serviceName);
+    }
+    ~NotificationServiceStandIn() override
+    {
+        m_bus.unregisterService(serviceName);
+        QDBusConnection::disconnectFromBus(QStringLiteral("standin"));
+    }
+    bool isRegistered() const { return m_registered; }
+    uint lastId() const { return m_nextId - 1; }
+
+    void click(uint id, const QString &action = QStringLiteral("default"))
+    {
+        send("ActionInvoked", {id, action});
+        send("NotificationClosed", {id, uint(2)});
+    }
+    void close(uint id) { send("NotificationClosed", {id, uint(2)}); }
+
+public Q_SLOTS:
+    Q_SCRIPTABLE uint Notify(const QString &, uint, const QString &, const QString &,
+        const QString &, const QStringList &, const QVariantMap &, int)
+    {
+        return m_nextId++;
+    }
+
+private:
+    void send(const QString &name, const QVariantList &arguments)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(servicePath, serviceName, name);
+        signal.setArguments(arguments);
+        m_bus.send(signal);
+    }
+
+    QDBusConnection m_bus;
+    bool m_registered = false;
+    uint m_nextId = 7;
+};
+
+// Desktop notifications on a private session bus: what the app sends, read off the bus with
+// dbus-monitor; a click and a close sent back as the service would; and no service at all,
+// and no bus.
 class TestDesktopNotifications : public QObject
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<PrivateBus> m_bus;
-    std::unique_ptr<VirtualDisplay> m_display;
-    QProcess m_server;
+    std::unique_ptr<NotificationServiceStandIn> m_service;
     QProcess m_monitor;
-    QTemporaryDir m_home;
 
-    QProcessEnvironment serverEnvironment() const
+    // The next Notify call seen on the bus, as dbus-monitor prints it.
+    QString nextNotifyCall()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", m_bus->address());
-        environment.insert("DISPLAY", m_display->name());
-        environment.insert("XDG_CONFIG_HOME", m_home.path());
-        environment.remove("WAYLAND_DISPLAY");
-        return environment;
-    }
-
-    QString dunstctl(const QStringList &arguments) const
-    {
-        QProcess control;
-        control.setProcessEnvironment(serverEnvironment());
-        control.start("dunstctl", arguments);
-        control.waitForFinished(10000);
-        return QString::fromUtf8(control.readAllStandardOutput()).trimmed();
-    }
-
-    bool displayed(int count) const
-    {
-        return QTest::qWaitFor(
+        QString seen;
+        const bool found = QTest::qWaitFor(
             [&] {
-                return dunstctl({"count", "displayed"}) == QString::number(count);
+                seen += QString::fromUtf8(m_monitor.readAllStandardOutput());
+                return seen.contains("member=Notify") && seen.trimmed().endsWith("int32 -1");
             },
-            10000);
+            5000);
+        return found ? seen.mid(seen.indexOf("member=Notify")) : QString();
     }
 
 private slots:
@@ -112,25 +149,18 @@ private slots:
         QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon gave no address");
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toLatin1());
         QGuiApplication::setDesktopFileName(appId);
-        m_display = std::make_unique<VirtualDisplay>();
-        QVERIFY2(m_display->isRunning(), qPrintable(m_display->errorString()));
-        m_monitor.setProcessEnvironment(serverEnvironment());
         m_monitor.start("dbus-monitor",
             {"--address", m_bus->address(),
                 "type='method_call',interface='org.freedesktop.Notifications',member='Notify'"});
         QVERIFY(m_monitor.waitForStarted(5000));
-        m_server.setProcessEnvironment(serverEnvironment());
-        m_server.start("dunst", {});
-        QVERIFY2(
-            m_server.waitForStarted(5000), "dunst cannot be started (scripts/setup installs it)");
-        QVERIFY(QTest::qWaitFor([&] { return dunstctl({"is-paused"}) == "false"; }, 10000));
+        QTest::qWait(200); // until it listens
+        m_service = std::make_unique<NotificationServiceStandIn>(m_bus->address());
+        QVERIFY(m_service->isRegistered());
     }
 
     void cleanupTestCase()
     {
-        m_server.kill();
         m_monitor.kill();
-        m_server.waitForFinished(5000);
         m_monitor.waitForFinished(5000);
     }
 
@@ -152,33 +182,35 @@ private slots:
 
         int opened = 0;
         announcer.announce("“Roses” is ready", "Open", [&] { ++opened; });
-        QVERIFY(displayed(1));
         // Not over the app's screens: the window is not looked at.
         QCOMPARE(navigator.notice(), QString());
-        QString call;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                call += QString::fromUtf8(m_monitor.readAllStandardOutput());
-                return call.contains("member=Notify") && call.trimmed().endsWith("int32 -1");
-            },
-            5000));
-        call = call.mid(call.indexOf("member=Notify"));
+        const QString call = nextNotifyCall();
         for (const QString &expected :
             {QString("string \"Orvane\""), QString("string \"%1\"").arg(appId),
                 QString("string \"“Roses” is ready\""), QString("string \"default\""),
                 QString("string \"Open\""), QString("string \"desktop-entry\"")})
             QVERIFY2(call.contains(expected), qPrintable(expected + " not in: " + call));
 
+        // Only the default action of this notification opens it.
+        QTest::qWait(200); // its id has come back
+        m_service->click(m_service->lastId() + 1);
+        m_service->click(m_service->lastId(), "other");
+        QTest::qWait(200);
         QCOMPARE(opened, 0);
-        dunstctl({"action", "0"});
+        announcer.announce("“Roses” is ready", "Open", [&] { ++opened; });
+        QVERIFY(!nextNotifyCall().isEmpty());
+        QTest::qWait(200);
+        m_service->click(m_service->lastId());
         QTRY_COMPARE(opened, 1);
         QTRY_VERIFY(window.visibility() != QWindow::Minimized);
         QVERIFY(window.isVisible());
-        dunstctl({"close-all"});
-        QVERIFY(displayed(0));
+        // Once clicked, it is gone: a second signal for it opens nothing.
+        m_service->click(m_service->lastId());
+        QTest::qWait(200);
+        QCOMPARE(opened, 1);
     }
 
-    // A notification closed without a click runs nothing.
+    // A notification closed without a click runs nothing, also when a click is then claimed.
     void closedWithoutAClick()
     {
         if (!m_bus)
@@ -186,9 +218,11 @@ private slots:
         DesktopNotifications notifications;
         int clicked = 0;
         notifications.show("“Roses” is ready", QString(), "Open", [&] { ++clicked; });
-        QVERIFY(displayed(1));
-        dunstctl({"close"});
-        QVERIFY(displayed(0));
+        QVERIFY(!nextNotifyCall().isEmpty());
+        QTest::qWait(200);
+        m_service->close(m_service->lastId());
+        QTest::qWait(100);
+        m_service->click(m_service->lastId());
         QTest::qWait(200);
         QCOMPARE(clicked, 0);
     }
@@ -197,10 +231,7 @@ private slots:
     // no bus), a notification is dropped and nothing waits for it.
     void withoutAServiceNothingFails()
     {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.kill();
-            QVERIFY(m_server.waitForFinished(5000));
-        }
+        m_service.reset();
         DesktopNotifications notifications;
         int clicked = 0;
         bool turned = false;
