@@ -1469,6 +1469,18 @@
         <source>This group is empty. New researches appear at the top level.</source>
         <translation>Diese Gruppe ist leer. Neue Recherchen erscheinen auf der obersten Ebene.</translation>
     </message>
+    <message>
+        <source>Research started</source>
+        <translation>Recherche gestartet</translation>
+    </message>
+    <message>
+        <source>“%1” is ready</source>
+        <translation>„%1“ ist fertig</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>KeywordsViewPage</name>

@@ -1,15 +1,19 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Orvane.Ui
 
 // A short message over the bottom of the shown screen about what just happened on it. It
 // fades in each time it is shown, also when it says the same again, so that a second tap
-// that fails in the same way shows that it was tried; a tap puts it away.
+// that fails in the same way shows that it was tried; a tap puts it away. It may hold one
+// action, a flat button at its end.
 Rectangle {
     id: bar
 
     property alias text: message.text
+    property alias actionText: action.text
     signal dismissed()
+    signal actionClicked()
 
     function flash() {
         appear.restart();
@@ -18,21 +22,39 @@ Rectangle {
     visible: text.length > 0
     color: Theme.failureBar
     radius: 4
-    implicitHeight: Math.max(Theme.barHeight - 8, message.implicitHeight + 24)
+    implicitHeight: Math.max(Theme.barHeight - 8, message.implicitHeight + 24,
+                             action.visible ? action.implicitHeight : 0)
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
+
+    // Under the action, so that a tap on the button is the button's.
+    TapHandler { onTapped: bar.dismissed() }
 
     Label {
         id: message
         objectName: "noticeLabel"
         anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Theme.margin
+        anchors.right: action.visible ? action.left : parent.right
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: action.visible ? 0 : Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
         color: Theme.textOnPrimary
         wrapMode: Text.WordWrap
         font.pixelSize: Theme.captionSize + 1
+    }
+
+    Button {
+        id: action
+        objectName: "noticeActionBtn"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        visible: text.length > 0
+        flat: true
+        font.capitalization: Font.MixedCase
+        Material.foreground: Theme.failureBarAction
+        onClicked: bar.actionClicked()
     }
 
     NumberAnimation {
@@ -43,6 +65,4 @@ Rectangle {
         to: 1
         duration: 150
     }
-
-    TapHandler { onTapped: bar.dismissed() }
 }

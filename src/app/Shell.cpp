@@ -4,6 +4,7 @@
 #include "core/display/DensityClass.h"
 #include "core/navigation/Navigator.h"
 #include "core/navigation/StackEntry.h"
+#include "core/notices/Announcer.h"
 #include "core/ui/CoreQmlTypes.h"
 
 #include <QGuiApplication>
@@ -168,6 +169,8 @@ void Shell::makeWindow(Main *app)
     auto followScreen = [this] { m_density->setDevicePixelRatio(m_window->devicePixelRatio()); };
     followScreen();
     connect(m_window, &QWindow::screenChanged, this, followScreen);
+    // What finishes while the user is elsewhere is told on the desktop, and brings it up.
+    app->announcer()->setWindow(m_window);
 }
 
 void Shell::makeBody(Main *app)

@@ -25,10 +25,16 @@ bool isAccepted(const QVariant &answer)
     return response && response->success();
 }
 
-void showAcceptedResearch(Main *app)
+void showAcceptedResearch(Main *app, const QVariant &answer, const QString &text)
 {
     app->setRefreshKeywords(true);
     app->setShowRootLevelKeywords(true);
+    // So that the list can point the new research out.
+    StartedResearch started {std::nullopt, text};
+    if (const auto response = answerAs<valueObjects::AddKeywordResponse>(answer);
+        response && response->uid() > 0)
+        started.uid = response->uid();
+    app->setStartedResearch(started);
 }
 
 // A stored choice as it was stored; the list's first entry when there is none (or the value
@@ -86,11 +92,12 @@ KeywordAddView::~KeywordAddView()
     Main *main = app();
     call->disconnect(m_addKeywordResult);
     call->setParent(main);
-    connect(call, &PendingCall::answered, main, [main, call](const QVariant &answer) {
-        if (isAccepted(answer))
-            showAcceptedResearch(main);
-        call->deleteLater();
-    });
+    connect(call, &PendingCall::answered, main,
+        [main, call, text = m_startedText](const QVariant &answer) {
+            if (isAccepted(answer))
+                showAcceptedResearch(main, answer, text);
+            call->deleteLater();
+        });
     connect(call, &PendingCall::failed, call, &QObject::deleteLater);
 }
 
@@ -187,6 +194,7 @@ void KeywordAddView::addKeyword(
     const QString &text, bool isWebsite, const QString &language, const QString &country)
 {
     const StoredCredentials stored = storedCredentials();
+    m_startedText = text;
     m_startedCall = m_orvaneMobileAPI->addKeyword(
         stored.username, stored.password, text, isWebsite ? 1 : 0, language, country);
     m_addKeywordResult->hold(m_startedCall);
@@ -195,7 +203,7 @@ void KeywordAddView::addKeyword(
 void KeywordAddView::addKeywordResult_resultHandler(const QVariant &answer)
 {
     if (isAccepted(answer)) {
-        showAcceptedResearch(app());
+        showAcceptedResearch(app(), answer, m_startedText);
         popScreen();
         return;
     }

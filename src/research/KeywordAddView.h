@@ -103,6 +103,8 @@ private:
     QPointer<ListPopUp> m_picker;
     // The latest start, followed on after the screen has gone (see the destructor).
     QPointer<PendingCall> m_startedCall;
+    // The text the latest start was made with.
+    QString m_startedText;
     // The input the latest start was made from, and the one of the latest refusal.
     Control *m_startedInput = nullptr;
     Control *m_refusedInput = nullptr;

@@ -7,6 +7,7 @@
 #include "core/network/ApiAnswers.h"
 #include "core/network/PendingCall.h"
 #include "core/network/PendingCallHolder.h"
+#include "core/notices/Announcer.h"
 #include "core/service/OrvaneMobileAPI.h"
 #include "core/valueObjects/GetAccountResponse.h"
 #include "core/valueObjects/GetKeywordsResponse.h"
@@ -14,6 +15,8 @@
 #include "research/KeywordAddView.h"
 #include "research/KeywordItemRenderer.h"
 #include "research/KeywordView.h"
+
+#include <QPointer>
 
 using valueObjects::Keyword;
 
@@ -82,6 +85,9 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
         if (key == usernameKey)
             userChanged();
     });
+    m_markTimer.setSingleShot(true);
+    m_markTimer.setInterval(markMs);
+    connect(&m_markTimer, &QTimer::timeout, this, [this] { setMarkedRow(-1); });
 }
 
 KeywordsView::~KeywordsView() = default;
@@ -146,6 +152,9 @@ void KeywordsView::activate()
             main->setShowRootLevelKeywords(false);
             m_groupId = 0;
             m_groupIdStack.clear();
+            m_startedResearch = main->takeStartedResearch();
+            if (m_startedResearch)
+                navigator()->showNotice(tr("Research started"));
         }
         showKeywords();
     }
@@ -190,6 +199,8 @@ void KeywordsView::getKeywordsResult_resultHandler(const QVariant &answer)
         rows = data->items();
     showRows(std::move(rows));
     rowsChanged();
+    announceFinishedResearches();
+    markStartedResearch();
 }
 
 void KeywordsView::showRows(QVariantList rows)
@@ -382,6 +393,9 @@ void KeywordsView::userChanged()
     m_rowsUser.clear();
     setOffline(false);
     clearFailure();
+    m_runningUids.clear();
+    m_startedResearch.reset();
+    setMarkedRow(-1);
     noResultsLabel->setVisible(false);
     keywordsList->setSelectedIndex(-1);
     keywordsList->setEnabled(true);
@@ -405,4 +419,69 @@ void KeywordsView::setLoadingDrawn(bool drawn)
         return;
     m_loadingDrawn = drawn;
     emit loadingDrawnChanged();
+}
+
+// Researches that finish and researches that start.
+
+void KeywordsView::announceFinishedResearches()
+{
+    QSet<int> running;
+    for (qsizetype i = 0; i < m_rows->count(); ++i) {
+        const auto row = std::dynamic_pointer_cast<Keyword>(m_rows->entityAt(i));
+        if (!row || !row->group().isEmpty() || row->keyword().isEmpty())
+            continue;
+        if (!row->complete()) {
+            running.insert(row->uid());
+        } else if (m_runningUids.contains(row->uid())) {
+            QPointer<KeywordsView> self(this);
+            app()->announcer()->announce(
+                tr("“%1” is ready").arg(row->keyword()), tr("Open"), [self, row] {
+                    if (self)
+                        self->openFinishedResearch(row);
+                });
+        }
+    }
+    m_runningUids = std::move(running);
+}
+
+void KeywordsView::openFinishedResearch(const datamodel::EntityPtr &research)
+{
+    navigator()->showFirstScreen(tab());
+    pushScreen<KeywordView>(datamodel::entityVariant(research));
+}
+
+void KeywordsView::markStartedResearch()
+{
+    const std::optional<StartedResearch> started = std::exchange(m_startedResearch, std::nullopt);
+    if (!started)
+        return;
+    // By the uid of the service's answer; by its text where that names no row.
+    int byUid = -1;
+    int byText = -1;
+    for (qsizetype i = 0; i < m_rows->count(); ++i) {
+        const Keyword *row = rowAt(i);
+        if (!row || !row->group().isEmpty())
+            continue;
+        if (started->uid && row->uid() == *started->uid && byUid < 0)
+            byUid = int(i);
+        if (row->keyword() == started->keyword && byText < 0)
+            byText = int(i);
+    }
+    const int marked = byUid >= 0 ? byUid : byText;
+    if (marked < 0)
+        return;
+    // Each start is marked anew, also the row marked last.
+    setMarkedRow(-1);
+    setMarkedRow(marked);
+    m_markTimer.start();
+}
+
+void KeywordsView::setMarkedRow(int row)
+{
+    if (row < 0)
+        m_markTimer.stop();
+    if (m_markedRow == row)
+        return;
+    m_markedRow = row;
+    emit markedRowChanged();
 }

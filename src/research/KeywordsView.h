@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/application/Main.h"
 #include "core/application/View.h"
 #include "core/controls/Control.h"
 #include "core/controls/ListControl.h"
@@ -7,6 +8,7 @@
 #include "core/network/CallFault.h"
 
 #include <QList>
+#include <QSet>
 #include <QTimer>
 
 #include <optional>
@@ -36,6 +38,7 @@ class KeywordsView : public View
     Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT FINAL)
     Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT FINAL)
     Q_PROPERTY(bool loadingDrawn READ loadingDrawn NOTIFY loadingDrawnChanged FINAL)
+    Q_PROPERTY(int markedRow READ markedRow NOTIFY markedRowChanged FINAL)
 
 public:
     explicit KeywordsView(Main *app, QObject *parent = nullptr);
@@ -81,8 +84,17 @@ public:
     // Inside a group the device's back control climbs a level, as the up row does.
     void deviceBack() override;
 
+    // Researches that start and finish. A research just started is pointed out in the first
+    // rows that follow: its row is scrolled into view and marked for markMs (-1: no row).
+    static constexpr int markMs = 2000;
+    int markedRow() const { return m_markedRow; }
+    // The results of a research that finished, as a tap on its row shows them; the tab is
+    // shown with nothing else over the list.
+    void openFinishedResearch(const datamodel::EntityPtr &research);
+
 signals:
     void loadingDrawnChanged();
+    void markedRowChanged();
 
 protected:
     void creationComplete() override;
@@ -111,6 +123,11 @@ private:
     void userChanged();
     void updateLoadingLook();
     void setLoadingDrawn(bool drawn);
+    // Tells of each research that the previous answer listed as running and this one as
+    // complete.
+    void announceFinishedResearches();
+    void markStartedResearch();
+    void setMarkedRow(int row);
 
     OrvaneMobileAPI *m_orvaneMobileAPI;
     PendingCallHolder *m_loginResult;
@@ -133,4 +150,10 @@ private:
     quint64 m_calls = 0;
     // The last call got no answer: kept rows may be shown, and the list keeps trying.
     bool m_offline = false;
+    // The researches that the latest answer listed as running.
+    QSet<int> m_runningUids;
+    // A research just started, until the rows it is to be pointed out in arrive.
+    std::optional<StartedResearch> m_startedResearch;
+    int m_markedRow = -1;
+    QTimer m_markTimer;
 };

@@ -25,9 +25,29 @@ ScreenPage {
         ScrollIndicator.vertical: ScrollIndicator {}
         Accessible.name: qsTr("Keyword researches")
 
+        // A research just started is scrolled into view while it is marked, clear of the
+        // notice that floats over the foot of the screen: the list keeps room for it below
+        // its last row until the user moves the list.
+        property bool roomForNotice: false
+        bottomMargin: roomForNotice ? Theme.barHeight + 16 : 0
+        onMovementStarted: roomForNotice = false
+
+        Connections {
+            target: page.screen
+            function onMarkedRowChanged() {
+                if (page.screen.markedRow < 0)
+                    return;
+                rows.roomForNotice = true;
+                rows.positionViewAtIndex(page.screen.markedRow, ListView.Center);
+            }
+        }
+
         delegate: KeywordItemRenderer {
             width: rows.width
             selected: page.screen.keywordsList.selectedIndex === index
+            marked: page.screen.markedRow === index
+            viewTop: rows.contentY
+            viewBottom: rows.contentY + rows.height
             onTapped: page.screen.keywordsList.select(index)
         }
     }

@@ -23,6 +23,7 @@
 #include "research/KeywordAddView.h"
 #include "research/KeywordChoices.h"
 #include "research/KeywordItemRenderer.h"
+#include "research/KeywordsView.h"
 #include "research/ResultItemRenderer.h"
 
 #include <QAccessible>
@@ -350,6 +351,27 @@ void TestUiTranslatable::tour(const Stop &stop)
     at("new-research-failure", choices);
     ui.fixture().service().clearFaults();
     QVERIFY(ui.tap("backBtn"));
+
+    // A research started: its row marked in the list, and a notice; once it has finished,
+    // the notice that names it, with its Open.
+    ui.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(ui.window()));
+    auto *keywords = ui.fixture().screenOnTab<KeywordsView>(Main::KeywordsTab, 0);
+    ui.fixture().service().setResearchDuration(std::chrono::milliseconds(300));
+    QVERIFY(open("addKeywordBtn", "phraseInput"));
+    QVERIFY(ui.type("phraseInput", "garden tools"));
+    QVERIFY(ui.tap("startSearchBtn"));
+    QVERIFY(QTest::qWaitFor([&] { return keywords->markedRow() >= 0; }, 8000));
+    at("keywords-research-started", {"garden tools"});
+    ui.app()->navigator()->dismissNotice();
+    ui.settle(400);
+    keywords->refreshTimerHandler();
+    QVERIFY(ui.waitFor("noticeActionBtn"));
+    at("keywords-research-ready", {"garden tools"});
+    QVERIFY(ui.tap("noticeActionBtn"));
+    QVERIFY(ui.waitFor("backBtn"));
+    QVERIFY(ui.tap("backBtn"));
+    QVERIFY(ui.waitFor("addKeywordBtn"));
 
     ui.fixture().service().setFault("getData", standin::Fault::Http500);
     QVERIFY(open("tab_news", "failureBar"));

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app/QmlModules.h"
@@ -307,6 +308,13 @@ private slots:
         const QString lastRow = QStringLiteral("keywordRow_%1").arg(view->rows()->count() - 1);
         QVERIFY(ui.waitFor(lastRow));
         QQuickItem *row = ui.find(lastRow);
+        // The spinners of the running researches on screen turn only while the app is in
+        // front: another window takes the focus, so that only the poll could draw a frame.
+        QWindow elsewhere;
+        elsewhere.show();
+        elsewhere.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(ui.window()->isExposed());
         ui.settle(1500); // the scroll indicator fades
 
         const int requests = ui.fixture().requestCount("getKeywords");

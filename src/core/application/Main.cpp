@@ -2,6 +2,7 @@
 
 #include "core/navigation/Navigator.h"
 #include "core/network/PendingCall.h"
+#include "core/notices/Announcer.h"
 #include "core/settings/SettingsStore.h"
 #include "core/valueObjects/ListItem.h"
 
@@ -33,6 +34,7 @@ Main::Main(const AppConfig &config, QObject *parent)
     , m_answers(new AnswerStore(answersFolder(config), this))
     , m_navigator(new Navigator(this))
     , m_colourScheme(new ColourScheme(this))
+    , m_announcer(new Announcer(m_navigator, this))
 {
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(

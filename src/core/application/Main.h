@@ -10,6 +10,19 @@
 
 #include <QObject>
 
+#include <optional>
+#include <utility>
+
+class Announcer;
+
+// A research the service has just accepted: the uid of the answer where it gave one, and
+// the text it was started with.
+struct StartedResearch
+{
+    std::optional<int> uid;
+    QString keyword;
+};
+
 // The application object: the three tabs, the flags through which the screens coordinate
 // sign-in and the reloading of the keyword list, and the settings store. No screen logic.
 class Main : public QObject
@@ -61,6 +74,16 @@ public:
 
     bool rightToLeft() const;
 
+    // Tells the user of what finished while they may be looking elsewhere.
+    Announcer *announcer() const { return m_announcer; }
+    // The research last accepted, for the keyword list to point out in its next rows; taken
+    // once.
+    void setStartedResearch(const StartedResearch &research) { m_startedResearch = research; }
+    std::optional<StartedResearch> takeStartedResearch()
+    {
+        return std::exchange(m_startedResearch, std::nullopt);
+    }
+
 signals:
     void loginOKChanged();
     void rightToLeftChanged();
@@ -74,6 +97,8 @@ private:
     AnswerStore *m_answers;
     Navigator *m_navigator;
     ColourScheme *m_colourScheme;
+    Announcer *m_announcer;
+    std::optional<StartedResearch> m_startedResearch;
     bool m_loginOK = false;
     bool m_refreshKeywords = false;
     bool m_showRootLevelKeywords = false;

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 Navigator::Navigator(QObject *parent)
     : QObject(parent)
     , m_browser(new BrowserOpener(this))
@@ -155,21 +157,57 @@ void Navigator::closePopUp(QObject *popUp)
 
 void Navigator::showNotice(const QString &text)
 {
-    m_noticeTimer->start();
-    if (text != m_notice) {
+    showNotice(text, QString(), {});
+}
+
+void Navigator::showNotice(
+    const QString &text, const QString &actionText, std::function<void()> action)
+{
+    m_noticeTimer->start(actionText.isEmpty() ? noticeMilliseconds : actionNoticeMilliseconds);
+    m_noticeAction = std::move(action);
+    if (text != m_notice || actionText != m_noticeActionText) {
         m_notice = text;
+        m_noticeActionText = actionText;
         emit noticeChanged();
     }
     emit noticeShown();
 }
 
+void Navigator::takeNoticeAction()
+{
+    // Taken from the notice first: the action may show another one.
+    const std::function<void()> action = std::exchange(m_noticeAction, {});
+    dismissNotice();
+    if (action)
+        action();
+}
+
 void Navigator::dismissNotice()
 {
     m_noticeTimer->stop();
+    m_noticeAction = {};
     if (m_notice.isEmpty())
         return;
     m_notice.clear();
+    m_noticeActionText.clear();
     emit noticeChanged();
+}
+
+void Navigator::showFirstScreen(int tab)
+{
+    TabStack *target = stack(tab);
+    if (!target)
+        return;
+    setCurrentTab(tab);
+    if (target->depth() < 2)
+        return;
+    while (target->depth() > 1) {
+        StackEntry *popped = target->takeTop();
+        discard(popped);
+        popped->deleteLater();
+    }
+    emit topChanged();
+    showTop(tab);
 }
 
 void Navigator::realize(int tab, StackEntry *entry)

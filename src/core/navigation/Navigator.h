@@ -30,6 +30,7 @@ class Navigator : public QObject
     Q_PROPERTY(StackEntry *currentEntry READ currentEntry NOTIFY topChanged FINAL)
     Q_PROPERTY(QObject *popUp READ popUp NOTIFY popUpChanged FINAL)
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged FINAL)
+    Q_PROPERTY(QString noticeAction READ noticeAction NOTIFY noticeChanged FINAL)
 
 public:
     using Factory = std::function<Screen *()>;
@@ -78,8 +79,19 @@ public:
     // another screen is shown, when a page does open, or when the user taps it away.
     QString notice() const { return m_notice; }
     void showNotice(const QString &text);
+    // A notice with one action beside it (its label, and what a tap on it does); it stays
+    // a little longer, so that there is time to take it.
+    void showNotice(const QString &text, const QString &actionText, std::function<void()> action);
+    // The label of the shown notice's action; empty when it has none.
+    QString noticeAction() const { return m_noticeActionText; }
+    // Puts the notice away and runs its action.
+    Q_INVOKABLE void takeNoticeAction();
     Q_INVOKABLE void dismissNotice();
     static constexpr int noticeMilliseconds = 6000;
+    static constexpr int actionNoticeMilliseconds = 10000;
+
+    // Shows the tab with nothing above its first screen: what covers that screen is popped.
+    void showFirstScreen(int tab);
 
 signals:
     void currentTabChanged();
@@ -110,5 +122,7 @@ private:
     QPointer<QObject> m_popUp;
     QPointer<Screen> m_popUpOwner;
     QString m_notice;
+    QString m_noticeActionText;
+    std::function<void()> m_noticeAction;
     QTimer *m_noticeTimer;
 };
