@@ -19,7 +19,7 @@
 class QJSEngine;
 class QQmlEngine;
 
-// The core's C++ knows no QML; these declarations make its types known to the QML module
+// The core's other rooms know no QML; these declarations make their types known to the module
 // Orvane.Ui, which every feature's pages import, so that pages are typed and their bindings
 // compile.
 
