@@ -43,6 +43,17 @@ ScreenPage {
         model: page.screen.resultsList.model
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
+        // The chart stands in its place while shown.
+        visible: !page.screen.chartPanel.visible
+        // Reached by Tab; the arrows move between rows and Enter opens a row's details.
+        activeFocusOnTab: true
+        highlightMoveDuration: 0
+        highlight: Rectangle {
+            color: Theme.divider
+            visible: rows.activeFocus
+        }
+        Keys.onReturnPressed: page.screen.resultsList_clickHandler(rows.currentIndex)
+        Keys.onEnterPressed: page.screen.resultsList_clickHandler(rows.currentIndex)
         ScrollIndicator.vertical: ScrollIndicator {}
         Accessible.name: qsTr("Keyword results")
         // The first row starts below the tools, which stand over the list.
@@ -66,6 +77,7 @@ ScreenPage {
             id: resultRow
             width: rows.width
             onPressedAndHeld: page.screen.resultsList_pressAndHoldHandler(resultRow.index)
+            onTapped: page.screen.resultsList_clickHandler(resultRow.index)
         }
     }
 
@@ -88,6 +100,24 @@ ScreenPage {
             y: -hidden
             height: implicitHeight
             screen: page.screen
+        }
+    }
+
+    PartLoader {
+        id: chartArea
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: toolsArea.bottom
+        anchors.bottom: bottomBars.top
+        screen: page.screen
+        part: "qrc:/Orvane/views/ResultsChartPanel.qml"
+        shown: page.screen.chartPanel.visible
+    }
+    // The tools stand whole over the chart, and over the list again after it.
+    Connections {
+        target: page.screen.chartPanel
+        function onVisibleChanged() {
+            tools.hidden = 0;
         }
     }
 
@@ -182,5 +212,11 @@ ScreenPage {
         screen: page.screen
         part: "qrc:/Orvane/views/ResultsLegend.qml"
         shown: page.screen.legendPanel.visible
+    }
+
+    PartLoader {
+        screen: page.screen
+        part: "qrc:/Orvane/views/ResultDetailsSheet.qml"
+        shown: page.screen.detailsSheet.visible
     }
 }
