@@ -52,7 +52,7 @@ Drawer {
         }
     }
 
-    objectName: "detailsSheet"
+    objectName: "detailsDrawer"
     edge: Qt.BottomEdge
     modal: true
     focus: true
@@ -60,8 +60,6 @@ Drawer {
     height: Math.min(entries.implicitHeight + 2 * Theme.margin,
                      parent ? parent.height * 0.9 : 0)
     padding: 0
-    Accessible.role: Accessible.Dialog
-    Accessible.name: sheet.screen.detailsSheet.text
 
     // Drawn plainly, so that the software renderer draws it too.
     background: Rectangle {
@@ -77,7 +75,10 @@ Drawer {
     Component.onCompleted: open()
 
     Flickable {
+        objectName: "detailsSheet"
         anchors.fill: parent
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.screen.detailsSheet.text
         contentHeight: entries.implicitHeight + 2 * Theme.margin
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -104,14 +104,16 @@ Rectangle {
                 border.color: Theme.outline
                 border.width: 1
 
-                // Where "many searches" and "high competition" begin.
+                // Where "many searches" and "high competition" begin, over the dots.
                 Rectangle {
+                    z: 1
                     x: plot.across(panel.points.manySearchesAt)
                     width: 1
                     height: parent.height
                     color: Theme.outline
                 }
                 Rectangle {
+                    z: 1
                     y: parent.height / 2
                     width: parent.width
                     height: 1
@@ -147,6 +149,16 @@ Rectangle {
                 anchors.top: plot.bottom
                 height: marksLine.implicitHeight + Theme.spacing
 
+                // The longest mark, the last: as many marks as fit side by side are shown, the
+                // first and then every markStep-th.
+                TextMetrics {
+                    id: longestMark
+                    text: panel.points.searchMarkLabels[panel.points.searchMarkLabels.length - 1]
+                    font.pixelSize: Theme.captionSize
+                }
+                readonly property int markStep: Math.max(1, Math.ceil(
+                    (longestMark.advanceWidth + 2 * Theme.spacing)
+                    * panel.points.searchMarkLabels.length / Math.max(1, width)))
                 Label {
                     id: marksLine
                     visible: false
@@ -159,6 +171,7 @@ Rectangle {
                     Label {
                         required property string modelData
                         required property int index
+                        visible: index % searchMarks.markStep === 0
                         x: Math.max(0, Math.min(searchMarks.width - width,
                                                 plot.across(panel.points.searchMarkAt(index))
                                                 - width / 2))

@@ -5,7 +5,6 @@
 #include "views/results/ReaderNumbers.h"
 #include "views/results/ResultsProxyModel.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -87,9 +86,8 @@ qreal ChartPoints::across(int searches) const
 
 QStringList ChartPoints::quarterTexts() const
 {
-    const auto line = [](const QString &text, int count) {
-        return text.arg(ReaderNumbers::integer(count));
-    };
+    const auto line
+        = [](const QString &text, int count) { return text.arg(ReaderNumbers::integer(count)); };
     return {line(tr("Many searches, low competition: %1"), m_quarters.manyLow),
         line(tr("Many searches, high competition: %1"), m_quarters.manyHigh),
         line(tr("Few searches, low competition: %1"), m_quarters.fewLow),
@@ -102,26 +100,18 @@ QString ChartPoints::summary() const
         .arg(quarterTexts().join(QStringLiteral(". ")));
 }
 
-int ChartPoints::markStep() const
-{
-    // Every power of ten while there are few; every second one on a long axis.
-    return m_decades > 6 ? 2 : 1;
-}
-
 QStringList ChartPoints::searchMarkLabels() const
 {
     QStringList marks;
     qint64 value = 1;
-    for (int power = 0; power <= m_decades; ++power, value *= 10) {
-        if (power % markStep() == 0)
-            marks << ReaderNumbers::integer(value);
-    }
+    for (int power = 0; power <= m_decades; ++power, value *= 10)
+        marks << ReaderNumbers::integer(value);
     return marks;
 }
 
 qreal ChartPoints::searchMarkAt(int index) const
 {
-    return qreal(index * markStep()) / m_decades;
+    return qreal(index) / m_decades;
 }
 
 qreal ChartPoints::manySearchesAt() const

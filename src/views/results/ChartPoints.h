@@ -25,7 +25,8 @@ class ChartPoints : public QObject
     Q_PROPERTY(QStringList quarterTexts READ quarterTexts NOTIFY changed FINAL)
     // The four lines as one text, for screen readers.
     Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
-    // The searches axis' marks, each at searchMarkAt(its index) across the plot (0 to 1).
+    // The searches axis' marks, one per power of ten, each at searchMarkAt(its index) across
+    // the plot (0 to 1).
     Q_PROPERTY(QStringList searchMarkLabels READ searchMarkLabels NOTIFY changed FINAL)
     // Where across the plot "many searches" begins (0 to 1).
     Q_PROPERTY(qreal manySearchesAt READ manySearchesAt NOTIFY changed FINAL)
@@ -81,7 +82,6 @@ signals:
 
 private:
     void refresh();
-    int markStep() const;
     qreal across(int searches) const;
 
     ResultsProxyModel *m_shown;

@@ -35,15 +35,12 @@ bool ResultDetails::open(int shownRow)
     m_ratingImage = renderer.decoratorIcon().at160;
     m_searches = ReaderNumbers::integer(result->monthlysearches());
     const QString cpc = result->cpc();
-    m_cost = cpc.isEmpty() ? tr("Not given")
-                           : ResultItemRenderer::tr("$%1",
-                               "a cost in US dollars, as the service gives it")
-                                 .arg(ReaderNumbers::translated()
-                                         ? ReaderNumbers::decimalText(cpc)
-                                         : cpc);
-    const auto outOf100 = [](int rating) {
-        return tr("%1 of 100").arg(ReaderNumbers::integer(rating));
-    };
+    m_cost = cpc.isEmpty()
+        ? tr("Not given")
+        : ResultItemRenderer::tr("$%1", "a cost in US dollars, as the service gives it")
+              .arg(ReaderNumbers::translated() ? ReaderNumbers::decimalText(cpc) : cpc);
+    const auto outOf100
+        = [](int rating) { return tr("%1 of 100").arg(ReaderNumbers::integer(rating)); };
     m_niche = outOf100(result->niche());
     m_competition = outOf100(result->competition());
     detailsSheet->setText(tr("Details of %1").arg(m_keyword));

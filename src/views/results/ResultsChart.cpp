@@ -170,8 +170,8 @@ void ResultsChart::paint(QPainter *painter)
     const qreal half = m_dotSize / 2;
     for (const ChartPoints::Point &point : m_points->points()) {
         const QPointF centre = ChartPoints::place(point, size(), half, m_mirrored);
-        dots[std::min<size_t>(point.nicheStep, 4)] << QRectF(
-            centre.x() - half, centre.y() - half, m_dotSize, m_dotSize);
+        dots[std::min<size_t>(point.nicheStep, 4)]
+            << QRectF(centre.x() - half, centre.y() - half, m_dotSize, m_dotSize);
     }
     painter->setPen(Qt::NoPen);
     for (int step = 0; step < 5; ++step) {
