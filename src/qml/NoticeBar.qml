@@ -44,5 +44,9 @@ Rectangle {
         duration: 150
     }
 
-    TapHandler { onTapped: bar.dismissed() }
+    // Takes the tap for itself: what lies beneath it (a row that opens on a tap) gets none.
+    TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: bar.dismissed()
+    }
 }

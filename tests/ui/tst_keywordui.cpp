@@ -559,6 +559,27 @@ private slots:
         QCOMPARE(m_ui->title(), QString("keyword research tool"));
     }
 
+    // A tap that puts away the shell's notice over a row opens no details of the row.
+    void noticeOverARowTakesItsTap()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("keyword research tool"));
+        m_ui->app()->navigator()->showNotice("Something happened.");
+        QVERIFY(m_ui->waitFor("noticeBar"));
+        QQuickItem *notice = m_ui->find("noticeBar");
+        const QPointF centre = notice->mapToScene({notice->width() / 2, notice->height() / 2});
+        bool overARow = false;
+        for (int row = 0; row < 12 && !overARow; ++row) {
+            const QQuickItem *item = m_ui->find(QStringLiteral("resultRow_%1").arg(row));
+            overARow = item && item->mapRectToScene(item->boundingRect()).contains(centre);
+        }
+        QVERIFY(overARow);
+        QVERIFY(m_ui->tap("noticeBar"));
+        QTRY_VERIFY(!m_ui->find("noticeBar"));
+        m_ui->settle(300);
+        QVERIFY(!m_ui->find("detailsSheet"));
+    }
+
     void failedLoadOffersRetry()
     {
         QVERIFY(signedIn());
