@@ -16,24 +16,39 @@ Drawer {
     required property KeywordView screen
     readonly property ResultDetails details: screen.details
 
-    // A figure: its name at the start, its value after it, each wrapping in its half.
+    // A figure: its name at the start, its value in the second half; the value goes below the
+    // name where either is too long for its half (large text).
     component Figure: Item {
         id: figure
 
         required property string name
         required property string value
+        readonly property real half: width / 2 - Theme.spacing
+        readonly property bool stacked: nameWidth.advanceWidth > half
+                                        || valueWidth.advanceWidth > half
 
         width: parent ? parent.width : 0
-        implicitHeight: Math.max(nameLabel.implicitHeight, valueLabel.implicitHeight)
+        implicitHeight: stacked ? nameLabel.implicitHeight + valueLabel.implicitHeight
+                                : Math.max(nameLabel.implicitHeight, valueLabel.implicitHeight)
         Accessible.role: Accessible.StaticText
         Accessible.name: name + ": " + value
 
+        TextMetrics {
+            id: nameWidth
+            text: figure.name
+            font.pixelSize: Theme.bodySize
+        }
+        TextMetrics {
+            id: valueWidth
+            text: figure.value
+            font.pixelSize: Theme.bodySize
+        }
         Label {
             id: nameLabel
             anchors.left: parent.left
-            width: parent.width / 2 - Theme.spacing
+            width: figure.stacked ? parent.width : figure.half
             text: figure.name
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignLeft
             color: Theme.secondaryText
             font.pixelSize: Theme.bodySize
@@ -42,7 +57,8 @@ Drawer {
             id: valueLabel
             objectName: figure.objectName + "Value"
             anchors.right: parent.right
-            width: parent.width / 2
+            y: figure.stacked ? nameLabel.implicitHeight : 0
+            width: figure.stacked ? parent.width : parent.width / 2
             text: figure.value
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -54,7 +70,10 @@ Drawer {
 
     objectName: "detailsDrawer"
     edge: Qt.BottomEdge
+    // Modal without a veil: a veil would cover the title bar too, whose buttons then look
+    // usable but faint. A tap beside the sheet closes it.
     modal: true
+    dim: false
     focus: true
     width: parent ? parent.width : 0
     height: Math.min(entries.implicitHeight + 2 * Theme.margin,
@@ -64,10 +83,13 @@ Drawer {
     // Drawn plainly, so that the software renderer draws it too.
     background: Rectangle {
         color: Theme.page
-        Divider {
+        // Its edge over the screen beneath.
+        Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
+            height: 1
+            color: Theme.outline
         }
     }
 

@@ -200,13 +200,14 @@ Rectangle {
                     color: Theme.secondaryText
                     font.pixelSize: Theme.captionSize
                 }
-                // What the colours say: the niche, from low to high.
-                Row {
+                // What the colours say: the niche, from low to high; wraps with large text.
+                Flow {
                     id: nicheKey
+                    width: parent.width
                     spacing: Theme.spacing
 
                     Label {
-                        anchors.verticalCenter: parent.verticalCenter
+                        id: nicheLow
                         text: qsTr("Niche: low")
                         color: Theme.text
                         font.pixelSize: Theme.captionSize
@@ -214,22 +215,28 @@ Rectangle {
                     Repeater {
                         model: 5
 
-                        Rectangle {
+                        Item {
+                            id: keyDot
                             required property int index
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: chart.dotSize * 2
-                            height: width
                             // The chart's mix of its two colours at this level.
                             readonly property color lowColour: chart.lowNicheColour
                             readonly property color highColour: chart.highNicheColour
                             readonly property real share: index / 4
-                            color: Qt.rgba(lowColour.r + (highColour.r - lowColour.r) * share,
-                                           lowColour.g + (highColour.g - lowColour.g) * share,
-                                           lowColour.b + (highColour.b - lowColour.b) * share, 1)
+                            width: chart.dotSize * 2
+                            height: nicheLow.height
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: parent.width
+                                height: width
+                                color: Qt.rgba(
+                                    keyDot.lowColour.r + (keyDot.highColour.r - keyDot.lowColour.r) * keyDot.share,
+                                    keyDot.lowColour.g + (keyDot.highColour.g - keyDot.lowColour.g) * keyDot.share,
+                                    keyDot.lowColour.b + (keyDot.highColour.b - keyDot.lowColour.b) * keyDot.share, 1)
+                            }
                         }
                     }
                     Label {
-                        anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("high")
                         color: Theme.text
                         font.pixelSize: Theme.captionSize

@@ -102,7 +102,8 @@ Item {
             shown: false
         }
     }
-    // The rows as a chart, or back to the list: pressed while the chart is shown.
+    // The rows as a chart, or back to the list: drawn in the primary colour while the chart is
+    // shown.
     ToolButton {
         id: chart
         readonly property string iconName: "chart"
@@ -111,8 +112,6 @@ Item {
         anchors.right: search.left
         anchors.verticalCenter: firstLine.verticalCenter
         enabled: tools.screen.chartBtn.enabled
-        checkable: false
-        highlighted: showing
         icon.source: Density.icons[chart.iconName]
         icon.color: !enabled ? Theme.disabledText : showing ? Theme.primary : Theme.secondaryText
         icon.width: Theme.iconSize
