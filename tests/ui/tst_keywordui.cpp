@@ -522,7 +522,8 @@ private slots:
         QVERIFY(m_ui->shoot("results-details"));
 
         QGuiApplication::clipboard()->setText("something else");
-        QVERIFY(m_ui->tap("copyDetailsBtn"));
+        // Tapped once the sheet has risen into the window.
+        QVERIFY(QTest::qWaitFor([&] { return m_ui->tap("copyDetailsBtn"); }, 3000));
         QCOMPARE(QGuiApplication::clipboard()->text(),
             QString("%1,%2,%3,%4,%5")
                 .arg(result->keyword())
