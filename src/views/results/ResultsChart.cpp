@@ -12,8 +12,9 @@
 
 namespace {
 
-// Two triangles a dot.
-constexpr int verticesPerDot = 6;
+// A dot is a square of four corners, drawn as two triangles of six indices.
+constexpr int cornersPerDot = 4;
+constexpr int indicesPerDot = 6;
 // How far from a dot's centre a tap still takes it.
 constexpr qreal tapRadius = 24;
 
@@ -118,7 +119,8 @@ QSGNode *ResultsChart::updatePaintNode(QSGNode *old, UpdatePaintNodeData *data)
     auto *node = static_cast<QSGGeometryNode *>(old);
     if (!node) {
         node = new QSGGeometryNode;
-        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
+        auto *geometry = new QSGGeometry(
+            QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0, QSGGeometry::UnsignedIntType);
         geometry->setDrawingMode(QSGGeometry::DrawTriangles);
         node->setGeometry(geometry);
         node->setFlag(QSGNode::OwnsGeometry);
@@ -133,12 +135,14 @@ QSGNode *ResultsChart::updatePaintNode(QSGNode *old, UpdatePaintNodeData *data)
     const std::vector<ChartPoints::Point> empty;
     const std::vector<ChartPoints::Point> &points = m_points ? m_points->points() : empty;
     QSGGeometry *geometry = node->geometry();
-    geometry->allocate(int(points.size()) * verticesPerDot);
+    geometry->allocate(int(points.size()) * cornersPerDot, int(points.size()) * indicesPerDot);
     std::array<QColor, 5> colours;
     for (int step = 0; step < 5; ++step)
         colours[size_t(step)] = nicheColour(step);
     const qreal half = m_dotSize / 2;
     QSGGeometry::ColoredPoint2D *vertex = geometry->vertexDataAsColoredPoint2D();
+    quint32 *index = geometry->indexDataAsUInt();
+    quint32 corner = 0;
     for (const ChartPoints::Point &point : points) {
         const QPointF centre = ChartPoints::place(point, size(), half, m_mirrored);
         const QColor &colour = colours[std::min<size_t>(point.nicheStep, 4)];
@@ -151,10 +155,11 @@ QSGNode *ResultsChart::updatePaintNode(QSGNode *old, UpdatePaintNodeData *data)
         const auto bottom = float(centre.y() + half);
         (vertex++)->set(left, top, r, g, b, 255);
         (vertex++)->set(right, top, r, g, b, 255);
-        (vertex++)->set(left, bottom, r, g, b, 255);
-        (vertex++)->set(right, top, r, g, b, 255);
         (vertex++)->set(right, bottom, r, g, b, 255);
         (vertex++)->set(left, bottom, r, g, b, 255);
+        for (const quint32 at : {0u, 1u, 3u, 1u, 2u, 3u})
+            *index++ = corner + at;
+        corner += cornersPerDot;
     }
     node->markDirty(QSGNode::DirtyGeometry);
     return node;
