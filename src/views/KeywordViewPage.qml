@@ -47,11 +47,6 @@ ScreenPage {
         visible: !page.screen.chartPanel.visible
         // Reached by Tab; the arrows move between rows and Enter opens a row's details.
         activeFocusOnTab: true
-        highlightMoveDuration: 0
-        highlight: Rectangle {
-            color: Theme.divider
-            visible: rows.activeFocus
-        }
         Keys.onReturnPressed: page.screen.resultsList_clickHandler(rows.currentIndex)
         Keys.onEnterPressed: page.screen.resultsList_clickHandler(rows.currentIndex)
         ScrollIndicator.vertical: ScrollIndicator {}
@@ -78,6 +73,7 @@ ScreenPage {
             width: rows.width
             onPressedAndHeld: page.screen.resultsList_pressAndHoldHandler(resultRow.index)
             onTapped: page.screen.resultsList_clickHandler(resultRow.index)
+            keyboardCurrent: resultRow.ListView.isCurrentItem && rows.activeFocus
         }
     }
 

@@ -15,6 +15,9 @@ Item {
     required property string decoratorSource
     required property string message
 
+    // The row the arrow keys have reached in the focused list: Enter opens it.
+    property bool keyboardCurrent: false
+
     signal pressedAndHeld()
     signal tapped()
 
@@ -24,6 +27,11 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: label + ", " + message
 
+    Rectangle {
+        anchors.fill: parent
+        visible: row.keyboardCurrent
+        color: Theme.divider
+    }
     TapHandler {
         onLongPressed: row.pressedAndHeld()
         onTapped: row.tapped()

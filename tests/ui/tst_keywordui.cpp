@@ -560,6 +560,43 @@ private slots:
         QCOMPARE(m_ui->title(), QString("keyword research tool"));
     }
 
+    // Without a finger: the arrows move through the focused list, Enter opens the row's
+    // details, Tab reaches the sheet's actions and Escape closes it.
+    void keyboardOpensARowsDetails()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("keyword research tool"));
+        QQuickItem *list = m_ui->find("resultsList");
+        QVERIFY(list);
+        list->forceActiveFocus(Qt::TabFocusReason);
+        // Nothing is chosen until an arrow is pressed: Enter alone opens nothing.
+        QTest::keyClick(m_ui->window(), Qt::Key_Return);
+        m_ui->settle(300);
+        QVERIFY(!m_ui->find("detailsSheet"));
+        QTest::keyClick(m_ui->window(), Qt::Key_Down); // the first row
+        QTest::keyClick(m_ui->window(), Qt::Key_Down);
+        QVERIFY(m_ui->shoot("results-keyboard"));
+        QVERIFY(m_ui->find("resultRow_1")->property("keyboardCurrent").toBool());
+        QVERIFY(!m_ui->find("resultRow_0")->property("keyboardCurrent").toBool());
+        QTest::keyClick(m_ui->window(), Qt::Key_Return);
+        QVERIFY(m_ui->waitFor("detailsSheet"));
+        QCOMPARE(m_ui->text("detailsKeyword"), m_ui->label("resultRow_1"));
+        bool reached = false;
+        for (int tab = 0; tab < 4 && !reached; ++tab) {
+            QTest::keyClick(m_ui->window(), Qt::Key_Tab);
+            const QQuickItem *focused = m_ui->window()->activeFocusItem();
+            reached = focused && focused->objectName() == "copyDetailsBtn";
+        }
+        QVERIFY(reached);
+        QGuiApplication::clipboard()->setText("something else");
+        QTest::keyClick(m_ui->window(), Qt::Key_Space);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith("free keyword research tool,"));
+        QTest::keyClick(m_ui->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_ui->find("detailsSheet"));
+        m_ui->settle(300);
+        QCOMPARE(m_ui->title(), QString("keyword research tool"));
+    }
+
     // A tap that puts away the shell's notice over a row opens no details of the row.
     void noticeOverARowTakesItsTap()
     {
