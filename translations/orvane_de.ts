@@ -67,6 +67,29 @@
     </message>
 </context>
 <context>
+    <name>ChartPoints</name>
+    <message>
+        <source>Many searches, low competition: %1</source>
+        <translation>Viele Suchanfragen, wenig Wettbewerb: %1</translation>
+    </message>
+    <message>
+        <source>Many searches, high competition: %1</source>
+        <translation>Viele Suchanfragen, viel Wettbewerb: %1</translation>
+    </message>
+    <message>
+        <source>Few searches, low competition: %1</source>
+        <translation>Wenige Suchanfragen, wenig Wettbewerb: %1</translation>
+    </message>
+    <message>
+        <source>Few searches, high competition: %1</source>
+        <translation>Wenige Suchanfragen, viel Wettbewerb: %1</translation>
+    </message>
+    <message>
+        <source>Keywords by monthly searches and competition. %1.</source>
+        <translation>Keywords nach monatlichen Suchanfragen und Wettbewerb. %1.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Orvane</source>
@@ -1598,6 +1621,56 @@
     </message>
 </context>
 <context>
+    <name>ResultDetails</name>
+    <message>
+        <source>Not given</source>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>%1 of 100</source>
+        <translation>%1 von 100</translation>
+    </message>
+    <message>
+        <source>Details of %1</source>
+        <translation>Details zu %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copy as CSV</source>
+        <translation>Als CSV kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDetailsSheet</name>
+    <message>
+        <source>Monthly searches</source>
+        <translation>Suchanfragen pro Monat</translation>
+    </message>
+    <message>
+        <source>Cost per click</source>
+        <translation>Kosten pro Klick</translation>
+    </message>
+    <message>
+        <source>Niche</source>
+        <translation>Nische</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>As the row shows them: niche on the left, competition on the right</source>
+        <translation>So zeigt sie die Zeile: links die Nische, rechts der Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Niche %1, competition %2</source>
+        <translation>Nische %1, Wettbewerb %2</translation>
+    </message>
+</context>
+<context>
     <name>ResultItemRenderer</name>
     <message>
         <source>Searches %1 · CPC %2</source>
@@ -1607,6 +1680,29 @@
         <source>$%1</source>
         <comment>a cost in US dollars, as the service gives it</comment>
         <translation>%1 $</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsChartPanel</name>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Monthly searches (each mark ten times the one before)</source>
+        <translation>Suchanfragen pro Monat (jede Marke das Zehnfache der vorigen)</translation>
+    </message>
+    <message>
+        <source>Niche: low</source>
+        <translation>Nische: schwach</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>Many searches: 1,000 a month or more. High competition: 50 or more.</source>
+        <translation>Viele Suchanfragen: 1.000 im Monat oder mehr. Viel Wettbewerb: 50 oder mehr.</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1886,18 @@
     <message>
         <source>What the rows show</source>
         <translation>Was die Zeilen zeigen</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Searches and competition</source>
+        <translation>Suchanfragen und Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>Liste zeigen</translation>
     </message>
 </context>
 <context>

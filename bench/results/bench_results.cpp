@@ -19,7 +19,9 @@
 //   last one, and every keystroke (median and max over three runs);
 // - sort: a change of order (each choice in turn) to the frame that shows it, by order (the
 //   slowest of three runs) and over all orders (median);
-// - export: the CSV of all rows made and written to a file (median).
+// - export: the CSV of all rows made and written to a file (median);
+// - chart: the tap on the chart button to the frame that shows the chart of all rows, and
+//   frame times while every dot of it is drawn anew in each frame (median, 99th percentile).
 // The figures come last, as one JSON object on one line.
 
 #include "ResidentMemory.h"
@@ -47,6 +49,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
@@ -162,6 +165,38 @@ public:
         const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
         return true;
+    }
+
+    // The frame times of `count` frames that each draw the item anew (a painted item is
+    // painted again).
+    QList<double> redrawn(QQuickItem *item, int count)
+    {
+        QList<double> frames;
+        QElapsedTimer frameClock;
+        QEventLoop loop;
+        auto *painted = qobject_cast<QQuickPaintedItem *>(item);
+        const auto step = [&] {
+            frameClock.start();
+            if (painted)
+                painted->update();
+            else
+                item->update();
+        };
+        const auto connection = QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, [&] {
+            if (!frameClock.isValid())
+                return;
+            frames << msSince(frameClock);
+            frameClock.invalidate();
+            if (frames.size() >= count)
+                loop.quit();
+            else
+                QTimer::singleShot(0, &loop, step);
+        });
+        QTimer::singleShot(waitLimitMs, &loop, &QEventLoop::quit);
+        QTimer::singleShot(0, &loop, step);
+        loop.exec();
+        QObject::disconnect(connection);
+        return frames;
     }
 
     // The frame times of one pass over the whole list, drawn step by step.
@@ -298,6 +333,8 @@ int measure(int resultRows, int runs)
     std::map<int, double> sortByChoice;
     QStringList sortNames;
     QList<double> exports;
+    QList<double> chartOpenings;
+    QList<double> chartFrames;
     double rssGrowthMb = -1;
     // Also after filtering, sorting and saving on the same screen.
     double toolsGrowthMb = -1;
@@ -402,6 +439,20 @@ int measure(int resultRows, int runs)
         }
         if (measureMemory && resetPeak)
             toolsGrowthMb = double(ResidentMemory::peak() - before) / (1024.0 * 1024.0);
+        if (run < 3) {
+            QElapsedTimer opening;
+            opening.start();
+            view->chartBtn_clickHandler();
+            QQuickItem *chart = nullptr;
+            if (!scene.untilFrame([&] {
+                    chart = scene.find(QStringLiteral("resultsChart"));
+                    return chart && view->chartPoints()->count() == resultRows;
+                }))
+                return fail("the chart did not show");
+            chartOpenings << msSince(opening);
+            chartFrames << scene.redrawn(chart, 120);
+            view->closeChartBtn_clickHandler();
+        }
         if (!scene.tap(QStringLiteral("backBtn")))
             return fail("no back button");
     }
@@ -444,6 +495,10 @@ int measure(int resultRows, int runs)
         sortFigures.insert(sortNames.value(choice), std::round(time * 100) / 100);
     }
     std::printf("CSV of %d rows written: median %.2f ms\n", resultRows, median(exports));
+    std::printf("chart: tap to the chart of %d dots median %.2f ms; frames drawing every dot: "
+                "%lld, median %.2f ms, 99th percentile %.2f ms\n",
+        resultRows, median(chartOpenings), static_cast<long long>(chartFrames.size()),
+        median(chartFrames), percentile(chartFrames, 0.99));
     const auto rounded = [](double value) { return std::round(value * 100) / 100; };
     const QJsonObject figures {
         {"rows", resultRows},
@@ -463,6 +518,9 @@ int measure(int resultRows, int runs)
         {"sort_max_ms", rounded(slowestSort)},
         {"sort_by_order_ms", sortFigures},
         {"export_ms", rounded(median(exports))},
+        {"chart_open_ms", rounded(median(chartOpenings))},
+        {"chart_frame_median_ms", rounded(median(chartFrames))},
+        {"chart_frame_p99_ms", rounded(percentile(chartFrames, 0.99))},
     };
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;

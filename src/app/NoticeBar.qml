@@ -65,4 +65,10 @@ Rectangle {
         to: 1
         duration: 150
     }
+
+    // Takes the tap for itself: what lies beneath it (a row that opens on a tap) gets none.
+    TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: bar.dismissed()
+    }
 }

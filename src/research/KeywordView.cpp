@@ -41,6 +41,7 @@ KeywordView::KeywordView(Main *app, QObject *parent)
     , m_rows(new datamodel::EntityListModel(&Result::staticEntityClass(), this))
     , m_shown(new ResultsProxyModel(m_rows, this))
     , m_tools(new ResultsToolset(m_rows, m_shown, app->config().downloadsFolder, this))
+    , m_details(new ResultDetails(m_shown, this))
     , m_orvaneMobileAPI(new OrvaneMobileAPI(app->network(), app->config().apiOrigin, this))
     , m_getResultsResult(new PendingCallHolder(this))
     , m_delKeywordResult(new PendingCallHolder(this))
@@ -304,9 +305,44 @@ void KeywordView::resultsList_pressAndHoldHandler(int row)
     m_tools->resultsList_pressAndHoldHandler(row);
 }
 
+void KeywordView::chartBtn_clickHandler()
+{
+    m_tools->chartBtn_clickHandler();
+}
+
+void KeywordView::closeChartBtn_clickHandler()
+{
+    m_tools->closeChartBtn_clickHandler();
+}
+
+void KeywordView::resultsList_clickHandler(int row)
+{
+    m_details->open(row);
+}
+
+void KeywordView::resultsChart_clickHandler(int row)
+{
+    // The sheet opens over the chart, which is still there when it closes.
+    m_details->open(row);
+}
+
+void KeywordView::closeDetailsBtn_clickHandler()
+{
+    m_details->close();
+}
+
+void KeywordView::copyDetailsBtn_clickHandler()
+{
+    if (m_details->row() >= 0)
+        m_tools->copyRowAsCsv(m_details->row());
+}
+
 void KeywordView::deviceBack()
 {
-    // The legend, then the filter, close before the screen is left.
-    if (!m_tools->closeOpenPanel())
+    // A result's details, the legend, the chart, then the filter close before the screen is
+    // left.
+    if (detailsSheet->isVisible())
+        closeDetailsBtn_clickHandler();
+    else if (!m_tools->closeOpenPanel())
         View::deviceBack();
 }

@@ -4,7 +4,9 @@
 #include "core/controls/Control.h"
 #include "core/controls/ListControl.h"
 #include "core/network/CallFault.h"
+#include "research/results/ChartPoints.h"
 #include "research/results/LegendEntry.h"
+#include "research/results/ResultDetails.h"
 #include "research/results/ResultsToolset.h"
 
 #include <QQmlListProperty>
@@ -28,7 +30,9 @@ class Keyword;
 // The user may narrow the rows to keywords holding a text, sort them, save or copy the rows
 // shown as CSV, copy one keyword by pressing and holding its row, and read a legend of the
 // row's images: the tools (ResultsToolset) hold those controls, shown here as the screen's
-// own. With nothing chosen the list shows every result in the answer's order.
+// own. With nothing chosen the list shows every result in the answer's order. The tools also
+// show the rows as a chart of searches against competition; a tap on a row, or on its dot,
+// opens a sheet with the result's exact figures (ResultDetails).
 class KeywordView : public View
 {
     Q_OBJECT
@@ -58,11 +62,20 @@ class KeywordView : public View
     Q_PROPERTY(Control *legendPanel MEMBER legendPanel CONSTANT FINAL)
     Q_PROPERTY(Control *closeLegendBtn MEMBER closeLegendBtn CONSTANT FINAL)
     Q_PROPERTY(QQmlListProperty<LegendEntry> legendEntries READ legendEntries CONSTANT FINAL)
+    Q_PROPERTY(Control *chartBtn MEMBER chartBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *chartPanel MEMBER chartPanel CONSTANT FINAL)
+    Q_PROPERTY(Control *closeChartBtn MEMBER closeChartBtn CONSTANT FINAL)
+    Q_PROPERTY(ChartPoints *chartPoints READ chartPoints CONSTANT FINAL)
+    Q_PROPERTY(Control *detailsSheet MEMBER detailsSheet CONSTANT FINAL)
+    Q_PROPERTY(Control *closeDetailsBtn MEMBER closeDetailsBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *copyDetailsBtn MEMBER copyDetailsBtn CONSTANT FINAL)
+    Q_PROPERTY(ResultDetails *details READ details CONSTANT FINAL)
 
     // Made first: the tools' controls below are taken from them.
     datamodel::EntityListModel *const m_rows;
     ResultsProxyModel *const m_shown;
     ResultsToolset *const m_tools;
+    ResultDetails *const m_details;
 
 public:
     explicit KeywordView(Main *app, QObject *parent = nullptr);
@@ -97,6 +110,14 @@ public:
     Control *const legendBtn = m_tools->legendBtn;
     Control *const legendPanel = m_tools->legendPanel;
     Control *const closeLegendBtn = m_tools->closeLegendBtn;
+    Control *const chartBtn = m_tools->chartBtn;
+    Control *const chartPanel = m_tools->chartPanel;
+    Control *const closeChartBtn = m_tools->closeChartBtn;
+
+    // A result's details (see ResultDetails).
+    Control *const detailsSheet = m_details->detailsSheet;
+    Control *const closeDetailsBtn = m_details->closeDetailsBtn;
+    Control *const copyDetailsBtn = m_details->copyDetailsBtn;
 
     QString title() const override;
     // The research shown: the uid of the Keyword handed over (0 when there is none).
@@ -113,6 +134,8 @@ public:
     QQmlListProperty<LegendEntry> legendEntries() { return m_tools->legendEntries(); }
     QString csvOfShownRows() const { return m_tools->csvOfShownRows(); }
     QString downloadsFolder() const { return m_tools->downloadsFolder(); }
+    ChartPoints *chartPoints() const { return m_tools->chartPoints(); }
+    ResultDetails *details() const { return m_details; }
 
     void getResults();
     void delKeyword(int uid);
@@ -134,7 +157,15 @@ public:
     Q_INVOKABLE void closeLegendBtn_clickHandler();
     // A press and hold on a shown row: its keyword goes to the clipboard.
     Q_INVOKABLE void resultsList_pressAndHoldHandler(int row);
-    // Closes the legend, then the filter, before it leaves the screen.
+    Q_INVOKABLE void chartBtn_clickHandler();
+    Q_INVOKABLE void closeChartBtn_clickHandler();
+    // A tap on a shown row, or on its dot in the chart (-1: on no dot): its details open.
+    Q_INVOKABLE void resultsList_clickHandler(int row);
+    Q_INVOKABLE void resultsChart_clickHandler(int row);
+    Q_INVOKABLE void closeDetailsBtn_clickHandler();
+    Q_INVOKABLE void copyDetailsBtn_clickHandler();
+    // Closes a result's details, then the legend, the chart and the filter, before it leaves
+    // the screen.
     void deviceBack() override;
 
     static constexpr int copiedNoticeMs = ResultsToolset::copiedNoticeMs;

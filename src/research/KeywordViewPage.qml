@@ -44,6 +44,12 @@ ScreenPage {
         model: page.screen.resultsList.model
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
+        // The chart stands in its place while shown.
+        visible: !page.screen.chartPanel.visible
+        // Reached by Tab; the arrows move between rows and Enter opens a row's details.
+        activeFocusOnTab: true
+        Keys.onReturnPressed: page.screen.resultsList_clickHandler(rows.currentIndex)
+        Keys.onEnterPressed: page.screen.resultsList_clickHandler(rows.currentIndex)
         ScrollIndicator.vertical: ScrollIndicator {}
         Accessible.name: qsTr("Keyword results")
         // The first row starts below the tools, which stand over the list.
@@ -67,6 +73,8 @@ ScreenPage {
             id: resultRow
             width: rows.width
             onPressedAndHeld: page.screen.resultsList_pressAndHoldHandler(resultRow.index)
+            onTapped: page.screen.resultsList_clickHandler(resultRow.index)
+            keyboardCurrent: resultRow.ListView.isCurrentItem && rows.activeFocus
         }
     }
 
@@ -89,6 +97,24 @@ ScreenPage {
             y: -hidden
             height: implicitHeight
             screen: page.screen
+        }
+    }
+
+    PartLoader {
+        id: chartArea
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: toolsArea.bottom
+        anchors.bottom: bottomBars.top
+        screen: page.screen
+        part: "qrc:/Orvane/Research/ResultsChartPanel.qml"
+        shown: page.screen.chartPanel.visible
+    }
+    // The tools stand whole over the chart, and over the list again after it.
+    Connections {
+        target: page.screen.chartPanel
+        function onVisibleChanged() {
+            tools.hidden = 0;
         }
     }
 
@@ -183,5 +209,11 @@ ScreenPage {
         screen: page.screen
         part: "qrc:/Orvane/Research/ResultsLegend.qml"
         shown: page.screen.legendPanel.visible
+    }
+
+    PartLoader {
+        screen: page.screen
+        part: "qrc:/Orvane/Research/ResultDetailsSheet.qml"
+        shown: page.screen.detailsSheet.visible
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Orvane.Ui
 
 // One row of a research's results: its icon, keyword and message line, and its rating image,
-// all worked out by the screen. Rows take no taps, only a press and hold (pressedAndHeld); a
+// all worked out by the screen. A tap opens the result's details (tapped), a press and hold
+// copies its keyword (pressedAndHeld); a
 // long list is flicked through quickly, so the row is plain items that only bind. A long
 // keyword, or a message line too long for the row, wraps, and then the row grows.
 Item {
@@ -14,7 +15,11 @@ Item {
     required property string decoratorSource
     required property string message
 
+    // The row the arrow keys have reached in the focused list: Enter opens it.
+    property bool keyboardCurrent: false
+
     signal pressedAndHeld()
+    signal tapped()
 
     objectName: "resultRow_" + index
     height: Math.max(Theme.resultRowHeight, keyword.height + message.height + 4
@@ -22,8 +27,14 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: label + ", " + message
 
+    Rectangle {
+        anchors.fill: parent
+        visible: row.keyboardCurrent
+        color: Theme.divider
+    }
     TapHandler {
         onLongPressed: row.pressedAndHeld()
+        onTapped: row.tapped()
     }
 
     Image {

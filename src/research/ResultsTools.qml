@@ -26,7 +26,7 @@ Item {
     // The count, the order and the icons stand on one line while they fit there. With a large
     // text size the order keeps its place beside the icons and the count goes to a line of its
     // own below them; the order's name wraps rather than being cut.
-    readonly property real iconsWidth: search.width + share.width + legend.width
+    readonly property real iconsWidth: chart.width + search.width + share.width + legend.width
     readonly property bool oneLine: Theme.margin + count.implicitWidth + Theme.spacing
         + sort.implicitWidth + iconsWidth <= width
 
@@ -67,7 +67,7 @@ Item {
     ToolButton {
         id: sort
         objectName: "sortBtn"
-        anchors.right: search.left
+        anchors.right: chart.left
         anchors.verticalCenter: firstLine.verticalCenter
         // The name's width on one line, measured apart from the label that wraps it.
         implicitWidth: sortName.advanceWidth + leftPadding + rightPadding
@@ -102,6 +102,24 @@ Item {
             part: "qrc:/Orvane/Research/SortMenu.qml"
             shown: false
         }
+    }
+    // The rows as a chart, or back to the list: drawn in the primary colour while the chart is
+    // shown.
+    ToolButton {
+        id: chart
+        readonly property string iconName: "chart"
+        readonly property bool showing: tools.screen.chartPanel.visible
+        objectName: "chartBtn"
+        anchors.right: search.left
+        anchors.verticalCenter: firstLine.verticalCenter
+        enabled: tools.screen.chartBtn.enabled
+        icon.source: Density.icons[chart.iconName]
+        icon.color: !enabled ? Theme.disabledText : showing ? Theme.primary : Theme.secondaryText
+        icon.width: Theme.iconSize
+        icon.height: Theme.iconSize
+        display: AbstractButton.IconOnly
+        Accessible.name: showing ? tools.screen.closeChartBtn.text : tools.screen.chartBtn.text
+        onClicked: tools.screen.chartBtn_clickHandler()
     }
     // Away from the title bar's delete button, where one slip would delete the research.
     ToolButton {

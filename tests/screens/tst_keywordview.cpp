@@ -1288,6 +1288,105 @@ private slots:
         m_app->navigator()->deviceBack();
         QVERIFY(m_app->waitFor([&] { return m_app->activeScreenName() == "KeywordsView"; }));
     }
+
+    // Back closes a result's details, then the chart, then leaves; the chart is usable only
+    // once there are rows.
+    void backClosesDetailsThenTheChart()
+    {
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("keyword research tool");
+        QVERIFY(view);
+        QVERIFY(view->chartBtn->isEnabled());
+        view->chartBtn_clickHandler();
+        QVERIFY(view->chartPanel->isVisible());
+        QCOMPARE(view->chartPoints()->count(), 29);
+        view->resultsChart_clickHandler(-1);
+        QVERIFY(!view->detailsSheet->isVisible());
+        view->resultsChart_clickHandler(3);
+        QVERIFY(view->detailsSheet->isVisible());
+        m_app->navigator()->deviceBack();
+        QVERIFY(!view->detailsSheet->isVisible());
+        QVERIFY(view->chartPanel->isVisible());
+        m_app->navigator()->deviceBack();
+        QVERIFY(!view->chartPanel->isVisible());
+        QCOMPARE(view->chartPoints()->count(), 0);
+        QCOMPARE(m_app->activeScreenName(), QString("KeywordView"));
+        m_app->navigator()->deviceBack();
+        QVERIFY(m_app->waitFor([&] { return m_app->activeScreenName() == "KeywordsView"; }));
+
+        m_app->service().setCannedAnswer("getResults", answerWith({}));
+        view = openResearch("running shoes");
+        QVERIFY(view);
+        QVERIFY(!view->chartBtn->isEnabled());
+        view->chartBtn_clickHandler();
+        QVERIFY(!view->chartPanel->isVisible());
+    }
+
+    void detailsOfAResult_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("searches");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<QString>("ratingImage");
+        QTest::addColumn<QString>("copied");
+
+        QTest::newRow("a ruby, grouped searches") << QByteArray(
+            R"({"uid":1,"icon":"icon_ruby","monthlysearches":12345,"cpc":"0.85","niche":88,)"
+            R"("keyword":"tea","competition":12})")
+                                                  << "12,345"
+                                                  << "$0.85"
+                                                  << "A ruby: a keyword the service marks as a gem."
+                                                  << "qrc:/assets/bars_100_0.png"
+                                                  << "tea,12345,0.85,88,12";
+        QTest::newRow("a key, a keyword that CSV quotes and guards")
+            << QByteArray("{\"uid\":1,\"icon\":\"icon_key\",\"monthlysearches\":999,"
+                          "\"cpc\":\"1.20\",\"niche\":50,\"competition\":63,"
+                          "\"keyword\":\"=tea, \\\"green\\\"\"}")
+            << "999"
+            << "$1.20"
+            << "A key: a keyword the service marks with a key."
+            << "qrc:/assets/bars_50_75.png"
+            << "\"'=tea, \"\"green\"\"\",999,1.20,50,63";
+        QTest::newRow("no mark, no cost")
+            << QByteArray(R"({"uid":1,"icon":"Icon_Key","monthlysearches":-1500,"niche":-5,)"
+                          R"("keyword":"tea","competition":130})")
+            << "-1,500"
+            << "Not given"
+            << "No icon: a keyword with no mark."
+            << "qrc:/assets/bars_0_100.png"
+            << "tea,-1500,,-5,130";
+    }
+
+    // The sheet's figures of a row, and the one line of CSV its copy action gives.
+    void detailsOfAResult()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, searches);
+        QFETCH(QString, cost);
+        QFETCH(QString, meaning);
+        QFETCH(QString, ratingImage);
+        QFETCH(QString, copied);
+        QVERIFY(signIn());
+        m_app->service().setCannedAnswer("getResults", answerWith({row}));
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        view->resultsList_clickHandler(0);
+        QVERIFY(view->detailsSheet->isVisible());
+        const ResultDetails *details = view->details();
+        QCOMPARE(details->searches(), searches);
+        QCOMPARE(details->cost(), cost);
+        QCOMPARE(details->iconMeaning(), meaning);
+        QCOMPARE(details->ratingImage(), ratingImage);
+        QGuiApplication::clipboard()->setText("something else");
+        view->copyDetailsBtn_clickHandler();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QVERIFY(view->copiedNotice->isVisible());
+        // A row the list does not show opens nothing.
+        view->closeDetailsBtn_clickHandler();
+        view->resultsList_clickHandler(1);
+        QVERIFY(!view->detailsSheet->isVisible());
+    }
 };
 
 QTEST_MAIN(TestKeywordView)

@@ -322,6 +322,17 @@ void TestUiTranslatable::tour(const Stop &stop)
     at("results-legend", keyword);
     QVERIFY(ui.tap("closeLegendBtn"));
     QVERIFY(gone("legendPanel"));
+    QVERIFY(open("chartBtn", "resultsChart"));
+    at("results-chart", keyword);
+    QVERIFY(ui.tap("chartBtn"));
+    QVERIFY(gone("resultsChart"));
+    QVERIFY(open("resultRow_1", "detailsSheet"));
+    ui.settle(400); // the sheet has risen
+    at("results-details",
+        QStringList(keyword) << ui.text("detailsKeyword") << ui.text("detailsSearchesValue")
+                             << ui.text("detailsCostValue"));
+    QVERIFY(ui.tap("closeDetailsBtn"));
+    QVERIFY(gone("detailsSheet"));
     QVERIFY(ui.tap("backBtn"));
 
     QVERIFY(open("addKeywordBtn", "phraseInput"));
@@ -513,11 +524,12 @@ void TestUiTranslatable::textsFitEveryScreen()
     if (!shots.isEmpty())
         QVERIFY(QDir().mkpath(shots));
     // A news row's excerpt is the start of a longer text. The notice bars float over the
-    // screen by design, as does the legend over the results it explains.
+    // screen by design, as do the legend over the results it explains and a result's details.
     const ScreenFit::Exempt mayBeCut
         = [](const QQuickItem *item) { return item->objectName().startsWith(u"newsRowExcerpt_"); };
     const ScreenFit::Exempt floatsOver = [](const QQuickItem *item) {
-        static const QStringList floating {"noticeBar", "copiedNoticeBar", "legendPanel"};
+        static const QStringList floating {
+            "noticeBar", "copiedNoticeBar", "legendPanel", "detailsSheet"};
         return floating.contains(item->objectName());
     };
     QStringList problems;

@@ -123,6 +123,27 @@ private slots:
         QVERIFY(ui.tap("keywordRow_3"));
         QVERIFY(ui.waitFor("resultRow_0"));
         expectEveryControlNamed(ui, "KeywordView");
+        QCOMPARE(spokenName(ui, "chartBtn"), QString("Chart"));
+        // The chart's text: its name, and the counts of its quarters as its description.
+        QVERIFY(ui.tap("chartBtn"));
+        QVERIFY(ui.waitFor("resultsChart"));
+        expectEveryControlNamed(ui, "the results chart");
+        QCOMPARE(spokenName(ui, "chartBtn"), QString("Show the list"));
+        QAccessibleInterface *chart
+            = QAccessible::queryAccessibleInterface(ui.find("resultsChart"));
+        QVERIFY(chart);
+        QCOMPARE(chart->text(QAccessible::Name), QString("Searches and competition"));
+        const QString description = chart->text(QAccessible::Description);
+        QVERIFY2(description.contains("Many searches, low competition: ")
+                && description.contains("Few searches, high competition: "),
+            qPrintable(description));
+        QVERIFY(ui.tap("chartBtn"));
+        QVERIFY(ui.tap("resultRow_1"));
+        QVERIFY(ui.waitFor("detailsSheet"));
+        expectEveryControlNamed(ui, "a result's details");
+        QCOMPARE(spokenName(ui, "detailsSheet"), "Details of " + ui.text("detailsKeyword"));
+        QVERIFY(ui.tap("closeDetailsBtn"));
+        QTRY_VERIFY(!ui.find("detailsSheet"));
         QVERIFY(ui.tap("backBtn"));
 
         QVERIFY(ui.tap("addKeywordBtn"));

@@ -5,6 +5,10 @@
 #include "core/display/TextScale.h"
 #include "core/navigation/BrowserOpener.h"
 #include "core/navigation/Navigator.h"
+#include "core/valueObjects/Result.h"
+#include "research/KeywordView.h"
+#include "research/results/ChartPoints.h"
+#include "research/results/ResultsProxyModel.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -65,6 +69,39 @@ QStringList csvLines(const QString &path)
         return {};
     bytes = bytes.mid(3).chopped(2);
     return QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+}
+
+// How many of these rows each quarter of the chart holds, in the order the chart lists them:
+// many searches with low and high competition, then few searches with low and high.
+QStringList quarterLines(const QList<standin::ResultRow> &rows)
+{
+    int counts[4] = {};
+    for (const standin::ResultRow &row : rows)
+        ++counts[(row.monthlysearches < 1000 ? 2 : 0) + (row.competition >= 50 ? 1 : 0)];
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return {QString("Many searches, low competition: %1").arg(english.toString(counts[0])),
+        QString("Many searches, high competition: %1").arg(english.toString(counts[1])),
+        QString("Few searches, low competition: %1").arg(english.toString(counts[2])),
+        QString("Few searches, high competition: %1").arg(english.toString(counts[3]))};
+}
+
+// The pixels of a picture that are neither of these colours (nor near them).
+int pixelsOtherThan(const QImage &picture, const QList<QColor> &colours)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int others = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const bool known = std::any_of(colours.cbegin(), colours.cend(), [&](const QColor &c) {
+                return std::abs(c.red() - pixel.red()) + std::abs(c.green() - pixel.green())
+                    + std::abs(c.blue() - pixel.blue())
+                    < 24;
+            });
+            others += known ? 0 : 1;
+        }
+    }
+    return others;
 }
 
 } // namespace
@@ -373,6 +410,212 @@ private slots:
         QCOMPARE(m_ui->title(), QString("keyword research tool"));
         QTest::keyClick(m_ui->window(), Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([&] { return m_ui->title() == "Keywords"; }, 3000));
+    }
+
+    KeywordView *resultsScreen() const
+    {
+        return qobject_cast<KeywordView *>(m_ui->app()->navigator()->activeScreen());
+    }
+
+    // The chart stands in the list's place, draws a dot for each row shown (under the renderer
+    // of the run: the software one offscreen), counts the rows of each quarter, follows the
+    // filter, and a tap on a dot opens that keyword's details. Escape closes the details, then
+    // the chart, before it leaves the screen.
+    void chartOfTheShownRows()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("running shoes"));
+        QVERIFY(m_ui->tap("chartBtn"));
+        QVERIFY(m_ui->waitFor("resultsChart"));
+        QVERIFY(!m_ui->find("resultsList"));
+        const QList<standin::ResultRow> all = largeResearch();
+        const QStringList allQuarters = quarterLines(all);
+        for (int quarter = 0; quarter < 4; ++quarter)
+            QCOMPARE(m_ui->text(QStringLiteral("chartQuarter_%1").arg(quarter)),
+                allQuarters.at(quarter));
+        QQuickItem *chart = m_ui->find("resultsChart");
+        const QImage drawn = m_ui->picture("resultsChart");
+        QVERIFY(!drawn.isNull());
+        // The dots, not only the frame and the quarter lines.
+        const QList<QColor> frame {m_ui->themeColour("page"), m_ui->themeColour("outline")};
+        QVERIFY2(pixelsOtherThan(drawn, frame) > drawn.width() * drawn.height() / 50,
+            "the chart draws no dots");
+        QVERIFY(m_ui->shoot("results-chart"));
+
+        QVERIFY(m_ui->tap("searchBtn"));
+        QVERIFY(m_ui->waitFor("filterInput"));
+        QVERIFY(m_ui->type("filterInput", "women"));
+        QList<standin::ResultRow> women;
+        for (const standin::ResultRow &row : all) {
+            if (row.keyword.contains("women"))
+                women << row;
+        }
+        const QStringList womenQuarters = quarterLines(women);
+        QTRY_COMPARE(m_ui->text("chartQuarter_0"), womenQuarters.at(0));
+        for (int quarter = 1; quarter < 4; ++quarter)
+            QCOMPARE(m_ui->text(QStringLiteral("chartQuarter_%1").arg(quarter)),
+                womenQuarters.at(quarter));
+        QVERIFY(m_ui->shoot("results-chart-filtered"));
+
+        // A dot of a shown row: the sheet speaks of a keyword whose dot is under the tap.
+        KeywordView *screen = resultsScreen();
+        QVERIFY(screen);
+        const ChartPoints *points = screen->chartPoints();
+        QCOMPARE(points->count(), women.size());
+        const QSizeF plot = chart->size();
+        const qreal inset = chart->property("dotSize").toReal() / 2;
+        const QPointF dot = ChartPoints::place(points->points().at(7), plot, inset, false);
+        QStringList under;
+        for (int row = 0; row < points->count(); ++row) {
+            const QPointF other = ChartPoints::place(points->points().at(row), plot, inset, false);
+            if (QLineF(dot, other).length() <= 24)
+                under << women.at(row).keyword;
+        }
+        QTest::mouseClick(m_ui->window(), Qt::LeftButton, {}, chart->mapToScene(dot).toPoint());
+        QVERIFY(m_ui->waitFor("detailsSheet"));
+        QVERIFY2(
+            under.contains(m_ui->text("detailsKeyword")), qPrintable(m_ui->text("detailsKeyword")));
+        QVERIFY(m_ui->shoot("results-chart-details"));
+
+        QTest::keyClick(m_ui->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_ui->find("detailsSheet"));
+        QVERIFY(m_ui->find("resultsChart"));
+        QTest::keyClick(m_ui->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_ui->find("resultsChart"));
+        QVERIFY(m_ui->find("resultsList"));
+        QCOMPARE(m_ui->title(), QString("running shoes"));
+    }
+
+    // A tap on a row opens a sheet with its exact figures and what its icon means; its copy
+    // action puts the row on the clipboard as one CSV line. The sheet closes by its button,
+    // by Escape and by a swipe down, each time leaving the results on screen.
+    void tapOnARowShowsItsDetails()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("keyword research tool"));
+        KeywordView *screen = resultsScreen();
+        QVERIFY(screen);
+        // A row whose searches are grouped.
+        int row = 0;
+        std::shared_ptr<valueObjects::Result> result;
+        for (; row < 6 && !(result && result->monthlysearches() >= 1000); ++row)
+            result = std::dynamic_pointer_cast<valueObjects::Result>(
+                screen->shownRows()->entityAt(row));
+        QVERIFY(result && result->monthlysearches() >= 1000);
+        QVERIFY(m_ui->tap(QStringLiteral("resultRow_%1").arg(row - 1)));
+        QVERIFY(m_ui->waitFor("detailsSheet"));
+        QCOMPARE(m_ui->text("detailsKeyword"), result->keyword());
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(m_ui->text("detailsSearchesValue"), english.toString(result->monthlysearches()));
+        QCOMPARE(m_ui->text("detailsCostValue"), "$" + result->cpc());
+        QCOMPARE(m_ui->text("detailsNicheValue"), QString("%1 of 100").arg(result->niche()));
+        QCOMPARE(
+            m_ui->text("detailsCompetitionValue"), QString("%1 of 100").arg(result->competition()));
+        const QString meaning = result->icon() == "icon_ruby"
+            ? "A ruby: a keyword the service marks as a gem."
+            : result->icon() == "icon_key" ? "A key: a keyword the service marks with a key."
+                                           : "No icon: a keyword with no mark.";
+        QCOMPARE(m_ui->text("detailsIconMeaning"), meaning);
+        QQuickItem *sheet = m_ui->find("detailsSheet");
+        QVERIFY2(QTest::qWaitFor([&] { return unloadedImages(sheet).isEmpty(); }, 3000),
+            qPrintable(unloadedImages(sheet).join(' ')));
+        QVERIFY(m_ui->shoot("results-details"));
+
+        QGuiApplication::clipboard()->setText("something else");
+        // Tapped once the sheet has risen into the window.
+        QVERIFY(QTest::qWaitFor([&] { return m_ui->tap("copyDetailsBtn"); }, 3000));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            QString("%1,%2,%3,%4,%5")
+                .arg(result->keyword())
+                .arg(result->monthlysearches())
+                .arg(result->cpc())
+                .arg(result->niche())
+                .arg(result->competition()));
+        QVERIFY(m_ui->waitFor("detailsCopied"));
+
+        QVERIFY(m_ui->tap("closeDetailsBtn"));
+        QTRY_VERIFY(!m_ui->find("detailsSheet"));
+        QCOMPARE(m_ui->title(), QString("keyword research tool"));
+
+        QVERIFY(m_ui->tap("resultRow_2"));
+        QVERIFY(m_ui->waitFor("detailsSheet"));
+        QTest::keyClick(m_ui->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_ui->find("detailsSheet"));
+        m_ui->settle(300);
+        QCOMPARE(m_ui->title(), QString("keyword research tool"));
+
+        QVERIFY(m_ui->tap("resultRow_0"));
+        QVERIFY(m_ui->waitFor("detailsSheet"));
+        m_ui->settle(400);
+        sheet = m_ui->find("detailsSheet");
+        const QPointF top = sheet->mapToScene({sheet->width() / 2, 8});
+        const int bottom = m_ui->window()->height() - 2;
+        QTest::mousePress(m_ui->window(), Qt::LeftButton, {}, top.toPoint());
+        for (int step = 1; step <= 10; ++step) {
+            const QPoint at(int(top.x()), int(top.y() + (bottom - top.y()) * step / 10));
+            QTest::mouseMove(m_ui->window(), at, 16);
+        }
+        QTest::mouseRelease(m_ui->window(), Qt::LeftButton, {}, QPoint(int(top.x()), bottom));
+        QTRY_VERIFY(!m_ui->find("detailsSheet"));
+        QCOMPARE(m_ui->title(), QString("keyword research tool"));
+    }
+
+    // Without a finger: the arrows move through the focused list, Enter opens the row's
+    // details, Tab reaches the sheet's actions and Escape closes it.
+    void keyboardOpensARowsDetails()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("keyword research tool"));
+        QQuickItem *list = m_ui->find("resultsList");
+        QVERIFY(list);
+        list->forceActiveFocus(Qt::TabFocusReason);
+        // Nothing is chosen until an arrow is pressed: Enter alone opens nothing.
+        QTest::keyClick(m_ui->window(), Qt::Key_Return);
+        m_ui->settle(300);
+        QVERIFY(!m_ui->find("detailsSheet"));
+        QTest::keyClick(m_ui->window(), Qt::Key_Down); // the first row
+        QTest::keyClick(m_ui->window(), Qt::Key_Down);
+        QVERIFY(m_ui->shoot("results-keyboard"));
+        QVERIFY(m_ui->find("resultRow_1")->property("keyboardCurrent").toBool());
+        QVERIFY(!m_ui->find("resultRow_0")->property("keyboardCurrent").toBool());
+        QTest::keyClick(m_ui->window(), Qt::Key_Return);
+        QVERIFY(m_ui->waitFor("detailsSheet"));
+        QCOMPARE(m_ui->text("detailsKeyword"), m_ui->label("resultRow_1"));
+        bool reached = false;
+        for (int tab = 0; tab < 4 && !reached; ++tab) {
+            QTest::keyClick(m_ui->window(), Qt::Key_Tab);
+            const QQuickItem *focused = m_ui->window()->activeFocusItem();
+            reached = focused && focused->objectName() == "copyDetailsBtn";
+        }
+        QVERIFY(reached);
+        QGuiApplication::clipboard()->setText("something else");
+        QTest::keyClick(m_ui->window(), Qt::Key_Space);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith("free keyword research tool,"));
+        QTest::keyClick(m_ui->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_ui->find("detailsSheet"));
+        m_ui->settle(300);
+        QCOMPARE(m_ui->title(), QString("keyword research tool"));
+    }
+
+    // A tap that puts away the shell's notice over a row opens no details of the row.
+    void noticeOverARowTakesItsTap()
+    {
+        QVERIFY(signedIn());
+        QVERIFY(openByLabel("keyword research tool"));
+        m_ui->app()->navigator()->showNotice("Something happened.");
+        QVERIFY(m_ui->waitFor("noticeBar"));
+        QQuickItem *notice = m_ui->find("noticeBar");
+        const QPointF centre = notice->mapToScene({notice->width() / 2, notice->height() / 2});
+        bool overARow = false;
+        for (int row = 0; row < 12 && !overARow; ++row) {
+            const QQuickItem *item = m_ui->find(QStringLiteral("resultRow_%1").arg(row));
+            overARow = item && item->mapRectToScene(item->boundingRect()).contains(centre);
+        }
+        QVERIFY(overARow);
+        QVERIFY(m_ui->tap("noticeBar"));
+        QTRY_VERIFY(!m_ui->find("noticeBar"));
+        m_ui->settle(300);
+        QVERIFY(!m_ui->find("detailsSheet"));
     }
 
     void failedLoadOffersRetry()

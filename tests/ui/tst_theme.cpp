@@ -176,6 +176,10 @@ private slots:
             << QByteArray("outline") << QByteArray("page") << graphic << 0.0;
         QTest::newRow("focused field's line, busy indicators")
             << QByteArray("accent") << QByteArray("page") << graphic << 0.0;
+        QTest::newRow("the chart's dots of the lowest niche")
+            << QByteArray("chartLowNiche") << QByteArray("page") << graphic << 0.0;
+        QTest::newRow("the chart's dots of the highest niche")
+            << QByteArray("chartHighNiche") << QByteArray("page") << graphic << 0.0;
 
         QTest::newRow("disabled texts and hints")
             << QByteArray("disabledText") << QByteArray("page") << 1.5 << text;

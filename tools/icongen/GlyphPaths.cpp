@@ -111,6 +111,20 @@ QPainterPath info()
         .simplified();
 }
 
+QPainterPath scatter()
+{
+    // Two axes and dots scattered between them.
+    QPainterPath axes({5.5, 4.5});
+    axes.lineTo(5.5, 26.5);
+    axes.lineTo(27.5, 26.5);
+    return stroked(axes, stroke)
+        .united(disc({11.5, 19.5}, 2.6))
+        .united(disc({16.5, 12.5}, 2.6))
+        .united(disc({21.5, 18.0}, 2.6))
+        .united(disc({24.5, 8.5}, 2.6))
+        .simplified();
+}
+
 QPainterPath cross()
 {
     return line({9, 9}, {23, 23}, 2.8).united(line({23, 9}, {9, 23}, 2.8)).simplified();

@@ -14,6 +14,7 @@ QPainterPath trash(); // a waste bin with its lid
 QPainterPath magnifier(); // a lens with its handle
 QPainterPath share(); // three joined points
 QPainterPath info(); // a letter i in a ring
+QPainterPath scatter(); // dots between two axes
 QPainterPath cross(); // two crossed strokes
 
 } // namespace GlyphPaths

@@ -30,6 +30,7 @@ QList<IconDesign> designs()
         // Drawn dark for the page; the page may tint them.
         {"share", solid(GlyphPaths::share, glyph)},
         {"legend", solid(GlyphPaths::info, glyph)},
+        {"chart", solid(GlyphPaths::scatter, glyph)},
         {"close", solid(GlyphPaths::cross, glyph)},
         {"folder", RowArtwork::folder},
         {"folderup", RowArtwork::folderUp},

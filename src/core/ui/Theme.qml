@@ -30,6 +30,8 @@ QtObject {
         failureBarAction: "#FF8F00"
         veil: "black"
         resultListMessage: "#616161"
+        chartLowNiche: "#5C6BC0"
+        chartHighNiche: "#E65100"
     }
 
     // The dark set: Material's dark background, light texts, the pale primary of Material's
@@ -57,6 +59,8 @@ QtObject {
         failureBarAction: "#3949AB"
         veil: "black"
         resultListMessage: "#BDBDBD"
+        chartLowNiche: "#9FA8DA"
+        chartHighNiche: "#FFB74D"
     }
 
     readonly property color primary: colours.primary
@@ -132,4 +136,6 @@ QtObject {
     // The text style "ResultListMessage": the message line under a result's keyword.
     readonly property font resultListMessage: Qt.font({ pixelSize: scaled(13), weight: Font.Normal })
     readonly property color resultListMessageColor: colours.resultListMessage
+    readonly property color chartLowNiche: colours.chartLowNiche
+    readonly property color chartHighNiche: colours.chartHighNiche
 }

@@ -53,6 +53,9 @@ class ThemeColours : public QObject
     Q_PROPERTY(QColor veil MEMBER m_veil NOTIFY changed REQUIRED FINAL)
     // The text style "ResultListMessage": the message line under a result's keyword.
     Q_PROPERTY(QColor resultListMessage MEMBER m_resultListMessage NOTIFY changed REQUIRED FINAL)
+    // The results chart's dots: the lowest niche level and the highest, the levels between mixed.
+    Q_PROPERTY(QColor chartLowNiche MEMBER m_chartLowNiche NOTIFY changed REQUIRED FINAL)
+    Q_PROPERTY(QColor chartHighNiche MEMBER m_chartHighNiche NOTIFY changed REQUIRED FINAL)
 
 public:
     using QObject::QObject;
@@ -83,4 +86,6 @@ private:
     QColor m_failureBarAction {};
     QColor m_veil {};
     QColor m_resultListMessage {};
+    QColor m_chartLowNiche {};
+    QColor m_chartHighNiche {};
 };

@@ -5,6 +5,7 @@
 #include "core/navigation/Navigator.h"
 #include "core/valueObjects/Result.h"
 #include "research/ResultItemRenderer.h"
+#include "research/results/ChartPoints.h"
 #include "research/results/CsvText.h"
 #include "research/results/ReaderNumbers.h"
 #include "research/results/ResultsProxyModel.h"
@@ -46,11 +47,13 @@ ResultsToolset::ResultsToolset(datamodel::EntityListModel *rows, ResultsProxyMod
     , m_rows(rows)
     , m_shown(shown)
     , m_saver(new DownloadSaver(downloadsFolder, this))
+    , m_chartPoints(new ChartPoints(shown, this))
 {
     for (Control *hidden : {filterInput, countLabel, noMatchLabel, exportNotice, openFileBtn,
-             copiedNotice, legendPanel})
+             copiedNotice, legendPanel, chartPanel})
         hidden->setVisible(false);
     searchBtn->setEnabled(false);
+    chartBtn->setEnabled(false);
     sortBtn->setText(sortChoices().constFirst());
 
     connect(filterInput, &Control::textChanged, this, &ResultsToolset::filterInput_changeHandler);
@@ -96,9 +99,8 @@ QQmlListProperty<LegendEntry> ResultsToolset::legendEntries()
                                       .at160;
             m_legend.append(new LegendEntry({}, image, text, this));
         };
-        icon(QStringLiteral("ruby"), tr("A ruby: a keyword the service marks as a gem."));
-        icon(QStringLiteral("key"), tr("A key: a keyword the service marks with a key."));
-        icon(QStringLiteral("blank"), tr("No icon: a keyword with no mark."));
+        for (const char *name : {"ruby", "key", "blank"})
+            icon(QLatin1String(name), iconMeaning(QLatin1String(name)));
         rating(
             100, 0, tr("Left bars: the niche rating. More bars, a better niche for the keyword."));
         rating(0, 100,
@@ -111,6 +113,15 @@ QQmlListProperty<LegendEntry> ResultsToolset::legendEntries()
     return QQmlListProperty<LegendEntry>(this, &m_legend);
 }
 
+QString ResultsToolset::iconMeaning(const QString &iconName)
+{
+    if (iconName == QLatin1String("ruby"))
+        return tr("A ruby: a keyword the service marks as a gem.");
+    if (iconName == QLatin1String("key"))
+        return tr("A key: a keyword the service marks with a key.");
+    return tr("No icon: a keyword with no mark.");
+}
+
 void ResultsToolset::shownRowsChanged()
 {
     const int all = m_rows->count();
@@ -119,6 +130,7 @@ void ResultsToolset::shownRowsChanged()
         tr("%1 of %2").arg(ReaderNumbers::integer(shown), ReaderNumbers::integer(all)));
     countLabel->setVisible(all > 0);
     searchBtn->setEnabled(all > 0);
+    chartBtn->setEnabled(all > 0);
     const bool nothingMatches = all > 0 && shown == 0 && !m_shown->filterText().isEmpty();
     noMatchLabel->setText(
         nothingMatches ? tr("No keyword contains \"%1\".").arg(m_shown->filterText()) : QString());
@@ -261,6 +273,38 @@ void ResultsToolset::resultsList_pressAndHoldHandler(int row)
     showCopied(tr("Copied"));
 }
 
+void ResultsToolset::copyRowAsCsv(int row)
+{
+    const Result *result = asResult(m_shown->entityAt(row));
+    if (!result)
+        return;
+    CsvText csv;
+    csv.addRecord({CsvText::textField(result->keyword()),
+        QString::number(result->monthlysearches()), CsvText::textField(result->cpc()),
+        QString::number(result->niche()), QString::number(result->competition())});
+    // One line to paste, without the record's line break.
+    toClipboard(csv.text().chopped(2));
+    showCopied(tr("Copied"));
+}
+
+void ResultsToolset::chartBtn_clickHandler()
+{
+    if (chartPanel->isVisible()) {
+        closeChartBtn_clickHandler();
+        return;
+    }
+    if (!chartBtn->isEnabled())
+        return;
+    m_chartPoints->setActive(true);
+    chartPanel->setVisible(true);
+}
+
+void ResultsToolset::closeChartBtn_clickHandler()
+{
+    chartPanel->setVisible(false);
+    m_chartPoints->setActive(false);
+}
+
 void ResultsToolset::showCopied(const QString &text)
 {
     copiedNotice->setText(text);
@@ -282,6 +326,8 @@ bool ResultsToolset::closeOpenPanel()
 {
     if (legendPanel->isVisible())
         closeLegendBtn_clickHandler();
+    else if (chartPanel->isVisible())
+        closeChartBtn_clickHandler();
     else if (filterInput->isVisible())
         closeFilterBtn_clickHandler();
     else

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class ChartPoints;
 class Navigator;
 class ResultsProxyModel;
 
@@ -54,6 +55,13 @@ public:
     Control *const legendBtn = new Control(this, tr("What the rows show"));
     Control *const legendPanel = new Control(this, tr("What the rows show"));
     Control *const closeLegendBtn = new Control(this, tr("Close"));
+    // Shows the rows shown as a chart of searches against competition, in place of the list;
+    // usable once there are rows.
+    Control *const chartBtn = new Control(this, tr("Chart"));
+    // The chart, while shown; its text is its heading.
+    Control *const chartPanel = new Control(this, tr("Searches and competition"));
+    // Back to the list.
+    Control *const closeChartBtn = new Control(this, tr("Show the list"));
 
     // The names of the orders, the answer's own first.
     QStringList sortChoices() const;
@@ -63,6 +71,10 @@ public:
     // The rows shown as CSV: a header record, then keyword, monthly searches, cost per click
     // as sent, niche and competition of each row.
     QString csvOfShownRows() const;
+    // What a row's icon means, by the icon's base name, as the legend says it.
+    static QString iconMeaning(const QString &iconName);
+    // The points of the chart: the rows shown, while the chart is.
+    ChartPoints *chartPoints() const { return m_chartPoints; }
     // Where saved files go.
     QString downloadsFolder() const { return m_saver->folder(); }
 
@@ -79,7 +91,11 @@ public:
     void legendBtn_clickHandler();
     void closeLegendBtn_clickHandler();
     void resultsList_pressAndHoldHandler(int row);
-    // Closes the legend, else the filter; false when neither was open.
+    // Copies a shown row as one line of CSV, with the notice that it was copied.
+    void copyRowAsCsv(int row);
+    void chartBtn_clickHandler();
+    void closeChartBtn_clickHandler();
+    // Closes the legend, else the chart, else the filter; false when none was open.
     bool closeOpenPanel();
 
     // How long the notices stay: that something went to the clipboard, and the export's,
@@ -100,6 +116,7 @@ private:
     datamodel::EntityListModel *m_rows;
     ResultsProxyModel *m_shown;
     DownloadSaver *m_saver;
+    ChartPoints *m_chartPoints;
     QList<LegendEntry *> m_legend;
     QTimer m_copiedTimer;
     QTimer m_exportNoticeTimer;
