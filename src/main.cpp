@@ -14,8 +14,7 @@
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
 #include "platform/network/NetworkAccess.h"
-#include "platform/settings/CredentialPrefetch.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/CredentialLibraryWarmUp.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -122,12 +121,10 @@ int main(int argc, char *argv[])
     // not for changing once other threads run.
     DriverShaderCache::turnOffWhereItCannotBeWritten();
     WaylandSeat::leaveOutInputMethodWithoutOne();
-    // The stored password is read from here on, on a thread of its own, while Qt starts: the
-    // settings store takes the result when the first screen asks for it. Made first, it goes
-    // last: a read still under way at the exit is dropped once nothing can wait for it.
-    CredentialPrefetch password(SettingsStore::credentialService, SettingsStore::passwordKey);
+    // The credential store's library loads from here on, on a thread of its own, while Qt
+    // starts: the password's read at the first screen then finds it loaded.
+    const CredentialLibraryWarmUp credentialLibrary;
     QGuiApplication application(argc, argv);
-    password.startReading();
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
     QGuiApplication::setApplicationName(QStringLiteral("OrvaneMobile"));
     // The shell matches the window to the installed desktop entry by this name.

@@ -1,7 +1,5 @@
 #include "platform/settings/CredentialStore.h"
 
-#include "platform/settings/CredentialPrefetch.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLoggingCategory>
@@ -66,10 +64,6 @@ void CredentialStore::startNext()
     QKeychain::Job *job = nullptr;
     switch (m_running->kind) {
     case Kind::Read:
-        if (CredentialPrefetch *prefetch = CredentialPrefetch::take(m_service, m_running->key)) {
-            takeOver(prefetch);
-            return;
-        }
         job = newJob<QKeychain::ReadPasswordJob>(m_service, m_running->key);
         break;
     case Kind::Write: {
@@ -87,41 +81,9 @@ void CredentialStore::startNext()
     job->start(); // runs from the event loop
 }
 
-void CredentialStore::takeOver(CredentialPrefetch *prefetch)
-{
-    m_prefetch = prefetch;
-    // Listening before looking, so that an end in between is heard; one heard twice is taken
-    // once.
-    m_runningConnection = connect(
-        prefetch, &CredentialPrefetch::finished, this,
-        [this, prefetch] { prefetchEnded(prefetch); }, Qt::QueuedConnection);
-    m_timer.start(m_timeout);
-    if (prefetch->result()) {
-        QMetaObject::invokeMethod(
-            this, [this, prefetch] { prefetchEnded(prefetch); }, Qt::QueuedConnection);
-    }
-}
-
-void CredentialStore::prefetchEnded(const CredentialPrefetch *prefetch)
-{
-    if (!m_running || m_prefetch != prefetch)
-        return;
-    const ReadResult result = *prefetch->result();
-    const PendingJob ended = takeRunning();
-    setAvailable(result.status != ReadStatus::Unavailable);
-    report(ended, result);
-}
-
 void CredentialStore::jobEnded(const QKeychain::Job *job)
 {
     const PendingJob ended = takeRunning();
-    const ReadResult result = resultOf(job);
-    setAvailable(result.status != ReadStatus::Unavailable);
-    report(ended, result);
-}
-
-CredentialStore::ReadResult CredentialStore::resultOf(const QKeychain::Job *job)
-{
     ReadResult result;
     switch (job->error()) {
     case QKeychain::NoError:
@@ -136,14 +98,14 @@ CredentialStore::ReadResult CredentialStore::resultOf(const QKeychain::Job *job)
         qCWarning(lcCredentials) << "credential store unavailable, error" << int(job->error());
         break;
     }
-    return result;
+    setAvailable(result.status != ReadStatus::Unavailable);
+    report(ended, result);
 }
 
 CredentialStore::PendingJob CredentialStore::takeRunning()
 {
     m_timer.stop();
     disconnect(m_runningConnection);
-    m_prefetch = nullptr;
     return *std::exchange(m_running, std::nullopt);
 }
 

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -13,14 +12,12 @@
 namespace QKeychain {
 class Job;
 }
-class CredentialPrefetch;
 
 // Entries in the platform's credential store (QtKeychain, no insecure fallback) under one
 // service name. Nothing here waits: every job is queued, runs from the event loop, one at a
 // time and in order, and reports its end by a signal. Every job has a time limit: a locked
 // keyring can keep a job waiting for a prompt forever, and "timed out" counts as
-// "unavailable". A read of an entry that a CredentialPrefetch has begun takes that read's
-// result, waiting (within the time limit) only if it has not yet ended.
+// "unavailable".
 class CredentialStore : public QObject
 {
     Q_OBJECT
@@ -46,8 +43,6 @@ public:
 
     // Queued; reports through readFinished.
     void read(const QString &key);
-    // What a finished job found (for a write or a delete, Found means it succeeded).
-    static ReadResult resultOf(const QKeychain::Job *job);
     // Queued; no text deletes the entry. Reports through writeFinished.
     void write(const QString &key, const std::optional<QString> &text);
 
@@ -76,8 +71,6 @@ private:
 
     void startNext();
     void jobEnded(const QKeychain::Job *job);
-    void takeOver(CredentialPrefetch *prefetch);
-    void prefetchEnded(const CredentialPrefetch *prefetch);
     // Stops listening to the job under way and hands it over.
     PendingJob takeRunning();
     void report(const PendingJob &job, const ReadResult &result);
@@ -89,6 +82,5 @@ private:
     QList<PendingJob> m_queue;
     std::optional<PendingJob> m_running;
     QMetaObject::Connection m_runningConnection;
-    QPointer<CredentialPrefetch> m_prefetch; // whose result the running read is
     QTimer m_timer;
 };
