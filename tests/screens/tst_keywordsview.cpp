@@ -557,6 +557,43 @@ private slots:
         QVERIFY(view->refreshTimer().isActive()); // the root lists running researches
     }
 
+    // With a stored user the connection to the service opens at the start, whether or not the
+    // password then lets the sign-in go; a first start opens none. Nothing but the sign-in and
+    // the list goes on the wire either way.
+    void connectionOpensAheadOfTheSignIn_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<int>("connections");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("user and password") << demoUser << demoPassword << 1 << "KeywordsView";
+        QTest::newRow("user, no password") << demoUser << QString() << 1 << "Login";
+        QTest::newRow("nothing stored") << QString() << QString() << 0 << "Login";
+    }
+
+    void connectionOpensAheadOfTheSignIn()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, pass);
+        QFETCH(int, connections);
+        QFETCH(QString, shown);
+        AppUnderTest app;
+        QVERIFY(app.startService());
+        app.storeCredentials(user, pass);
+        app.start();
+        QVERIFY(app.waitFor([&] {
+            return app.activeScreenName() == shown
+                && (shown == u"Login" || list(app)->rows()->count() > 0);
+        }));
+        if (connections > 0)
+            QVERIFY(
+                app.waitFor([&] { return app.service().acceptedConnections() == connections; }));
+        app.settle(200);
+        QCOMPARE(app.service().acceptedConnections(), connections);
+        QCOMPARE(app.requestCount("getAccount"), pass.isEmpty() ? 0 : 1);
+        QCOMPARE(app.requestCount("getKeywords"), pass.isEmpty() ? 0 : 1);
+    }
+
     // One connection carries the sign-in, the list and the polling after it: no second
     // handshake.
     void signInListAndPollingShareOneConnection()

@@ -64,6 +64,10 @@ void Main::initialize()
     m_navigator->start(KeywordsTab);
     // The first screen has loaded the store; the plain keys can be read at once.
     m_colourScheme->restore(m_pm);
+    // A stored user is signed in as soon as the password has been read: the connection for
+    // the sign-in is made meanwhile.
+    if (!m_pm->value(QStringLiteral("username")).toString().isEmpty())
+        m_network->connectAhead(m_config.apiOrigin);
 }
 
 void Main::setLoginOK(bool value)

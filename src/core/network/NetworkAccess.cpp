@@ -131,6 +131,9 @@ void NetworkAccess::sendWaitingCallsOnceTlsIsReady()
 {
     if (tlsBeingPrepared())
         return;
+    // The connections first, so that the calls find them.
+    for (const QUrl &origin : std::exchange(m_waitingConnections, {}))
+        openConnection(origin);
     const QList<WaitingCall> waiting = std::exchange(m_waitingCalls, {});
     for (const WaitingCall &call : waiting) {
         // One given up meanwhile (gone, or past its deadline) is never sent.
@@ -205,6 +208,28 @@ QNetworkRequest NetworkAccess::request(const QUrl &url) const
         request.setSslConfiguration(*added);
     }
     return request;
+}
+
+void NetworkAccess::connectAhead(const QUrl &origin)
+{
+    if (origin.scheme() != u"https")
+        return;
+    if (!m_tlsLoader && !m_authorityReader)
+        startLoadingTls();
+    if (tlsBeingPrepared())
+        m_waitingConnections.append(origin);
+    else
+        openConnection(origin);
+}
+
+void NetworkAccess::openConnection(const QUrl &origin)
+{
+    // With the trust of the calls, and offering HTTP/2 as they do: a connection made without
+    // it would stay HTTP/1.1 for them.
+    QSslConfiguration tls = request(origin).sslConfiguration();
+    tls.setAllowedNextProtocols(
+        {QSslConfiguration::ALPNProtocolHTTP2, QSslConfiguration::NextProtocolHttp1_1});
+    m_manager->connectToHostEncrypted(origin.host(), quint16(origin.port(443)), tls);
 }
 
 PendingCall *NetworkAccess::call(

@@ -66,6 +66,12 @@ public:
     void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
     qint64 maxAnswerBytes() const { return m_maxAnswerBytes; }
 
+    // Opens a connection to this https origin now, TLS handshake included, that the next calls
+    // there take over, so that the first of them need not wait for it. Nothing but the
+    // connection goes on the wire. Made once the TLS library is loaded and any added
+    // authorities are read; ahead of the calls that wait for the same. Plain http: nothing.
+    void connectAhead(const QUrl &origin);
+
     PendingCall *get(const QUrl &url, PendingCall::Decoder decoder);
     PendingCall *postForm(
         const QUrl &url, const QByteArray &formBody, PendingCall::Decoder decoder);
@@ -99,6 +105,7 @@ private:
     // Whether the TLS library is still being loaded, or added authorities being read.
     bool tlsBeingPrepared() const;
     void sendWaitingCallsOnceTlsIsReady();
+    void openConnection(const QUrl &origin);
     // Whether any authorities are added, once a reading under way has ended.
     bool hasAddedAuthorities() const;
     // Adds these to the trusted authorities, in the configurations already made too.
@@ -121,6 +128,7 @@ private:
     QThread *m_tlsLoader = nullptr;
     bool m_tlsLoaded = false;
     QList<WaitingCall> m_waitingCalls;
+    QList<QUrl> m_waitingConnections; // connectAhead() until the TLS library is ready
     mutable std::shared_future<QList<QSslCertificate>> m_systemAuthorities;
     mutable std::optional<QSslConfiguration> m_tls;
     // For loopback hosts: the added authorities alone.
