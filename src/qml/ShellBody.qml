@@ -142,7 +142,9 @@ Page {
             anchors.bottom: parent.bottom
             anchors.margins: 8
             text: body.navigator.notice
+            actionText: body.navigator.noticeAction
             onDismissed: body.navigator.dismissNotice()
+            onActionClicked: body.navigator.noticeAction_clickHandler()
 
             Connections {
                 target: body.navigator

@@ -4,6 +4,7 @@
 #include "platform/navigation/StackEntry.h"
 #include "platform/navigation/TabStack.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -223,6 +224,39 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(navigator->browser()->openedUrls(), (QList<QUrl> {page, page}));
         QVERIFY(log.isEmpty()); // the screens stay as they are
+    }
+
+    // Only the notice of a page no browser took offers to copy its address, and the address
+    // copied is the one of the page refused last, query and fragment included.
+    void theNoticeOfARefusedPageOffersItsLink()
+    {
+        const QUrl first("https://www.example.org/a");
+        const QUrl second("https://www.example.org/b?id=7&x=%C3%A9#part");
+        QCOMPARE(navigator->noticeAction(), QString());
+        navigator->noticeAction_clickHandler(); // nothing to copy: nothing happens
+        QCOMPARE(navigator->notice(), QString());
+
+        QSignalSpy changed(navigator, &Navigator::noticeChanged);
+        QVERIFY(!navigator->browser()->open(first));
+        QCOMPARE(navigator->noticeAction(), QString("Copy link"));
+        QVERIFY(!navigator->browser()->open(second)); // same words, another page
+        QCOMPARE(changed.count(), 2);
+        QGuiApplication::clipboard()->setText("something else");
+        navigator->noticeAction_clickHandler();
+        QCOMPARE(QGuiApplication::clipboard()->text(), second.toString(QUrl::FullyEncoded));
+        QCOMPARE(navigator->notice(), QString("Link copied"));
+        QCOMPARE(navigator->noticeAction(), QString());
+
+        // Another notice has no action; one put away takes its action along.
+        QVERIFY(!navigator->browser()->open(first));
+        navigator->showNotice("Something else happened.");
+        QCOMPARE(navigator->noticeAction(), QString());
+        QVERIFY(!navigator->browser()->open(first));
+        navigator->dismissNotice();
+        QCOMPARE(navigator->noticeAction(), QString());
+        navigator->noticeAction_clickHandler();
+        QCOMPARE(navigator->notice(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), second.toString(QUrl::FullyEncoded));
     }
 
     void theNoticeGoes_data()

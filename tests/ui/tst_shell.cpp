@@ -12,6 +12,7 @@
 #include "views/SettingsView.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMetaProperty>
@@ -217,6 +218,17 @@ private slots:
         QVERIFY(QRectF(QPointF(), ui.window()->size()).contains(bar));
         if (QQuickItem *tabBar = ui.find("tabBar"))
             QVERIFY(bar.bottom() <= tabBar->mapToScene({0, 0}).y());
+
+        // Its action puts the page's whole address on the clipboard and says so; the screen
+        // stays, and the notice that says so has no action of its own.
+        QGuiApplication::clipboard()->setText("something else");
+        QCOMPARE(ui.text("noticeActionBtn"), QString("Copy link"));
+        QVERIFY(ui.tap("noticeActionBtn"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), opened(ui).first().toString());
+        QCOMPARE(ui.text("noticeLabel"), QString("Link copied"));
+        QVERIFY(!ui.find("noticeActionBtn"));
+        QCOMPARE(ui.title(), title);
+        QCOMPARE(opened(ui).size(), 1); // copied, not tried again
 
         // Leaving the screen takes its notice along.
         if (ui.find("tabBar")) {

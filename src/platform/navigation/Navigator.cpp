@@ -19,7 +19,7 @@ Navigator::Navigator(QObject *parent)
     connect(this, &Navigator::topChanged, this, &Navigator::dismissNotice);
     connect(m_browser, &BrowserOpener::opened, this, &Navigator::dismissNotice);
     connect(m_browser, &BrowserOpener::refused, this,
-        [this] { showNotice(tr("No browser could open the page.")); });
+        [this](const QUrl &url) { presentNotice(tr("No browser could open the page."), url); });
 }
 
 Navigator::~Navigator()
@@ -155,9 +155,15 @@ void Navigator::closePopUp(QObject *popUp)
 
 void Navigator::showNotice(const QString &text)
 {
+    presentNotice(text, QUrl());
+}
+
+void Navigator::presentNotice(const QString &text, const QUrl &link)
+{
     m_noticeTimer->start();
-    if (text != m_notice) {
+    if (text != m_notice || link != m_noticeLink) {
         m_notice = text;
+        m_noticeLink = link;
         emit noticeChanged();
     }
     emit noticeShown();
@@ -169,7 +175,23 @@ void Navigator::dismissNotice()
     if (m_notice.isEmpty())
         return;
     m_notice.clear();
+    m_noticeLink.clear();
     emit noticeChanged();
+}
+
+QString Navigator::noticeAction() const
+{
+    return m_noticeLink.isEmpty() ? QString() : tr("Copy link");
+}
+
+void Navigator::noticeAction_clickHandler()
+{
+    if (m_noticeLink.isEmpty())
+        return;
+    if (BrowserOpener::copyToClipboard(m_noticeLink))
+        showNotice(tr("Link copied"));
+    else
+        dismissNotice();
 }
 
 void Navigator::realize(int tab, StackEntry *entry)

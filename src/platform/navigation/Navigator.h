@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlListProperty>
+#include <QUrl>
 #include <QVariant>
 #include <functional>
 
@@ -30,6 +31,7 @@ class Navigator : public QObject
     Q_PROPERTY(StackEntry *currentEntry READ currentEntry NOTIFY topChanged FINAL)
     Q_PROPERTY(QObject *popUp READ popUp NOTIFY popUpChanged FINAL)
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged FINAL)
+    Q_PROPERTY(QString noticeAction READ noticeAction NOTIFY noticeChanged FINAL)
 
 public:
     using Factory = std::function<Screen *()>;
@@ -80,6 +82,11 @@ public:
     void showNotice(const QString &text);
     Q_INVOKABLE void dismissNotice();
     static constexpr int noticeMilliseconds = 6000;
+    // The label of the notice's action, empty for none: "Copy link" while it says that no
+    // browser opened a page.
+    QString noticeAction() const;
+    // Puts that page's address on the clipboard and says so.
+    Q_INVOKABLE void noticeAction_clickHandler();
 
 signals:
     void currentTabChanged();
@@ -101,6 +108,7 @@ private:
     void discard(StackEntry *entry);
     void showTop(int tab);
     void activate(Screen *screen);
+    void presentNotice(const QString &text, const QUrl &link);
 
     QHash<QString, Registration> m_registrations;
     QList<TabStack *> m_stacks;
@@ -110,5 +118,7 @@ private:
     QPointer<QObject> m_popUp;
     QPointer<Screen> m_popUpOwner;
     QString m_notice;
+    // The page the notice says no browser opened; empty for other notices.
+    QUrl m_noticeLink;
     QTimer *m_noticeTimer;
 };
