@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvane
 
@@ -30,6 +31,15 @@ ScreenPage {
                 Layout.leftMargin: Theme.margin
                 Layout.rightMargin: Theme.margin
                 onClicked: page.screen.loginBtn_clickHandler()
+            }
+            // Only while someone is signed in; it asks first.
+            ItemDelegate {
+                objectName: "signOutBtn"
+                visible: page.screen.signOutBtn.visible
+                text: page.screen.signOutBtn.text
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.lineSpacing
+                onClicked: page.screen.signOutBtn_clickHandler()
             }
             SectionHeader { text: qsTr("Theme") }
             RadioDelegate {
@@ -104,6 +114,102 @@ ScreenPage {
                 }
             }
             Divider {}
+        }
+    }
+
+    // What signing out removes, with Cancel, which keeps everything, and Sign out. Over the
+    // whole window, modal; the device's back control is Cancel.
+    Popup {
+        id: signOutDialog
+        objectName: "signOutDialog"
+        parent: Overlay.overlay
+        visible: page.screen.signOutDialog.visible
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape
+        anchors.centerIn: parent
+        width: parent ? Math.min(parent.width - 2 * Theme.popUpMargin, 420) : 0
+        height: parent ? Math.min(implicitHeight, parent.height - 2 * Theme.popUpMargin) : 0
+        padding: Theme.margin
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialogTitle.text
+        // Closed by the device's back control: the screen hears of it as Cancel.
+        onClosed: {
+            if (page.screen.signOutDialog.visible)
+                page.screen.signOutCancelBtn_clickHandler();
+        }
+
+        // Drawn plainly: Material's raised background is a shader effect, which the software
+        // renderer leaves out.
+        background: Rectangle {
+            color: Theme.page
+            radius: 4
+        }
+        Overlay.modal: Rectangle {
+            color: Theme.veil
+            opacity: Theme.veilOpacity
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.spacing
+
+            Label {
+                id: dialogTitle
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: qsTr("Sign out?")
+                wrapMode: Text.WordWrap
+                color: Theme.text
+                font.pixelSize: Theme.titleSize
+                font.weight: Font.Medium
+                Accessible.role: Accessible.Heading
+            }
+            // Scrolls when a large text size makes it taller than the window.
+            Flickable {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: consequences.implicitHeight
+                contentHeight: consequences.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Label {
+                    id: consequences
+                    objectName: "signOutText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
+                    text: page.screen.signOutDialog.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Theme.text
+                    font.pixelSize: Theme.bodySize
+                }
+            }
+            // At the end of the line, Sign out last; below each other where both do not fit.
+            Flow {
+                Layout.fillWidth: true
+                layoutDirection: Qt.RightToLeft
+                spacing: 8
+
+                Button {
+                    objectName: "signOutConfirmBtn"
+                    text: page.screen.signOutConfirmBtn.text
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: Theme.error
+                    Accessible.name: qsTr("Sign out and remove your data from this device")
+                    onClicked: page.screen.signOutConfirmBtn_clickHandler()
+                }
+                Button {
+                    objectName: "signOutCancelBtn"
+                    text: page.screen.signOutCancelBtn.text
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: Theme.link
+                    onClicked: page.screen.signOutCancelBtn_clickHandler()
+                }
+            }
         }
     }
 }

@@ -127,6 +127,23 @@ bool Navigator::pop(Screen *from)
     return true;
 }
 
+void Navigator::restartTab(int tab)
+{
+    TabStack *target = stack(tab);
+    if (!target || !target->at(0))
+        return;
+    const QString firstScreen = target->at(0)->screenName();
+    while (StackEntry *entry = target->takeTop()) {
+        discard(entry);
+        // After the shell has let go of the entry's bar buttons, as a pop does.
+        entry->deleteLater();
+    }
+    target->push(new StackEntry(screenInfo(firstScreen), {}, target));
+    if (tab == m_currentTab)
+        emit topChanged();
+    showTop(tab);
+}
+
 void Navigator::deviceBack()
 {
     if (m_popUp)
