@@ -122,22 +122,16 @@ ScreenPage {
     Popup {
         id: signOutDialog
         objectName: "signOutDialog"
-        parent: Overlay.overlay
-        visible: page.screen.signOutDialog.visible
         modal: true
         focus: true
-        closePolicy: Popup.CloseOnEscape
+        closePolicy: Popup.NoAutoClose
+        // Centred over the screen; the veil covers the whole window.
         anchors.centerIn: parent
-        width: parent ? Math.min(parent.width - 2 * Theme.popUpMargin, 420) : 0
-        height: parent ? Math.min(implicitHeight, parent.height - 2 * Theme.popUpMargin) : 0
+        width: Math.min(page.width - 2 * Theme.popUpMargin, 420)
+        height: Math.min(implicitHeight, page.height - 2 * Theme.popUpMargin)
         padding: Theme.margin
-        Accessible.role: Accessible.Dialog
-        Accessible.name: dialogTitle.text
-        // Closed by the device's back control: the screen hears of it as Cancel.
-        onClosed: {
-            if (page.screen.signOutDialog.visible)
-                page.screen.signOutCancelBtn_clickHandler();
-        }
+        // Gone at once, so that the screen takes the next tap.
+        exit: null
 
         // Drawn plainly: Material's raised background is a shader effect, which the software
         // renderer leaves out.
@@ -150,64 +144,96 @@ ScreenPage {
             opacity: Theme.veilOpacity
         }
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: Theme.spacing
-
-            Label {
-                id: dialogTitle
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignLeft
-                text: qsTr("Sign out?")
-                wrapMode: Text.WordWrap
-                color: Theme.text
-                font.pixelSize: Theme.titleSize
-                font.weight: Font.Medium
-                Accessible.role: Accessible.Heading
+        // Opened and closed as the screen says; a binding of `visible` would be lost at the
+        // first close.
+        Connections {
+            target: page.screen.signOutDialog
+            function onVisibleChanged() {
+                if (page.screen.signOutDialog.visible)
+                    signOutDialog.open();
+                else
+                    signOutDialog.close();
             }
-            // Scrolls when a large text size makes it taller than the window.
-            Flickable {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredHeight: consequences.implicitHeight
-                contentHeight: consequences.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
+        }
+
+        // The device's back control (Back on a phone, Escape or Alt+Left on a desktop, as for
+        // the screens) is Cancel.
+        FocusScope {
+            anchors.fill: parent
+            implicitWidth: dialogRows.implicitWidth
+            implicitHeight: dialogRows.implicitHeight
+            focus: true
+            Accessible.role: Accessible.Dialog
+            Accessible.name: dialogTitle.text
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back
+                        || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
+                    event.accepted = true;
+                    page.screen.signOutCancelBtn_clickHandler();
+                }
+            }
+
+            ColumnLayout {
+                id: dialogRows
+                anchors.fill: parent
+                spacing: Theme.spacing
 
                 Label {
-                    id: consequences
-                    objectName: "signOutText"
-                    width: parent.width
+                    id: dialogTitle
+                    Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
-                    text: page.screen.signOutDialog.text
-                    textFormat: Text.PlainText
+                    text: qsTr("Sign out?")
                     wrapMode: Text.WordWrap
                     color: Theme.text
-                    font.pixelSize: Theme.bodySize
+                    font.pixelSize: Theme.titleSize
+                    font.weight: Font.Medium
+                    Accessible.role: Accessible.Heading
                 }
-            }
-            // At the end of the line, Sign out last; below each other where both do not fit.
-            Flow {
-                Layout.fillWidth: true
-                layoutDirection: Qt.RightToLeft
-                spacing: 8
+                // Scrolls when a large text size makes it taller than the window.
+                Flickable {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: consequences.implicitHeight
+                    contentHeight: consequences.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
 
-                Button {
-                    objectName: "signOutConfirmBtn"
-                    text: page.screen.signOutConfirmBtn.text
-                    flat: true
-                    font.capitalization: Font.MixedCase
-                    Material.foreground: Theme.error
-                    Accessible.name: qsTr("Sign out and remove your data from this device")
-                    onClicked: page.screen.signOutConfirmBtn_clickHandler()
+                    Label {
+                        id: consequences
+                        objectName: "signOutText"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
+                        text: page.screen.signOutDialog.text
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: Theme.text
+                        font.pixelSize: Theme.bodySize
+                    }
                 }
-                Button {
-                    objectName: "signOutCancelBtn"
-                    text: page.screen.signOutCancelBtn.text
-                    flat: true
-                    font.capitalization: Font.MixedCase
-                    Material.foreground: Theme.link
-                    onClicked: page.screen.signOutCancelBtn_clickHandler()
+                // At the end of the line, Sign out last; below each other where both do not
+                // fit.
+                Flow {
+                    Layout.fillWidth: true
+                    layoutDirection: Qt.RightToLeft
+                    spacing: 8
+
+                    Button {
+                        objectName: "signOutConfirmBtn"
+                        text: page.screen.signOutConfirmBtn.text
+                        flat: true
+                        font.capitalization: Font.MixedCase
+                        Material.foreground: Theme.error
+                        Accessible.name: qsTr("Sign out and remove your data from this device")
+                        onClicked: page.screen.signOutConfirmBtn_clickHandler()
+                    }
+                    Button {
+                        objectName: "signOutCancelBtn"
+                        text: page.screen.signOutCancelBtn.text
+                        flat: true
+                        font.capitalization: Font.MixedCase
+                        Material.foreground: Theme.link
+                        onClicked: page.screen.signOutCancelBtn_clickHandler()
+                    }
                 }
             }
         }
