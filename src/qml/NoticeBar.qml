@@ -23,8 +23,13 @@ Rectangle {
     visible: text.length > 0
     color: Theme.failureBar
     radius: 4
-    implicitHeight: Math.max(Theme.barHeight - 8, message.implicitHeight + 24,
-                             action.visible ? action.implicitHeight : 0)
+    // Below the message where beside it would leave the message too narrow (a large text
+    // size), as Material puts a snackbar's long action.
+    readonly property bool stacked: action.visible && action.implicitWidth > 0.4 * width
+    readonly property int padding: 12
+    implicitHeight: stacked ? padding + message.implicitHeight + action.implicitHeight
+                            : Math.max(Theme.barHeight - 8, message.implicitHeight + 2 * padding,
+                                       action.visible ? action.implicitHeight : 0)
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
 
@@ -32,12 +37,10 @@ Rectangle {
         id: message
         objectName: "noticeLabel"
         anchors.left: parent.left
-        anchors.right: action.visible ? action.left : parent.right
+        anchors.right: action.visible && !bar.stacked ? action.left : parent.right
         anchors.leftMargin: Theme.margin
-        anchors.rightMargin: action.visible ? 0 : Theme.margin
-        anchors.verticalCenter: parent.verticalCenter
-        // Mirrored right to left, as the bar is.
-        horizontalAlignment: Text.AlignLeft
+        anchors.rightMargin: action.visible && !bar.stacked ? 0 : Theme.margin
+        y: bar.stacked ? bar.padding : (bar.height - height) / 2
         textFormat: Text.PlainText
         color: Theme.textOnPrimary
         wrapMode: Text.WordWrap
@@ -50,7 +53,7 @@ Rectangle {
         visible: text.length > 0
         anchors.right: parent.right
         anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
+        y: bar.stacked ? bar.height - height : (bar.height - height) / 2
         flat: true
         font.capitalization: Font.MixedCase
         Material.foreground: Theme.failureBarAction
@@ -66,12 +69,12 @@ Rectangle {
         duration: 150
     }
 
-    // Beside the action, which a tap on the bar would otherwise also dismiss.
+    // Beside or above the action, which a tap on the bar would otherwise also dismiss.
     Item {
         anchors.left: parent.left
-        anchors.right: action.visible ? action.left : parent.right
+        anchors.right: action.visible && !bar.stacked ? action.left : parent.right
         anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.bottom: action.visible && bar.stacked ? action.top : parent.bottom
 
         TapHandler { onTapped: bar.dismissed() }
     }

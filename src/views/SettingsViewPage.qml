@@ -135,13 +135,15 @@ ScreenPage {
 
         // Drawn plainly: Material's raised background is a shader effect, which the software
         // renderer leaves out.
+        // Outlined, so that it stands apart from the veiled screen in the dark theme too.
         background: Rectangle {
             color: Theme.page
             radius: 4
+            border.color: Theme.divider
         }
+        // The popup sets the veil's opacity as it fades it in: its colour holds how dark it is.
         Overlay.modal: Rectangle {
-            color: Theme.veil
-            opacity: Theme.veilOpacity
+            color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, Theme.veilOpacity)
         }
 
         // Opened and closed as the screen says; a binding of `visible` would be lost at the
@@ -197,6 +199,7 @@ ScreenPage {
                     contentHeight: consequences.implicitHeight
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
+                    ScrollIndicator.vertical: ScrollIndicator {}
 
                     Label {
                         id: consequences
