@@ -13,6 +13,7 @@
 
 #include <QDirIterator>
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
@@ -238,6 +239,32 @@ private slots:
         QCOMPARE(app.active<Login>()->usernameInput->text(), QString());
         QCOMPARE(app.active<Login>()->passwordInput->text(), QString());
         QCOMPARE(app.requestCount("getAccount"), 1); // the one sign-in of the first run
+    }
+
+    // A research's results left open on the keyword tab go with the sign-out: that tab holds
+    // the new list and the login screen only.
+    void screensLeftOpenOnTheKeywordTabGo()
+    {
+        AppUnderTest app;
+        QVERIFY(signedInWithKeptAnswers(app));
+        app.navigator()->setCurrentTab(Main::KeywordsTab);
+        auto *list = app.active<KeywordsView>();
+        list->keywordsList->select(int(rowLabels(list).indexOf("keyword research tool")));
+        QVERIFY(app.active<KeywordView>());
+        app.navigator()->setCurrentTab(Main::SettingsTab);
+        QCOMPARE(app.navigator()->stack(Main::KeywordsTab)->depth(), 2);
+        QPointer<KeywordsView> oldList = list;
+
+        auto *settings = app.active<SettingsView>();
+        settings->signOutBtn_clickHandler();
+        settings->signOutConfirmBtn_clickHandler();
+        app.settle();
+        QVERIFY(!oldList);
+        TabStack *keywords = app.navigator()->stack(Main::KeywordsTab);
+        QCOMPARE(keywords->depth(), 2);
+        QCOMPARE(keywords->at(0)->screenName(), QString("KeywordsView"));
+        QCOMPARE(keywords->at(1)->screenName(), QString("Login"));
+        QCOMPARE(app.activeScreenName(), QString("Login"));
     }
 
     // The next user signs in on the login screen signing out brought up, and sees their own
