@@ -1586,6 +1586,14 @@
         <source>No browser could open the page.</source>
         <translation>Kein Browser konnte die Seite öffnen.</translation>
     </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
 </context>
 <context>
     <name>NewsItemRenderer</name>
@@ -1985,6 +1993,22 @@
         <source>System default</source>
         <translation>Systemstandard</translation>
     </message>
+    <message>
+        <source>You are signed in as %1. Signing out removes from this device your password, your user name and the keyword lists and results kept for offline use. Your researches stay in your account: sign in again to see them.</source>
+        <translation>Sie sind als %1 angemeldet. Beim Abmelden werden Ihr Passwort, Ihr Nutzername und die für die Offline-Nutzung gespeicherten Keyword-Listen und Ergebnisse von diesem Gerät entfernt. Ihre Recherchen bleiben in Ihrem Konto: Melden Sie sich wieder an, um sie zu sehen.</translation>
+    </message>
+    <message>
+        <source>Signed out, but the password could not be removed from this device&apos;s credential store. It is replaced when you next sign in.</source>
+        <translation>Abgemeldet, aber das Passwort konnte nicht aus dem Anmeldedatenspeicher dieses Geräts entfernt werden. Es wird bei Ihrer nächsten Anmeldung ersetzt.</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewPage</name>
@@ -2007,6 +2031,14 @@
     <message>
         <source>Theme</source>
         <translation>Design</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>Abmelden?</translation>
+    </message>
+    <message>
+        <source>Sign out and remove your data from this device</source>
+        <translation>Abmelden und Ihre Daten von diesem Gerät entfernen</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "account/Login.h"
 #include "core/application/Main.h"
 #include "core/cache/AnswerStore.h"
+#include "core/navigation/Navigator.h"
 #include "core/settings/SettingsStore.h"
 
 #include <QLocale>
@@ -13,6 +14,8 @@ SettingsView::SettingsView(Main *app, QObject *parent)
     : View(app, parent)
 {
     connect(loginBtn, &Control::textChanged, this, &SettingsView::loginBtnSpokenNameChanged);
+    signOutBtn->setVisible(false);
+    signOutDialog->setVisible(false);
     keptDataLabel->setText(keptText(0));
     clearKeptBtn->setEnabled(false);
     connect(app->answers(), &AnswerStore::changed, this, &SettingsView::measureKept);
@@ -21,7 +24,60 @@ SettingsView::SettingsView(Main *app, QObject *parent)
 void SettingsView::creationComplete()
 {
     loginBtn->setText(storedCredentials().username);
+    signOutBtn->setVisible(!loginBtn->text().isEmpty());
     measureKept();
+}
+
+void SettingsView::signOutBtn_clickHandler()
+{
+    const QString user = storedCredentials().username;
+    if (user.isEmpty())
+        return;
+    signOutDialog->setText(tr("You are signed in as %1. Signing out removes from this device "
+                              "your password, your user name and the keyword lists and results "
+                              "kept for offline use. Your researches stay in your account: sign "
+                              "in again to see them.")
+                               .arg(user));
+    signOutDialog->setVisible(true);
+}
+
+void SettingsView::signOutCancelBtn_clickHandler()
+{
+    signOutDialog->setVisible(false);
+}
+
+void SettingsView::signOutConfirmBtn_clickHandler()
+{
+    if (!signOutDialog->isVisible())
+        return;
+    signOutDialog->setVisible(false);
+    signOut();
+}
+
+void SettingsView::signOut()
+{
+    Main *main = app();
+    SettingsStore *pm = main->pm();
+    Navigator *navigator = main->navigator();
+    const QString user = storedCredentials().username;
+    // The credential store answers later, when this screen is gone: the navigator tells.
+    connect(
+        pm, &SettingsStore::passwordStored, navigator,
+        [navigator](bool removed) {
+            if (!removed)
+                navigator->showNotice(
+                    tr("Signed out, but the password could not be removed from this device's "
+                       "credential store. It is replaced when you next sign in."));
+        },
+        Qt::SingleShotConnection);
+    // The keyword list lets go of the user's rows as the user name goes.
+    pm->setValue(QStringLiteral("username"), QVariant());
+    pm->setValue(SettingsStore::passwordKey, QVariant());
+    pm->save();
+    main->answers()->clear(user);
+    // As on a first run: the keyword tab's list, made anew, finds no user and asks for one.
+    navigator->restartTab(Main::KeywordsTab);
+    navigator->setCurrentTab(Main::KeywordsTab);
 }
 
 void SettingsView::measureKept()

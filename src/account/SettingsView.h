@@ -4,8 +4,8 @@
 #include "core/controls/Control.h"
 #include "core/display/ColourScheme.h"
 
-// The first screen of the settings tab: the signed-in user on the login button, the theme
-// (light, dark or the system's), About, Help.
+// The first screen of the settings tab: the signed-in user on the login button, signing out,
+// the theme (light, dark or the system's), About, Help.
 class SettingsView : public View
 {
     Q_OBJECT
@@ -14,6 +14,10 @@ class SettingsView : public View
     Q_PROPERTY(Control *loginBtn MEMBER loginBtn CONSTANT FINAL)
     Q_PROPERTY(Control *aboutBtn MEMBER aboutBtn CONSTANT FINAL)
     Q_PROPERTY(Control *helpBtn MEMBER helpBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *signOutBtn MEMBER signOutBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *signOutDialog MEMBER signOutDialog CONSTANT FINAL)
+    Q_PROPERTY(Control *signOutConfirmBtn MEMBER signOutConfirmBtn CONSTANT FINAL)
+    Q_PROPERTY(Control *signOutCancelBtn MEMBER signOutCancelBtn CONSTANT FINAL)
     Q_PROPERTY(Control *keptDataLabel MEMBER keptDataLabel CONSTANT FINAL)
     Q_PROPERTY(Control *clearKeptBtn MEMBER clearKeptBtn CONSTANT FINAL)
     Q_PROPERTY(Control *themeLightBtn MEMBER themeLightBtn CONSTANT FINAL)
@@ -30,6 +34,12 @@ public:
     Control *const loginBtn = new Control(this);
     Control *const aboutBtn = new Control(this, tr("About"));
     Control *const helpBtn = new Control(this, tr("Help"));
+    // Shown while a user name is stored. It asks first: the dialog says what signing out
+    // removes, and is left by signing out or by Cancel, which keeps everything.
+    Control *const signOutBtn = new Control(this, tr("Sign out"));
+    Control *const signOutDialog = new Control(this);
+    Control *const signOutConfirmBtn = new Control(this, tr("Sign out"));
+    Control *const signOutCancelBtn = new Control(this, tr("Cancel"));
     // How much of the signed-in user's lists the device keeps for offline use, and a way
     // to let go of it. Disabled while nothing is kept.
     Control *const keptDataLabel = new Control(this);
@@ -53,6 +63,11 @@ public:
     Q_INVOKABLE void aboutBtn_clickHandler();
     Q_INVOKABLE void helpBtn_clickHandler();
     Q_INVOKABLE void clearKeptBtn_clickHandler();
+    Q_INVOKABLE void signOutBtn_clickHandler();
+    // Removes the password from the credential store, the user name and what is kept of the
+    // user's answers, and asks for a sign-in as on a first run: the keyword tab starts again.
+    Q_INVOKABLE void signOutConfirmBtn_clickHandler();
+    Q_INVOKABLE void signOutCancelBtn_clickHandler();
     Q_INVOKABLE void themeLightBtn_clickHandler();
     Q_INVOKABLE void themeDarkBtn_clickHandler();
     Q_INVOKABLE void themeSystemBtn_clickHandler();
@@ -65,4 +80,5 @@ protected:
 
 private:
     void measureKept();
+    void signOut();
 };

@@ -150,6 +150,7 @@ void KeywordAddView::showPicker(const datamodel::ListPtr &items, const ListItem 
     connect(m_picker, &ListPopUp::closed, this, handler);
     m_picker->setDataProvider(items);
     m_picker->setLabelField(QStringLiteral("name"));
+    m_picker->setSearchTerms(&KeywordChoices::searchTerms);
     m_picker->setMarkedIndex(rowOf(items, current));
     // Over this screen, with the focus; the page sizes it to the screen and centres it.
     openPopUp(m_picker);

@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -81,7 +82,52 @@ QVariantList shown(const QVariantList &entries)
     return items;
 }
 
+// Short and former names, by code: country codes are upper case and language codes lower
+// case, so one table serves both lists.
+const QHash<QString, QStringList> &shortNames()
+{
+    static const QHash<QString, QStringList> names = {
+        {QStringLiteral("GB"),
+            {QStringLiteral("UK"), QStringLiteral("Great Britain"), QStringLiteral("Britain"),
+                QStringLiteral("England"), QStringLiteral("Scotland"), QStringLiteral("Wales"),
+                QStringLiteral("Northern Ireland"), QStringLiteral("Großbritannien")}},
+        {QStringLiteral("US"),
+            {QStringLiteral("USA"), QStringLiteral("America"),
+                QStringLiteral("United States of America"), QStringLiteral("Amerika")}},
+        {QStringLiteral("AE"),
+            {QStringLiteral("UAE"), QStringLiteral("VAE"), QStringLiteral("Emirates")}},
+        {QStringLiteral("NL"), {QStringLiteral("Holland")}},
+        {QStringLiteral("CZ"),
+            {QStringLiteral("Czech Republic"), QStringLiteral("Tschechische Republik")}},
+        {QStringLiteral("RU"), {QStringLiteral("Russia"), QStringLiteral("Russland")}},
+        {QStringLiteral("TR"), {QStringLiteral("Turkey"), QStringLiteral("Türkei")}},
+        {QStringLiteral("CI"), {QStringLiteral("Ivory Coast"), QStringLiteral("Elfenbeinküste")}},
+        {QStringLiteral("CV"), {QStringLiteral("Cape Verde"), QStringLiteral("Kap Verde")}},
+        {QStringLiteral("SZ"), {QStringLiteral("Swaziland"), QStringLiteral("Swasiland")}},
+        {QStringLiteral("MK"), {QStringLiteral("Macedonia"), QStringLiteral("Mazedonien")}},
+        {QStringLiteral("MM"), {QStringLiteral("Burma"), QStringLiteral("Birma")}},
+        {QStringLiteral("VN"), {QStringLiteral("Viet Nam")}},
+        {QStringLiteral("fa"), {QStringLiteral("Farsi")}},
+        {QStringLiteral("zh"), {QStringLiteral("Mandarin")}},
+        {QStringLiteral("tl"), {QStringLiteral("Filipino")}},
+        {QStringLiteral("ms"), {QStringLiteral("Bahasa Melayu")}},
+        {QStringLiteral("id"), {QStringLiteral("Bahasa Indonesia")}},
+        {QStringLiteral("sw"), {QStringLiteral("Kiswahili")}},
+    };
+    return names;
+}
+
 } // namespace
+
+QStringList searchTerms(const QVariant &item)
+{
+    if (item.metaType() != QMetaType::fromType<valueObjects::ListItem>())
+        return {};
+    const QString code = item.value<valueObjects::ListItem>().code;
+    if (code.isEmpty())
+        return {};
+    return QStringList {code} + shortNames().value(code);
+}
 
 QVariantList languages()
 {

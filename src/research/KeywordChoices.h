@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 // The languages and countries a new research offers (KeywordChoices.json, built in): each a
@@ -10,4 +12,8 @@
 namespace KeywordChoices {
 QVariantList languages();
 QVariantList countries();
+// The words besides its name that find a language or a country in the picker's search: its
+// code and the short names people type for it ("UK", "USA", "UAE", "Holland"), English and
+// German alike, whatever the language shown.
+QStringList searchTerms(const QVariant &item);
 } // namespace KeywordChoices

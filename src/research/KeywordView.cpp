@@ -65,6 +65,7 @@ KeywordView::KeywordView(Main *app, QObject *parent)
     busyWhilePending(deleteBtn, m_delKeywordResult);
     offlineLabel->setVisible(false);
     connect(m_tools, &ResultsToolset::sortIndexChanged, this, &KeywordView::sortIndexChanged);
+    m_tools->rememberOrderIn(app->pm());
 
     // Every change of the listed collection, its first filling included, updates the labels.
     connect(m_rows, &QAbstractItemModel::modelReset, this, &KeywordView::rowsChanged);

@@ -4,8 +4,10 @@
 #include "core/navigation/StackEntry.h"
 #include "core/navigation/TabStack.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -223,6 +225,92 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(navigator->browser()->openedUrls(), (QList<QUrl> {page, page}));
         QVERIFY(log.isEmpty()); // the screens stay as they are
+    }
+
+    // A tab started again: every screen of its stack goes, the first one too although it lives
+    // on while hidden, and a new first screen is made when the tab is shown, at once when it
+    // is. The other tabs keep theirs.
+    void aTabStartsAgain_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("topChanges");
+        QTest::newRow("a hidden tab, a screen above its first")
+            << QStringList {"push Detail", "tab 2"} << "restart 0" << QStringList {"destroy Home"}
+            << 0;
+        QTest::newRow("shown afterwards: its first screen is made")
+            << QStringList {"push Detail", "tab 2", "restart 0"} << "tab 0"
+            << QStringList {"create Home", "activate Home", "destroy Options"} << 1;
+        QTest::newRow("the shown tab, its first screen pushing another")
+            << QStringList {"push Gate"} << "restart 0"
+            << QStringList {"create Home", "activate Home", "destroy Detail", "destroy Home"} << 1;
+        QTest::newRow("a tab never shown") << QStringList {} << "restart 1" << QStringList {} << 0;
+        QTest::newRow("no such tab")
+            << QStringList {"push Detail"} << "restart 7" << QStringList {} << 0;
+    }
+
+    void aTabStartsAgain()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, command);
+        QFETCH(QStringList, expected);
+        QFETCH(int, topChanges);
+        const auto runOrRestart = [this](const QString &line) {
+            if (line.startsWith("restart ")) {
+                navigator->restartTab(line.mid(8).toInt());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else {
+                run(line);
+            }
+        };
+        for (const QString &line : std::as_const(before))
+            runOrRestart(line);
+        QPointer<Screen> news = navigator->topScreen(1);
+        log.clear();
+        QSignalSpy top(navigator, &Navigator::topChanged);
+        runOrRestart(command);
+        QCOMPARE(log, expected);
+        QCOMPARE(top.count(), topChanges);
+        if (command == "restart 0" || command == "tab 0") {
+            QCOMPARE(navigator->stack(0)->depth(), 1);
+            QCOMPARE(navigator->stack(0)->at(0)->screenName(), QString("Home"));
+        }
+        QCOMPARE(navigator->topScreen(1), news.data()); // another tab's, untouched
+        QCOMPARE(navigator->activeScreen(), navigator->topScreen(navigator->currentTab()));
+    }
+
+    // Only the notice of a page no browser took offers to copy its address, and the address
+    // copied is the one of the page refused last, query and fragment included.
+    void theNoticeOfARefusedPageOffersItsLink()
+    {
+        const QUrl first("https://www.example.org/a");
+        const QUrl second("https://www.example.org/b?id=7&x=%C3%A9#part");
+        QCOMPARE(navigator->noticeAction(), QString());
+        navigator->takeNoticeAction(); // nothing to copy: nothing happens
+        QCOMPARE(navigator->notice(), QString());
+
+        QSignalSpy shown(navigator, &Navigator::noticeShown);
+        QVERIFY(!navigator->browser()->open(first));
+        QCOMPARE(navigator->noticeAction(), QString("Copy link"));
+        QVERIFY(!navigator->browser()->open(second)); // same words, another page
+        QCOMPARE(shown.count(), 2);
+        QGuiApplication::clipboard()->setText("something else");
+        navigator->takeNoticeAction();
+        QCOMPARE(QGuiApplication::clipboard()->text(), second.toString(QUrl::FullyEncoded));
+        QCOMPARE(navigator->notice(), QString("Link copied"));
+        QCOMPARE(navigator->noticeAction(), QString());
+
+        // Another notice has no action; one put away takes its action along.
+        QVERIFY(!navigator->browser()->open(first));
+        navigator->showNotice("Something else happened.");
+        QCOMPARE(navigator->noticeAction(), QString());
+        QVERIFY(!navigator->browser()->open(first));
+        navigator->dismissNotice();
+        QCOMPARE(navigator->noticeAction(), QString());
+        navigator->takeNoticeAction();
+        QCOMPARE(navigator->notice(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), second.toString(QUrl::FullyEncoded));
     }
 
     void theNoticeGoes_data()

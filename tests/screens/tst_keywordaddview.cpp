@@ -446,6 +446,45 @@ private slots:
         QCOMPARE(next->picker()->markedIndex(), rowOf(items, code));
     }
 
+    // The form's pickers find a choice by its code or a short name typed in their search, and
+    // the research goes out with that choice's code.
+    void aCodeOrShortNameTypedFindsTheChoice_data()
+    {
+        QTest::addColumn<bool>("country");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("UK") << true << "UK"
+                            << "GB";
+        QTest::newRow("usa") << true << "usa"
+                             << "US";
+        QTest::newRow("DE, a language") << false << "DE"
+                                        << "de";
+        QTest::newRow("farsi") << false << "farsi"
+                               << "fa";
+    }
+
+    void aCodeOrShortNameTypedFindsTheChoice()
+    {
+        QFETCH(bool, country);
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        auto app = atForm();
+        QVERIFY(app);
+        KeywordAddView *view = form(*app);
+        country ? view->countryInput_clickHandler() : view->languageInput_clickHandler();
+        QVERIFY(view->picker());
+        view->picker()->filterInput->setText(typed);
+        view->picker()->list->select(0);
+        QCOMPARE(app->navigator()->popUp(), nullptr);
+        QCOMPARE((country ? view->selectedCountry() : view->selectedLanguage()).code, code);
+        view->phraseInput->setText("meal plan");
+        view->startSearchBtn_clickHandler();
+        QVERIFY(app->waitFor([&] { return app->requestCount("addKeyword") == 1; }));
+        const standin::RecordedRequest sent = app->service().requests().constLast();
+        QCOMPARE(sent.operation, QString("addKeyword"));
+        QCOMPARE(sent.bodyValue(country ? u"country" : u"language"), code);
+    }
+
     void closingWithoutAChoiceChangesNothing()
     {
         auto app = atForm();

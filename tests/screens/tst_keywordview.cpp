@@ -5,6 +5,7 @@
 #include "core/navigation/BrowserOpener.h"
 #include "core/navigation/Navigator.h"
 #include "core/network/PendingCallHolder.h"
+#include "core/settings/SettingsStore.h"
 #include "core/valueObjects/Keyword.h"
 #include "core/valueObjects/Result.h"
 #include "research/KeywordItemRenderer.h"
@@ -14,6 +15,7 @@
 #include "research/results/CsvText.h"
 #include "research/results/DownloadSaver.h"
 #include "research/results/ResultsProxyModel.h"
+#include "research/results/ResultsToolset.h"
 
 #include "ResultGenerator.h"
 
@@ -28,6 +30,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 #include <QTranslator>
 #include <climits>
@@ -256,6 +259,12 @@ private:
     }
 
     int stackDepth() const { return int(m_app->navigator()->stack(0)->depth()); }
+
+    QByteArray settingsFile() const
+    {
+        QFile file(m_app->config().settingsFolder + "/OrvaneMobile.ini");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
 private slots:
     void cleanup() { m_app.reset(); }
@@ -872,6 +881,91 @@ private slots:
         QCOMPARE(shownKeywords(view), expectedKeywords(QString(), 0));
         QCOMPARE(view->countLabel->text(), QString("10,000 of 10,000"));
         QVERIFY(!view->noMatchLabel->isVisible());
+    }
+
+    // The order chosen is kept in the settings and shown again by the next results screen,
+    // of this run and of the next.
+    void chosenOrderIsRemembered_data()
+    {
+        QTest::addColumn<int>("sortIndex");
+        QTest::newRow("keyword Z-A") << 2;
+        QTest::newRow("lowest cost per click") << 5;
+        QTest::newRow("highest competition, the last") << 10;
+        QTest::newRow("back to the answer's order") << 0;
+    }
+
+    void chosenOrderIsRemembered()
+    {
+        QFETCH(int, sortIndex);
+        QVERIFY(signIn());
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        // Another order first, so that even the answer's own is a choice made.
+        view->sortBtn_changeHandler(sortIndex == 3 ? 4 : 3);
+        view->sortBtn_changeHandler(sortIndex);
+        view->barButtonClicked("backBtn");
+        m_app->settle();
+        QVERIFY(AppUnderTest::waitFor([&] { return !results() && !m_app->app()->pm()->isBusy(); }));
+
+        const auto shownAsChosen = [&](KeywordView *opened) {
+            QVERIFY(opened);
+            QCOMPARE(opened->sortIndex(), sortIndex);
+            QCOMPARE(opened->sortBtn->text(), opened->sortChoices().at(sortIndex));
+            QCOMPARE(shownKeywords(opened), expectedKeywords(QString(), sortIndex));
+        };
+        shownAsChosen(openResearch("running shoes"));
+        m_app->restart();
+        QVERIFY(AppUnderTest::waitFor([&] { return list() && listLoaded(list()); }));
+        shownAsChosen(openResearch("running shoes"));
+        // One plain key of its own, beside the keys it leaves as they were.
+        const QSettings file(
+            m_app->config().settingsFolder + "/OrvaneMobile.ini", QSettings::IniFormat);
+        QCOMPARE(
+            file.value(ResultsToolset::sortKey).toString(), ResultsToolset::orderName(sortIndex));
+        QCOMPARE(file.value("username").toString(), QString(demoUser));
+    }
+
+    // What an earlier run or a hand left under the key: only an order's own name chooses it.
+    void storedOrderIsReadBack_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("sortIndex");
+        QTest::newRow("nothing stored") << QVariant() << 0;
+        QTest::newRow("keyword A-Z") << QVariant("keyword-ascending") << 1;
+        QTest::newRow("most searches") << QVariant("searches-descending") << 3;
+        QTest::newRow("lowest niche") << QVariant("niche-ascending") << 8;
+        QTest::newRow("the answer's own") << QVariant("original") << 0;
+        QTest::newRow("empty") << QVariant("") << 0;
+        QTest::newRow("unknown name") << QVariant("price-descending") << 0;
+        QTest::newRow("other case") << QVariant("Keyword-Ascending") << 0;
+        QTest::newRow("with a space") << QVariant("cpc-ascending ") << 0;
+        QTest::newRow("an index") << QVariant("5") << 0;
+        QTest::newRow("a record") << QVariant(QVariantMap {{"type", "ListItem"}, {"code", "x"}})
+                                  << 0;
+        QTest::newRow("a list") << QVariant(QStringList {"cpc-ascending", "x"}) << 0;
+    }
+
+    void storedOrderIsReadBack()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, sortIndex);
+        m_app = std::make_unique<AppUnderTest>();
+        QVERIFY(m_app->startService());
+        m_app->storeCredentials(demoUser, demoPassword);
+        if (stored.isValid())
+            m_app->storeSetting(ResultsToolset::sortKey, stored);
+        const QByteArray before = settingsFile();
+        m_app->start();
+        QVERIFY(AppUnderTest::waitFor(
+            [&] { return list() && listLoaded(list()) && list()->rows()->count() > 0; }));
+        KeywordView *view = openResearch("running shoes");
+        QVERIFY(view);
+        QCOMPARE(view->sortIndex(), sortIndex);
+        QCOMPARE(view->sortBtn->text(), view->sortChoices().at(sortIndex));
+        QCOMPARE(shownKeywords(view), expectedKeywords(QString(), sortIndex));
+        // Only a choice writes the key: opening the screen wrote nothing.
+        m_app->settle(100);
+        QCOMPARE(settingsFile(), before);
     }
 
     void accentsAndCase_data()

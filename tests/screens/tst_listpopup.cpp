@@ -5,11 +5,14 @@
 #include "core/ui/ListPopUpFilter.h"
 #include "core/valueObjects/Keyword.h"
 #include "core/valueObjects/ListItem.h"
+#include "research/KeywordChoices.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using datamodel::ListPtr;
 using datamodel::ObservableList;
@@ -462,6 +465,105 @@ private slots:
         for (int i = 0; i < 5; ++i) // the collection shrinks to fit
             items->removeAt(0);
         QVERIFY(!popUp.filterInput->isVisible());
+    }
+
+    // The new research form's real lists, in English and in German: a code or a short name
+    // finds its row, above the rows whose name holds the text, which are those and in the
+    // order a search by name alone shows.
+    void codesAndShortNamesFindTheirRow_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<bool>("countryList");
+        QTest::addColumn<QString>("typed");
+        // The rows found only by a code or short name, first.
+        QTest::addColumn<QStringList>("foundFirst");
+        // A row the name search shows, among the rest; empty for none.
+        QTest::addColumn<QString>("byName");
+        const auto row = [](const char *tag, bool german, bool countries, const char *typed,
+                             const QStringList &first, const char *byName = "") {
+            QTest::newRow(tag) << german << countries << QString::fromUtf8(typed) << first
+                               << QString::fromUtf8(byName);
+        };
+        row("UK", false, true, "UK", {"United Kingdom"}, "Ukraine");
+        row("uk in lower case", false, true, "uk", {"United Kingdom"}, "Ukraine");
+        row("GB, the code", false, true, "GB", {"United Kingdom"});
+        row("USA", false, true, "USA", {"United States"});
+        row("US, code and start of USA", false, true, "US", {"United States"}, "Australia");
+        row("DE", false, true, "DE", {"Germany"}, "Bangladesh");
+        row("de, the code in lower case", false, true, "de", {"Germany"}, "Sweden");
+        row("UAE", false, true, "uae", {"United Arab Emirates"});
+        row("start of a short name", false, true, "Holl", {"Netherlands"});
+        row("short name with spaces around", false, true, " ivory coast ", {"Côte d'Ivoire"});
+        row("German short name, sharp s typed plainly", false, true, "grossbrit",
+            {"United Kingdom"});
+        row("one letter finds no code", false, true, "U", {}, "United Kingdom");
+        row("a code's second letter alone", false, true, "K", {}, "Kenya");
+        row("a name search stays as it was", false, true, "united", {}, "United States");
+        row("a short name that the name holds", false, true, "emirates", {},
+            "United Arab Emirates");
+        row("no letters of a code", false, true, "U K", {});
+        row("nothing at all", false, true, "zz", {});
+        row("language code", false, false, "DE", {"German"});
+        row("language code the name holds", false, false, "EN", {}, "English");
+        row("language short name", false, false, "farsi", {"Persian"});
+        row("ZH", false, false, "zh", {"Chinese"});
+        row("UK in German", true, true, "UK", {"Vereinigtes Königreich"}, "Ukraine");
+        row("USA in German", true, true, "USA", {"Vereinigte Staaten"});
+        row("German short name", true, true, "VAE", {"Vereinigte Arabische Emirate"});
+        row("German short name with an umlaut typed plainly", true, true, "elfenbeinkuste",
+            {"Côte d'Ivoire"});
+        row("English short name in German", true, true, "Russia", {"Russische Föderation"});
+        row("German name, umlaut typed plainly", true, true, "osterr", {}, "Österreich");
+        row("German name, umlaut typed", true, true, "ÖSTERR", {}, "Österreich");
+        row("German name and its short name", true, true, "türkei", {}, "Türkei");
+        row("language code in German", true, false, "fa", {"Persisch"});
+        row("German language name holds the code", true, false, "DE", {}, "Deutsch");
+    }
+
+    void codesAndShortNamesFindTheirRow()
+    {
+        QFETCH(bool, german);
+        QFETCH(bool, countryList);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, foundFirst);
+        QFETCH(QString, byName);
+        QTranslator translator;
+        if (german) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/orvane_de")));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const auto removeTranslator
+            = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const ListPtr items = ObservableList::create(
+            countryList ? KeywordChoices::countries() : KeywordChoices::languages());
+        Screen opener;
+        ListPopUp byNameAlone(&opener);
+        byNameAlone.setDataProvider(items);
+        byNameAlone.setLabelField("name");
+        byNameAlone.filterInput->setText(typed);
+        ListPopUp popUp(&opener);
+        popUp.setDataProvider(items);
+        popUp.setLabelField("name");
+        popUp.setSearchTerms(&KeywordChoices::searchTerms);
+        popUp.filterInput->setText(typed);
+
+        const QStringList named = rowLabels(byNameAlone);
+        QCOMPARE(rowLabels(popUp), foundFirst + named);
+        if (!byName.isEmpty())
+            QVERIFY2(named.contains(byName), qPrintable(named.join(", ")));
+        QCOMPARE(popUp.noMatchLabel->isVisible(), foundFirst.isEmpty() && named.isEmpty());
+        // The rows found first are chosen by a tap as any other.
+        if (!foundFirst.isEmpty()) {
+            Closing closing;
+            watchClose(&popUp, &closing);
+            popUp.list->select(0);
+            QCOMPARE(closing.count, 1);
+            QVERIFY(closing.commit);
+            QCOMPARE(closing.data.first().value<ListItem>().name, foundFirst.first());
+        }
+        // Cleared: every row in the collection's order.
+        popUp.filterInput->setText(QString());
+        QCOMPARE(rowLabels(popUp), rowLabelsOf(items));
     }
 
     void searchKeys_data()

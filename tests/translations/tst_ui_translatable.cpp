@@ -420,10 +420,17 @@ void TestUiTranslatable::tour(const Stop &stop)
         },
         8000));
     at("settings", {QString::fromLatin1(demoUser)});
+    QVERIFY(open("signOutBtn", "signOutConfirmBtn"));
+    at("sign-out", {QString::fromLatin1(demoUser)});
+    QVERIFY(ui.tap("signOutCancelBtn"));
+    QVERIFY(gone("signOutConfirmBtn"));
     QVERIFY(open("aboutBtn", "aboutLinkLabel"));
     at("about");
     QVERIFY(open("aboutLinkLabel", "noticeBar"));
     at("about-notice");
+    QVERIFY(ui.tap("noticeActionBtn"));
+    QVERIFY(gone("noticeActionBtn"));
+    at("about-link-copied");
     QVERIFY(ui.tap("backBtn"));
     QVERIFY(open("helpBtn", "appLinkLabel"));
     at("help");

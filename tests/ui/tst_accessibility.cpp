@@ -161,6 +161,11 @@ private slots:
 
         QVERIFY(ui.tap("tab_settings"));
         expectEveryControlNamed(ui, "SettingsView");
+        QVERIFY(ui.tap("signOutBtn"));
+        QVERIFY(ui.waitFor("signOutConfirmBtn"));
+        expectEveryControlNamed(ui, "the sign-out dialog");
+        QVERIFY(ui.tap("signOutCancelBtn"));
+        ui.settle(300);
         for (const char *button : {"aboutBtn", "helpBtn", "loginBtn"}) {
             QVERIFY(ui.tap(button));
             expectEveryControlNamed(ui, button);

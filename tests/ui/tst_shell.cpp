@@ -12,6 +12,7 @@
 #include "research/KeywordView.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMetaProperty>
@@ -218,6 +219,17 @@ private slots:
         if (QQuickItem *tabBar = ui.find("tabBar"))
             QVERIFY(bar.bottom() <= tabBar->mapToScene({0, 0}).y());
 
+        // Its action puts the page's whole address on the clipboard and says so; the screen
+        // stays, and the notice that says so has no action of its own.
+        QGuiApplication::clipboard()->setText("something else");
+        QCOMPARE(ui.text("noticeActionBtn"), QString("Copy link"));
+        QVERIFY(ui.tap("noticeActionBtn"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), opened(ui).first().toString());
+        QCOMPARE(ui.text("noticeLabel"), QString("Link copied"));
+        QVERIFY(!ui.find("noticeActionBtn"));
+        QCOMPARE(ui.title(), title);
+        QCOMPARE(opened(ui).size(), 1); // copied, not tried again
+
         // Leaving the screen takes its notice along.
         if (ui.find("tabBar")) {
             QVERIFY(ui.tap("tab_keywords"));
@@ -227,6 +239,60 @@ private slots:
         }
         QVERIFY(ui.title() != title);
         QVERIFY(!ui.find("noticeBar"));
+    }
+
+    // Signing out in the scene: the row, the dialog that asks, the ways back out of it, and
+    // the login screen it ends on.
+    void signingOutAsksAndEndsOnTheLogin_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+
+    void signingOutAsksAndEndsOnTheLogin()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        UiDriver ui;
+        QVERIFY(ui.startSignedIn());
+        QVERIFY(ui.tap("tab_settings"));
+        QVERIFY(ui.waitFor("signOutBtn"));
+        QCOMPARE(ui.text("signOutBtn"), QString("Sign out"));
+        QVERIFY(!ui.find("signOutConfirmBtn"));
+
+        // The device's back control and Cancel keep everything.
+        const auto ask = [&] {
+            return ui.tap("signOutBtn") && ui.waitFor("signOutConfirmBtn")
+                && ui.waitFor("signOutCancelBtn");
+        };
+        QVERIFY(ask());
+        QVERIFY(ui.text("signOutText").contains("You are signed in as demo."));
+        QVERIFY(ui.shoot("sign-out-dialog"));
+        QTest::keyClick(ui.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(ui.waitPopUpGone());
+        QCOMPARE(ui.title(), QString("Settings"));
+        auto *settings = qobject_cast<SettingsView *>(ui.app()->navigator()->activeScreen());
+        QVERIFY(settings);
+        QVERIFY(!settings->signOutDialog->isVisible()); // told as Cancel
+        QVERIFY(ask());
+        QVERIFY(ui.tap("signOutCancelBtn"));
+        QVERIFY(ui.waitPopUpGone());
+        QCOMPARE(ui.title(), QString("Settings"));
+        QCOMPARE(settings->loginBtn->text(), QString("demo"));
+        QCOMPARE(ui.app()->pm()->value("username").toString(), QString("demo"));
+
+        QVERIFY(ask());
+        QVERIFY(ui.tap("signOutConfirmBtn"));
+        QVERIFY(ui.waitFor("usernameInput"));
+        QCOMPARE(ui.title(), QString("Login / SignUp"));
+        QCOMPARE(ui.text("usernameInput"), QString());
+        QCOMPARE(ui.text("passwordInput"), QString());
+        QVERIFY(!ui.find("signOutConfirmBtn"));
+        QVERIFY(!ui.find("tabBar"));
+        QVERIFY(!ui.find("keywordRow_0"));
+        QVERIFY(ui.shoot("signed-out"));
     }
 
     void theNoticeComesBackWhenTriedAgainAndGoesWhenTapped()

@@ -9,6 +9,7 @@
 #include "core/settings/SettingsStore.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 
 View::View(Main *app, QObject *parent)
@@ -40,8 +41,10 @@ void View::keepAnswer(PendingCall *call, const QString &key) const
 {
     const QString user = storedCredentials().username;
     QPointer<AnswerStore> store = m_app->answers();
-    call->setBodyKeeper([store, user, key](QByteArray body) {
-        if (store)
+    QPointer<SettingsStore> pm = m_app->pm();
+    call->setBodyKeeper([store, pm, user, key](QByteArray body) {
+        // An answer that comes after its user signed out is not kept for them.
+        if (store && pm && pm->value(QStringLiteral("username")).toString() == user)
             store->keep(user, key, std::move(body));
     });
 }

@@ -1,6 +1,8 @@
 #include "core/navigation/BrowserOpener.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 
 BrowserOpener::BrowserOpener(QObject *parent)
     : QObject(parent)
@@ -17,4 +19,12 @@ bool BrowserOpener::open(const QUrl &url)
     else
         emit refused(url);
     return taken;
+}
+
+bool BrowserOpener::copyToClipboard(const QUrl &url)
+{
+    if (url.isEmpty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
+    QGuiApplication::clipboard()->setText(url.toString(QUrl::FullyEncoded));
+    return true;
 }

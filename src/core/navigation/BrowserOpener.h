@@ -19,6 +19,10 @@ public:
 
     bool recordOnly() const { return m_recordOnly; }
     void setRecordOnly(bool recordOnly) { m_recordOnly = recordOnly; }
+    // Puts the address on the clipboard, for a page that no browser opened. False where the
+    // process has no clipboard (no GUI).
+    static bool copyToClipboard(const QUrl &url);
+
     // Every address handed on, whether or not a browser took it.
     const QList<QUrl> &openedUrls() const { return m_openedUrls; }
 

@@ -21,7 +21,7 @@ Navigator::Navigator(QObject *parent)
     connect(this, &Navigator::topChanged, this, &Navigator::dismissNotice);
     connect(m_browser, &BrowserOpener::opened, this, &Navigator::dismissNotice);
     connect(m_browser, &BrowserOpener::refused, this,
-        [this] { showNotice(tr("No browser could open the page.")); });
+        [this](const QUrl &url) { showRefusedPage(url); });
 }
 
 Navigator::~Navigator()
@@ -129,6 +129,19 @@ bool Navigator::pop(Screen *from)
     return true;
 }
 
+void Navigator::restartTab(int tab)
+{
+    TabStack *target = stack(tab);
+    if (!target || !target->at(0))
+        return;
+    const QString firstScreen = target->at(0)->screenName();
+    dropDownTo(target, 0);
+    target->push(new StackEntry(screenInfo(firstScreen), {}, target));
+    if (tab == m_currentTab)
+        emit topChanged();
+    showTop(tab);
+}
+
 void Navigator::deviceBack()
 {
     if (m_popUp)
@@ -201,13 +214,27 @@ void Navigator::showFirstScreen(int tab)
     setCurrentTab(tab);
     if (target->depth() < 2)
         return;
-    while (target->depth() > 1) {
-        StackEntry *popped = target->takeTop();
-        discard(popped);
-        popped->deleteLater();
-    }
+    dropDownTo(target, 1);
     emit topChanged();
     showTop(tab);
+}
+
+void Navigator::dropDownTo(TabStack *target, int depth)
+{
+    while (target->depth() > depth) {
+        StackEntry *entry = target->takeTop();
+        discard(entry);
+        // After the shell has let go of the entry's bar buttons, as a pop does.
+        entry->deleteLater();
+    }
+}
+
+void Navigator::showRefusedPage(const QUrl &url)
+{
+    showNotice(tr("No browser could open the page."), tr("Copy link"), [this, url] {
+        if (BrowserOpener::copyToClipboard(url))
+            showNotice(tr("Link copied"));
+    });
 }
 
 void Navigator::realize(int tab, StackEntry *entry)

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlListProperty>
+#include <QUrl>
 #include <QVariant>
 #include <functional>
 
@@ -64,6 +65,10 @@ public:
     void push(Screen *from, const QString &name, const QVariant &data = {});
     // Pops the requesting screen; a screen that is not on top of its stack pops nothing.
     bool pop(Screen *from);
+    // Starts a tab again from a new first screen, as at the start of the run: every screen of
+    // its stack goes, the first one too, also one that lives on while hidden. The new first
+    // screen is made when the tab is next shown (at once, if it is shown now).
+    void restartTab(int tab);
 
     // The device's back control: the shown screen decides what it means. An open pop-up is
     // left to close itself.
@@ -113,6 +118,10 @@ private:
     void discard(StackEntry *entry);
     void showTop(int tab);
     void activate(Screen *screen);
+    // Takes the entries above the depth off the stack, and their screens with them.
+    void dropDownTo(TabStack *target, int depth);
+    // Says that no browser opened the page, offering to copy its address instead.
+    void showRefusedPage(const QUrl &url);
 
     QHash<QString, Registration> m_registrations;
     QList<TabStack *> m_stacks;

@@ -212,6 +212,8 @@ void SettingsStore::passwordWriteFinished(bool ok)
 {
     if (!ok)
         m_passwordChanged = true; // tried again at the next save
+    if (!m_plainPasswordMoving)
+        emit passwordStored(ok);
     if (m_plainPasswordMoving) {
         // The first write to end is the move. Stored or not, the password now leaves the file:
         // without a credential store, the user is asked again at the next start.

@@ -117,6 +117,9 @@ signals:
     void credentialStoreAvailableChanged();
     // A plain key was written with another value than it held (never said of the password).
     void valueChanged(const QString &key);
+    // A password saved (or its removal) reached the credential store, or did not: none, locked,
+    // timed out. Not said of the password's move out of the file.
+    void passwordStored(bool ok);
 
 private:
     void ensureLoaded();

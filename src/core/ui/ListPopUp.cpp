@@ -39,6 +39,11 @@ void ListPopUp::setDataProvider(datamodel::ListPtr items)
         QStringLiteral("dataProvider"), old, datamodel::listVariant(m_dataProvider));
 }
 
+void ListPopUp::setSearchTerms(std::function<QStringList(const QVariant &item)> terms)
+{
+    m_shown->setSearchTerms(std::move(terms));
+}
+
 void ListPopUp::setLabelField(const QString &field)
 {
     if (field == m_labelField)

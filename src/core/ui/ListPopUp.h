@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 class ListPopUpFilter;
 class ListPopUpRows;
@@ -76,6 +79,10 @@ public:
     void setMarkedIndex(int row);
     // The shown row of that choice: -1 when the search hides it.
     int markedRow() const;
+
+    // Other words than the label that find an item in the search: its code, common short
+    // names. Rows found only by them come first (see ListPopUpFilter).
+    void setSearchTerms(std::function<QStringList(const QVariant &item)> terms);
 
     // How many rows the page has room for; the page tells it whenever its size changes.
     Q_INVOKABLE void setRowsInView(int rows);

@@ -3,6 +3,7 @@
 #include "core/datamodel/EntityListModel.h"
 #include "core/navigation/BrowserOpener.h"
 #include "core/navigation/Navigator.h"
+#include "core/settings/SettingsStore.h"
 #include "core/valueObjects/Result.h"
 #include "research/ResultItemRenderer.h"
 #include "research/results/ChartPoints.h"
@@ -31,6 +32,13 @@ constexpr Order orders[]
     = {Order::AsSent, Order::KeywordAscending, Order::KeywordDescending, Order::SearchesDescending,
         Order::SearchesAscending, Order::CpcAscending, Order::CpcDescending, Order::NicheDescending,
         Order::NicheAscending, Order::CompetitionAscending, Order::CompetitionDescending};
+
+// The names of the orders in the settings store, in the order of `orders`: they stay when
+// the choices are renamed, translated or reordered.
+constexpr const char *orderNames[] = {"original", "keyword-ascending", "keyword-descending",
+    "searches-descending", "searches-ascending", "cpc-ascending", "cpc-descending",
+    "niche-descending", "niche-ascending", "competition-ascending", "competition-descending"};
+static_assert(std::size(orderNames) == std::size(orders));
 
 void toClipboard(const QString &text)
 {
@@ -163,9 +171,43 @@ void ResultsToolset::sortBtn_changeHandler(int index)
 {
     if (index < 0 || index >= int(std::size(orders)) || orders[index] == m_shown->order())
         return;
+    showOrder(index);
+    if (m_orderStore) {
+        m_orderStore->setValue(sortKey, orderName(index));
+        m_orderStore->save();
+    }
+}
+
+void ResultsToolset::showOrder(int index)
+{
     m_shown->setOrder(orders[index]);
     sortBtn->setText(sortChoices().at(index));
     emit sortIndexChanged();
+}
+
+void ResultsToolset::rememberOrderIn(SettingsStore *store)
+{
+    m_orderStore = store;
+    if (!store)
+        return;
+    const QVariant stored = store->value(sortKey);
+    const int index = stored.typeId() == QMetaType::QString ? orderIndex(stored.toString()) : -1;
+    if (index > 0 && orders[index] != m_shown->order())
+        showOrder(index);
+}
+
+QString ResultsToolset::orderName(int index)
+{
+    if (index < 0 || index >= int(std::size(orderNames)))
+        return {};
+    return QString::fromLatin1(orderNames[index]);
+}
+
+int ResultsToolset::orderIndex(const QString &name)
+{
+    const auto found = std::find_if(std::cbegin(orderNames), std::cend(orderNames),
+        [&name](const char *known) { return name == QLatin1String(known); });
+    return found == std::cend(orderNames) ? -1 : int(found - std::cbegin(orderNames));
 }
 
 QString ResultsToolset::csvOfShownRows() const

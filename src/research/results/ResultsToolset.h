@@ -13,6 +13,7 @@
 class ChartPoints;
 class Navigator;
 class ResultsProxyModel;
+class SettingsStore;
 
 namespace datamodel {
 class EntityListModel;
@@ -98,6 +99,14 @@ public:
     // Closes the legend, else the chart, else the filter; false when none was open.
     bool closeOpenPanel();
 
+    // Shows the order last chosen, kept in the store, and keeps each order chosen from now on
+    // there. A stored name of no order leaves the answer's own.
+    void rememberOrderIn(SettingsStore *store);
+    // The settings key of the order last chosen, and the names kept under it.
+    static inline const QString sortKey = QStringLiteral("resultsort");
+    static QString orderName(int index);
+    static int orderIndex(const QString &name);
+
     // How long the notices stay: that something went to the clipboard, and the export's,
     // which has an action to reach and more to read.
     static constexpr int copiedNoticeMs = 2500;
@@ -112,12 +121,15 @@ private:
     void exportSaved(const QString &path);
     void exportFailed(DownloadSaver::Failure failure);
     void showExportNotice(const QString &text, const QString &savedPath);
+    void showOrder(int index);
 
     datamodel::EntityListModel *m_rows;
     ResultsProxyModel *m_shown;
     DownloadSaver *m_saver;
     ChartPoints *m_chartPoints;
     QList<LegendEntry *> m_legend;
+    // Where the order chosen is kept; none for a screen that keeps no order.
+    SettingsStore *m_orderStore = nullptr;
     QTimer m_copiedTimer;
     QTimer m_exportNoticeTimer;
     // The file the export notice speaks of; empty when nothing was saved.
