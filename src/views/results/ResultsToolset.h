@@ -11,6 +11,7 @@
 #include <QTimer>
 
 class Navigator;
+class ResultsCsv;
 class ResultsProxyModel;
 
 namespace datamodel {
@@ -92,6 +93,7 @@ signals:
 
 private:
     void shownRowsChanged();
+    ResultsCsv shownRowsCsv() const;
     void showCopied(const QString &text);
     void exportSaved(const QString &path);
     void exportFailed(DownloadSaver::Failure failure);
