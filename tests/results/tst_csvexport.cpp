@@ -208,6 +208,31 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), whole);
     }
+
+    // Once the file has failed, `put` refuses further pieces, so the rows are not all made
+    // for nothing.
+    void failedFileRefusesPieces()
+    {
+        QTemporaryDir folder;
+        DownloadSaver saver(folder.path());
+        QSignalSpy failed(&saver, &DownloadSaver::failed);
+        FullDisk disk(folder.path());
+        disk.fill(256 * 1024);
+        const QByteArray piece(64 * 1024, 'x');
+        constexpr int mostPieces = 10000;
+        int taken = 0;
+        QVERIFY(saver.save("shoes", ".csv", [&](const DownloadSaver::Put &put) {
+            while (taken < mostPieces && put(piece)) {
+                ++taken;
+                QThread::msleep(1);
+            }
+        }));
+        QVERIFY(taken < mostPieces);
+        QVERIFY(failed.wait());
+        QCOMPARE(failed.at(0).at(0).value<DownloadSaver::Failure>(),
+            DownloadSaver::Failure::WriteFailed);
+        QCOMPARE(filesIn(folder.path()), QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCsvExport)
