@@ -253,17 +253,47 @@ private slots:
         QCOMPARE(shownKeywords(shown), expected);
     }
 
-    // Past the length at which the keys are made in parts on several threads, the order by
-    // keyword is still the collator's, ties in the answer's order, both ways.
+    void longListByKeyword_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("rows");
+        const QStringList letters {
+            "Zebra", "apple", "Äpfel", "apple", "éclair", "Eclair", "b", "APPLE"};
+        // Lower-cased, their bytes are in the collator's order.
+        const QStringList plain {"zebra", "Apple", "apple", "b", "running shoes", "running",
+            "Running Shoes", "10 shoes", "9 shoes", "a b", "ab"};
+        // Bytes that the collator orders otherwise: "," before "-", "_" after the digits.
+        const QStringList punctuation {
+            "shoes-cheap", "shoes,cheap", "shoes_2", "shoes 2", "Shoes.com", "shoes!"};
+        // Danish "aa" is "å", after "z".
+        const QStringList danish {"aarhus", "Aalborg", "zebra", "abc", "b"};
+        QTest::newRow("letters, long") << "en_US" << letters << 45001;
+        QTest::newRow("letters, short") << "en_US" << letters << 300;
+        QTest::newRow("plain ASCII, long") << "en_US" << plain << 45001;
+        QTest::newRow("plain ASCII, short") << "en_US" << plain << 300;
+        QTest::newRow("ASCII punctuation, long") << "en_US" << punctuation << 45001;
+        QTest::newRow("ASCII punctuation, short") << "en_US" << punctuation << 300;
+        QTest::newRow("Danish, long") << "da_DK" << danish << 45001;
+        QTest::newRow("Danish, short") << "da_DK" << (danish + plain) << 300;
+    }
+
+    // Long lists (past the length at which they are sorted in parts on several threads) and
+    // short ones, of texts the collator orders as their bytes and of others: the order by
+    // keyword is the collator's of the language, ties in the answer's order, both ways.
     void longListByKeyword()
     {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, words);
+        QFETCH(int, rows);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard(
+            [] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
         QStringList specs;
-        const QStringList words {
-            "Zebra", "apple", "Äpfel", "apple", "éclair", "Eclair", "b", "APPLE"};
-        for (int i = 0; i < 45001; ++i)
+        for (int i = 0; i < rows; ++i)
             specs << QStringLiteral("%1 %2|%3").arg(words[i % words.size()]).arg(i % 97).arg(i);
-        EntityListModel rows(&Result::staticEntityClass());
-        rows.setList(listOf(specs));
+        EntityListModel model(&Result::staticEntityClass());
+        model.setList(listOf(specs));
         QCollator collator;
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         for (const bool ascending : {true, false}) {
@@ -274,7 +304,7 @@ private slots:
                 const int order = collator.compare(a.first, b.first);
                 return ascending ? order < 0 : order > 0;
             });
-            ResultsProxyModel shown(&rows);
+            ResultsProxyModel shown(&model);
             shown.setOrder(ascending ? Order::KeywordAscending : Order::KeywordDescending);
             QCOMPARE(shown.count(), specs.size());
             for (int row = 0; row < shown.count(); ++row) {

@@ -78,6 +78,22 @@ QString CsvText::textField(const QString &value)
     return field(guarded);
 }
 
+void CsvText::appendTextField(QString &out, const QString &value)
+{
+    const QChar *const begin = value.constData();
+    const QChar *const end = begin + value.size();
+    const QChar *first = begin;
+    while (first != end && *first == u' ')
+        ++first;
+    bool plain = first == end || !isFormulaStart(*first);
+    for (const QChar *c = begin; plain && c != end; ++c)
+        plain = !splitsCells(*c) && *c != u'"' && *c != QChar(u'\0');
+    if (plain)
+        out += value;
+    else
+        out += textField(value);
+}
+
 void CsvText::addRecord(const QStringList &encodedFields)
 {
     m_text += encodedFields.join(u',');

@@ -24,6 +24,9 @@ public:
     static QString field(const QString &value);
     // A field from outside: guarded against formulas, then quoted as needed.
     static QString textField(const QString &value);
+    // Appends textField(value) to `out`; a field with nothing to guard or quote is appended as
+    // it is, without a text of its own.
+    static void appendTextField(QString &out, const QString &value);
 
 private:
     QString m_text;

@@ -4,8 +4,13 @@
 #include <QFile>
 #include <QFutureWatcher>
 #include <QPromise>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 namespace {
 
@@ -25,8 +30,79 @@ bool refusedInNames(QChar c)
         || c.category() == QChar::Separator_Paragraph;
 }
 
+// The pieces of one file on their way from the thread that makes them to the one that writes
+// them. Once the writer has given up, pieces are refused and those waiting let go of.
+class PieceQueue
+{
+public:
+    bool put(QByteArray piece)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_refused)
+                return false;
+            m_pieces.push_back(std::move(piece));
+        }
+        m_arrived.notify_one();
+        return true;
+    }
+
+    // No more pieces come.
+    void close()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closed = true;
+        }
+        m_arrived.notify_one();
+    }
+
+    // The next piece, waiting for it; nothing once the queue is closed and empty.
+    std::optional<QByteArray> take()
+    {
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait(lock, [this] { return !m_pieces.empty() || m_closed; });
+        if (m_pieces.empty())
+            return std::nullopt;
+        QByteArray piece = std::move(m_pieces.front());
+        m_pieces.pop_front();
+        return piece;
+    }
+
+    void refuse()
+    {
+        std::deque<QByteArray> dropped;
+        const std::lock_guard lock(m_mutex);
+        m_refused = true;
+        dropped.swap(m_pieces);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::deque<QByteArray> m_pieces;
+    bool m_closed = false;
+    bool m_refused = false;
+};
+
+// Writes every piece into a new file under `path`, which is already taken (empty) by this
+// save: the pieces go into a file beside it that replaces it when complete.
+std::optional<DownloadSaver::Failure> writeInto(const QString &path, PieceQueue &pieces)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return DownloadSaver::Failure::FolderNotWritable;
+    while (const std::optional<QByteArray> piece = pieces.take()) {
+        if (file.write(*piece) != piece->size())
+            return DownloadSaver::Failure::WriteFailed; // the file beside it goes with `file`
+    }
+    if (!file.commit())
+        return DownloadSaver::Failure::WriteFailed;
+    return std::nullopt;
+}
+
 Outcome saveInto(
-    const QString &folder, const QString &base, const QString &suffix, const QByteArray &bytes)
+    const QString &folder, const QString &base, const QString &suffix, PieceQueue &pieces)
 {
     using Failure = DownloadSaver::Failure;
     if (folder.isEmpty())
@@ -45,11 +121,10 @@ Outcome saveInto(
                 continue;
             return failureResult(Failure::FolderNotWritable);
         }
-        const bool written = file.write(bytes) == bytes.size() && file.flush();
         file.close();
-        if (!written || file.error() != QFileDevice::NoError) {
+        if (const std::optional<Failure> failure = writeInto(file.fileName(), pieces)) {
             file.remove();
-            return failureResult(Failure::WriteFailed);
+            return failureResult(*failure);
         }
         return {file.fileName(), std::nullopt};
     }
@@ -100,18 +175,29 @@ QString DownloadSaver::safeName(const QString &wanted, const QString &fallback)
 
 bool DownloadSaver::save(const QString &wanted, const QString &suffix, const QByteArray &bytes)
 {
+    return save(wanted, suffix, [&bytes](const Put &put) { put(bytes); });
+}
+
+bool DownloadSaver::save(const QString &wanted, const QString &suffix,
+    const std::function<void(const Put &put)> &produce)
+{
     if (m_watcher)
         return false;
     auto promise = std::make_shared<QPromise<Outcome>>();
+    auto pieces = std::make_shared<PieceQueue>();
     m_watcher = new QFutureWatcher<Outcome>(this);
     connect(m_watcher, &QFutureWatcherBase::finished, this, &DownloadSaver::report);
     m_watcher->setFuture(promise->future());
     promise->start();
     QThreadPool::globalInstance()->start(
-        [promise, folder = m_folder, base = safeName(wanted, tr("keywords")), suffix, bytes] {
-            promise->addResult(saveInto(folder, base, suffix, bytes));
+        [promise, pieces, folder = m_folder, base = safeName(wanted, tr("keywords")), suffix] {
+            Outcome outcome = saveInto(folder, base, suffix, *pieces);
+            pieces->refuse(); // what was not written is let go of here
+            promise->addResult(std::move(outcome));
             promise->finish();
         });
+    produce([&pieces](QByteArray piece) { return pieces->put(std::move(piece)); });
+    pieces->close();
     return true;
 }
 

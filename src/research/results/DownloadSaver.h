@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 template<typename T>
@@ -35,6 +36,13 @@ public:
     // Saves the bytes under a name made from `wanted` with the suffix (".csv"); reports with
     // saved() or failed(). A save under way makes another wait for nothing: it is refused.
     bool save(const QString &wanted, const QString &suffix, const QByteArray &bytes);
+    // Hands each piece `put` is given to the thread that writes the file, which writes it
+    // while the next ones are made; `produce` runs here, before save() returns. `put` is false
+    // once the file has failed (nothing more needs making). The file only takes its name when
+    // every piece is written: a failed save leaves no file, not even a part of one.
+    using Put = std::function<bool(QByteArray piece)>;
+    bool save(const QString &wanted, const QString &suffix,
+        const std::function<void(const Put &put)> &produce);
 
     // A file name made from a text: no path separators or characters that file systems
     // refuse, no control characters, no leading dots or spaces, at most maxLength characters

@@ -27,9 +27,10 @@ void FoldedKeywords::append(const QString &keyword)
             *out++ = char(letter >= u'A' && letter <= u'Z' ? letter + (u'a' - u'A') : letter);
         }
     } else {
+        m_ascii = false;
         m_text.append(FoldedText::fold(keyword).toUtf8());
     }
-    m_ends.push_back(m_text.size());
+    m_ends.push_back(quint32(m_text.size()));
 }
 
 QByteArrayView FoldedKeywords::at(qsizetype row) const

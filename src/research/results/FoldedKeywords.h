@@ -19,6 +19,8 @@ public:
     // Lets go of the room that reserve() left over.
     void squeeze() { m_text.squeeze(); }
     qsizetype size() const { return qsizetype(m_ends.size()); }
+    // Whether every keyword is plain ASCII, and so its text its lower-cased keyword.
+    bool isAscii() const { return m_ascii; }
     // The folded keyword of a row, in UTF-8.
     QByteArrayView at(qsizetype row) const;
     // The rows of `from` whose folded keyword holds `folded`, in the order of `from`.
@@ -26,5 +28,7 @@ public:
 
 private:
     QByteArray m_text;
-    std::vector<qsizetype> m_ends;
+    // Where each row's text ends; an answer's keywords are far from 4 GB.
+    std::vector<quint32> m_ends;
+    bool m_ascii = true;
 };

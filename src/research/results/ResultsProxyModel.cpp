@@ -274,6 +274,45 @@ const std::vector<int> &ResultsProxyModel::keywordRanks()
         m_collator.emplace();
         m_collator->setCaseSensitivity(Qt::CaseInsensitive);
     }
+    std::optional<std::vector<int>> ranks = ranksByFoldedText();
+    m_keywordRanks = ranks ? std::move(*ranks) : ranksBySortKeys();
+    return *m_keywordRanks;
+}
+
+std::optional<std::vector<int>> ResultsProxyModel::ranksByFoldedText()
+{
+    // Plain ASCII keywords, lower-cased, mostly come in the collator's order already when
+    // sorted by their bytes; so they are, and the collator only checks each row against the
+    // one before it. That costs a few bytes a row where the collation keys of a hundred
+    // thousand rows took twenty megabytes. Other texts, and a language whose collator orders
+    // some ASCII otherwise (Danish "aa" after "z"), take the keys.
+    const FoldedKeywords &folded = foldedKeywords();
+    if (!folded.isAscii())
+        return std::nullopt;
+    const int count = int(folded.size());
+    std::vector<int> sorted = everyRow(count);
+    sortInParts(sorted, [&folded](int a, int b) { return folded.at(a).compare(folded.at(b)) < 0; });
+    const datamodel::ListPtr &list = m_rows->list();
+    const auto keywordOf = [&list](int row) {
+        const auto *result = dynamic_cast<const Result *>(list->entityAt(row));
+        return result ? result->keyword() : QString();
+    };
+    std::vector<int> ranks(size_t(count), 0);
+    int rank = 0;
+    for (int i = 1; i < count; ++i) {
+        const int order
+            = m_collator->compare(keywordOf(sorted[size_t(i - 1)]), keywordOf(sorted[size_t(i)]));
+        if (order > 0)
+            return std::nullopt;
+        if (order < 0)
+            ++rank;
+        ranks[size_t(sorted[size_t(i)])] = rank;
+    }
+    return ranks;
+}
+
+std::vector<int> ResultsProxyModel::ranksBySortKeys()
+{
     const QCollator &collator = *m_collator;
     // The keys are made here: made on other threads, they would stay in those threads' heaps.
     const std::vector<QCollatorSortKey> keys = perRow(
@@ -282,13 +321,28 @@ const std::vector<int> &ResultsProxyModel::keywordRanks()
     const int count = int(keys.size());
     const auto before
         = [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; };
+    std::vector<int> sorted = everyRow(count);
+    sortInParts(sorted, before);
+    std::vector<int> ranks(size_t(count), 0);
+    int rank = 0;
+    for (int i = 1; i < count; ++i) {
+        if (before(sorted[size_t(i - 1)], sorted[size_t(i)]))
+            ++rank;
+        ranks[size_t(sorted[size_t(i)])] = rank;
+    }
+    return ranks;
+}
+
+void ResultsProxyModel::sortInParts(
+    std::vector<int> &rows, const std::function<bool(int, int)> &before)
+{
+    const int count = int(rows.size());
     // A long list is sorted in parts on threads of their own, and the parts merged in pairs,
     // each pair on a thread; a merge keeps equal keywords in the answer's order.
     const int parts = count < rowsPerPart ? 1 : maxParts;
     std::vector<int> bounds;
     for (int part = 0; part <= parts; ++part)
         bounds.push_back(int(qint64(count) * part / parts));
-    std::vector<int> sorted = everyRow(count);
     const auto inParallel = [](int jobs, const std::function<void(int)> &job) {
         std::vector<std::future<void>> others;
         for (int i = 1; i < jobs; ++i)
@@ -298,8 +352,8 @@ const std::vector<int> &ResultsProxyModel::keywordRanks()
             other.get();
     };
     inParallel(parts, [&](int part) {
-        std::stable_sort(sorted.begin() + bounds[size_t(part)],
-            sorted.begin() + bounds[size_t(part + 1)], before);
+        std::stable_sort(
+            rows.begin() + bounds[size_t(part)], rows.begin() + bounds[size_t(part + 1)], before);
     });
     for (int width = 1; width < parts; width *= 2) {
         const int merges = (parts + 2 * width - 1) / (2 * width);
@@ -307,20 +361,10 @@ const std::vector<int> &ResultsProxyModel::keywordRanks()
             const int first = merge * 2 * width;
             const int middle = std::min(parts, first + width);
             const int end = std::min(parts, first + 2 * width);
-            std::inplace_merge(sorted.begin() + bounds[size_t(first)],
-                sorted.begin() + bounds[size_t(middle)], sorted.begin() + bounds[size_t(end)],
-                before);
+            std::inplace_merge(rows.begin() + bounds[size_t(first)],
+                rows.begin() + bounds[size_t(middle)], rows.begin() + bounds[size_t(end)], before);
         });
     }
-    std::vector<int> ranks(size_t(count), 0);
-    int rank = 0;
-    for (int i = 1; i < count; ++i) {
-        if (before(sorted[size_t(i - 1)], sorted[size_t(i)]))
-            ++rank;
-        ranks[size_t(sorted[size_t(i)])] = rank;
-    }
-    m_keywordRanks = std::move(ranks);
-    return *m_keywordRanks;
 }
 
 const FoldedKeywords &ResultsProxyModel::foldedKeywords() const

@@ -7,6 +7,7 @@
 #include <QCollator>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,8 @@ class EntityListModel;
 // many rows it hides or brings back. The rows of the list model in the chosen order are kept,
 // so a keystroke only picks from them; a longer text only picks from the rows it showed. The
 // folded keywords, and the keywords' places in the collator's order, are made once per answer,
-// when first needed; the collation keys are let go once the places are known.
+// when first needed; collation keys, where they are needed, are let go once the places are
+// known.
 class ResultsProxyModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -80,6 +82,11 @@ private:
     const FoldedKeywords &foldedKeywords() const;
     // The place of each row's keyword in the collator's order; equal keywords share one.
     const std::vector<int> &keywordRanks();
+    // The places by the folded keywords, when the collator finds them in its order.
+    std::optional<std::vector<int>> ranksByFoldedText();
+    std::vector<int> ranksBySortKeys();
+    // Sorts the rows, a long list in parts on threads of their own.
+    static void sortInParts(std::vector<int> &rows, const std::function<bool(int, int)> &before);
     void forgetKeys();
 
     datamodel::EntityListModel *m_rows;

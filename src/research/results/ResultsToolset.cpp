@@ -9,6 +9,7 @@
 #include "research/results/ChartPoints.h"
 #include "research/results/CsvText.h"
 #include "research/results/ReaderNumbers.h"
+#include "research/results/ResultsCsv.h"
 #include "research/results/ResultsProxyModel.h"
 
 #include <QClipboard>
@@ -212,30 +213,28 @@ int ResultsToolset::orderIndex(const QString &name)
 
 QString ResultsToolset::csvOfShownRows() const
 {
-    CsvText csv;
-    csv.addRecord({CsvText::textField(tr("keyword")), CsvText::textField(tr("monthly searches")),
-        CsvText::textField(tr("cost per click")), CsvText::textField(tr("niche")),
-        CsvText::textField(tr("competition"))});
-    const int count = m_shown->count();
-    for (int row = 0; row < count; ++row) {
-        const Result *result = asResult(m_shown->entityAt(row));
-        if (!result)
-            continue;
-        csv.addRecord({CsvText::textField(result->keyword()),
-            QString::number(result->monthlysearches()), CsvText::textField(result->cpc()),
-            QString::number(result->niche()), QString::number(result->competition())});
-    }
-    return csv.text();
+    return shownRowsCsv().text();
+}
+
+ResultsCsv ResultsToolset::shownRowsCsv() const
+{
+    return ResultsCsv({tr("keyword"), tr("monthly searches"), tr("cost per click"), tr("niche"),
+                          tr("competition")},
+        m_shown);
 }
 
 void ResultsToolset::exportBtn_clickHandler(const QString &name)
 {
     if (!exportBtn->isEnabled() || m_rows->count() == 0)
         return;
-    // With a byte order mark, spreadsheets read the file as UTF-8 rather than guess.
-    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + csvOfShownRows().toUtf8();
     m_exportedRows = m_shown->count();
-    if (m_saver->save(name, QStringLiteral(".csv"), bytes))
+    const ResultsCsv csv = shownRowsCsv();
+    const bool saving = m_saver->save(name, QStringLiteral(".csv"), [&csv](const auto &put) {
+        // With a byte order mark, spreadsheets read the file as UTF-8 rather than guess.
+        if (put(QByteArrayLiteral("\xEF\xBB\xBF")))
+            csv.writeUtf8(put, ResultsCsv::filePieceChars);
+    });
+    if (saving)
         exportBtn->setEnabled(false);
 }
 

@@ -12,6 +12,7 @@
 
 class ChartPoints;
 class Navigator;
+class ResultsCsv;
 class ResultsProxyModel;
 class SettingsStore;
 
@@ -117,6 +118,7 @@ signals:
 
 private:
     void shownRowsChanged();
+    ResultsCsv shownRowsCsv() const;
     void showCopied(const QString &text);
     void exportSaved(const QString &path);
     void exportFailed(DownloadSaver::Failure failure);
