@@ -7,6 +7,7 @@
 #include "views/View.h"
 
 #include <QList>
+#include <QStringList>
 #include <QTimer>
 
 #include <optional>
@@ -36,6 +37,9 @@ class KeywordsView : public View
     Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT FINAL)
     Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT FINAL)
     Q_PROPERTY(bool loadingDrawn READ loadingDrawn NOTIFY loadingDrawnChanged FINAL)
+    Q_PROPERTY(Control *refreshIndicator MEMBER refreshIndicator CONSTANT FINAL)
+    Q_PROPERTY(Control *groupPathLabel MEMBER groupPathLabel CONSTANT FINAL)
+    Q_PROPERTY(QString groupPathSpokenName READ groupPathSpokenName NOTIFY groupPathChanged FINAL)
 
 public:
     explicit KeywordsView(Main *app, QObject *parent = nullptr);
@@ -60,6 +64,14 @@ public:
     // on display, else once the load has taken slowLoadMs.
     bool loadingDrawn() const { return m_loadingDrawn; }
 
+    // Shown from a pull on the list until the load it asked for has ended.
+    Control *const refreshIndicator = new Control(this);
+    // Inside a group: the names of the groups opened from the root to the open one, as they
+    // were tapped; hidden at the root.
+    Control *const groupPathLabel = new Control(this);
+    QString groupPathSpokenName() const;
+    const QStringList &groupPath() const { return m_groupPath; }
+
     PendingCallHolder *loginResult() const { return m_loginResult; }
     PendingCallHolder *getKeywordsResult() const { return m_getKeywordsResult; }
     const QTimer &refreshTimer() const { return m_refreshTimer; }
@@ -80,9 +92,13 @@ public:
     Q_INVOKABLE void retryBtn_clickHandler();
     // Inside a group the device's back control climbs a level, as the up row does.
     void deviceBack() override;
+    // The list pulled down past its top and let go (or the keyboard's refresh): reloads the
+    // open level, unless a call is already on its way.
+    Q_INVOKABLE void keywordsList_pullHandler();
 
 signals:
     void loadingDrawnChanged();
+    void groupPathChanged();
 
 protected:
     void creationComplete() override;
@@ -111,6 +127,10 @@ private:
     void userChanged();
     void updateLoadingLook();
     void setLoadingDrawn(bool drawn);
+    bool callOnItsWay() const;
+    void endPulledRefresh();
+    // Follows the group stack: drops the names of levels left, adds the one entered.
+    void syncGroupPath(const QString &enteredGroup = {});
 
     OrvaneMobileAPI *m_orvaneMobileAPI;
     PendingCallHolder *m_loginResult;
@@ -133,4 +153,6 @@ private:
     quint64 m_calls = 0;
     // The last call got no answer: kept rows may be shown, and the list keeps trying.
     bool m_offline = false;
+    // The names of the groups on the way to the open one, as groupIdStack holds their ids.
+    QStringList m_groupPath;
 };
