@@ -103,7 +103,8 @@ ScreenPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        implicitHeight: groupPathLabel.implicitHeight + 2 * Theme.lineSpacing + 1
+        // Clear of the title bar's shadow above it.
+        implicitHeight: groupPathLabel.implicitHeight + Theme.spacing + Theme.lineSpacing + 1
         visible: page.screen.groupPathLabel.visible
         color: Theme.page
         Accessible.role: Accessible.StaticText
@@ -116,7 +117,8 @@ ScreenPage {
             anchors.right: parent.right
             anchors.leftMargin: Theme.margin
             anchors.rightMargin: Theme.margin
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.top: parent.top
+            anchors.topMargin: Theme.spacing
             text: page.screen.groupPathLabel.text
             textFormat: Text.PlainText
             elide: Text.ElideLeft

@@ -73,8 +73,9 @@ private:
     }
 
     // Drags from near the list's top edge straight down by this much (up when negative), in
-    // small steps as a finger moves, and lets go.
-    static void drag(UiDriver &ui, const QString &list, int distance, Pointer pointer)
+    // small steps as a finger moves, and lets go; with a name, takes a picture before.
+    static void drag(UiDriver &ui, const QString &list, int distance, Pointer pointer,
+        const QString &shotWhileHeld = {})
     {
         static QPointingDevice *const touchScreen = QTest::createTouchDevice();
         QQuickItem *area = ui.find(list);
@@ -97,6 +98,8 @@ private:
                 QTest::touchEvent(window, touchScreen).move(0, at, window);
         }
         QTest::qWait(15);
+        if (!shotWhileHeld.isEmpty())
+            QVERIFY(ui.shoot(shotWhileHeld));
         if (pointer == Pointer::Mouse)
             QTest::mouseRelease(window, Qt::LeftButton, {}, at);
         else
@@ -137,7 +140,7 @@ private slots:
         service.setFault(operation, standin::Fault::SlowAnswer);
         const int before = ui.fixture().requestCount(operation);
 
-        drag(ui, list, longPull, pointer);
+        drag(ui, list, longPull, pointer, QStringLiteral("pulled-") + list);
         QVERIFY(ui.find("refreshIndicator"));
         QTRY_COMPARE(ui.fixture().requestCount(operation), before + 1);
         // The pull's indicator alone: the rows stay as they are, undimmed, under it.
