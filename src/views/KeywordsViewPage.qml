@@ -43,7 +43,9 @@ ScreenPage {
 
     Label {
         objectName: "noResultsLabel"
-        anchors.centerIn: parent
+        // In the middle of the page, or below the up row where that stands lower.
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max((parent.height - height) / 2, rows.y + rows.contentHeight + Theme.margin)
         width: parent.width - 4 * Theme.margin
         text: page.screen.noResultsLabel.text
         visible: page.screen.noResultsLabel.visible

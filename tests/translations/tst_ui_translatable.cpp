@@ -284,7 +284,10 @@ void TestUiTranslatable::tour(const Stop &stop)
     at("keywords");
     QVERIFY(open("keywordRow_0", "keywordRow_1"));
     // The line under the title names the groups opened, as the service names them.
-    auto path = [&] { return QStringList {ui.text("groupPathLabel")}; };
+    auto path = [&] {
+        const auto *list = qobject_cast<KeywordsView *>(active());
+        return QStringList {ui.text("groupPathLabel"), list ? list->groupPathSpokenName() : ""};
+    };
     at("keywords-in-a-group", path());
     QVERIFY(ui.tap("keywordRow_1"));
     QVERIFY(ui.rowReads(1, "Tomatoes"));

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextLayout>
 #include <QtQml/qqmlextensionplugin.h>
@@ -134,8 +135,19 @@ private slots:
 
     // However long the names, the line keeps to one line and gives way at its start, so that
     // the open group stays in view.
+    void aLongPathKeepsTheOpenGroupInView_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
     void aLongPathKeepsTheOpenGroupInView()
     {
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore
+            = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         UiDriver ui;
         QVERIFY(ui.fixture().startService());
         // Every level holds one group: the path grows by its name with each tap.
@@ -155,7 +167,8 @@ private slots:
         QCOMPARE(shownPath(ui).size(), 5);
         QVERIFY(label->property("truncated").toBool());
         QCOMPARE(label->height(), oneLine);
-        QVERIFY(ui.shoot("group-path-long"));
+        QVERIFY(ui.shoot(QStringLiteral("group-path-long-%1")
+                .arg(direction == Qt::LeftToRight ? "ltr" : "rtl")));
     }
 
     void theLineReadsInTheScreensDirection_data()
