@@ -21,8 +21,8 @@
 #include "valueObjects/RssFeedItem.h"
 #include "views/KeywordAddView.h"
 #include "views/KeywordChoices.h"
-#include "views/KeywordsView.h"
 #include "views/KeywordItemRenderer.h"
+#include "views/KeywordsView.h"
 #include "views/NewsItemRenderer.h"
 #include "views/ResultItemRenderer.h"
 

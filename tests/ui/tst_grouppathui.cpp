@@ -168,7 +168,7 @@ private slots:
         QVERIFY(label->property("truncated").toBool());
         QCOMPARE(label->height(), oneLine);
         QVERIFY(ui.shoot(QStringLiteral("group-path-long-%1")
-                .arg(direction == Qt::LeftToRight ? "ltr" : "rtl")));
+                             .arg(direction == Qt::LeftToRight ? "ltr" : "rtl")));
     }
 
     void theLineReadsInTheScreensDirection_data()

@@ -116,8 +116,8 @@ private slots:
     {
         addScreenColumns();
         QTest::addColumn<Pointer>("pointer");
-        for (const auto &[name, screen] : {std::pair {"keywords", keywordsScreen},
-                 std::pair {"news", newsScreen}}) {
+        for (const auto &[name, screen] :
+            {std::pair {"keywords", keywordsScreen}, std::pair {"news", newsScreen}}) {
             addScreenRow(QStringLiteral("%1, finger").arg(name), screen) << Pointer::Touch;
             addScreenRow(QStringLiteral("%1, mouse").arg(name), screen) << Pointer::Mouse;
         }
@@ -164,8 +164,8 @@ private slots:
     {
         addScreenColumns();
         QTest::addColumn<int>("distance");
-        for (const auto &[name, screen] : {std::pair {"keywords", keywordsScreen},
-                 std::pair {"news", newsScreen}}) {
+        for (const auto &[name, screen] :
+            {std::pair {"keywords", keywordsScreen}, std::pair {"news", newsScreen}}) {
             // Not far enough to be let go as a pull.
             addScreenRow(QStringLiteral("%1, a short pull").arg(name), screen) << 80;
             // A drag the other way scrolls the list, if it can.
@@ -256,8 +256,8 @@ private slots:
     {
         addScreenColumns();
         QTest::addColumn<QString>("how");
-        for (const auto &[name, screen] : {std::pair {"keywords", keywordsScreen},
-                 std::pair {"news", newsScreen}}) {
+        for (const auto &[name, screen] :
+            {std::pair {"keywords", keywordsScreen}, std::pair {"news", newsScreen}}) {
             for (const char *how : {"F5", "Ctrl+R", "scroll up"})
                 addScreenRow(QStringLiteral("%1, %2").arg(name, how), screen) << how;
         }
