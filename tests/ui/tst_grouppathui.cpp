@@ -46,10 +46,13 @@ private:
         return line ? line->text(QAccessible::Name) : QString();
     }
 
-    // Where the glyphs of the character at this index stand in the text as laid out.
+    // Where the middle of a part of the text stands as laid out: between the places of the
+    // cursor inside it, past its first and before its last letter (at its ends the cursor
+    // may stand with the neighbouring run).
     static qreal xOf(const QTextLine &line, const QString &text, const QString &part)
     {
-        return line.cursorToX(text.indexOf(part));
+        const int start = int(text.indexOf(part));
+        return (line.cursorToX(start + 1) + line.cursorToX(start + int(part.size()) - 1)) / 2;
     }
 
 private slots:
