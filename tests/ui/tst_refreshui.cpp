@@ -1,3 +1,4 @@
+#include "FeedService.h"
 #include "StandInData.h"
 #include "UiDriver.h"
 #include "platform/navigation/Navigator.h"
@@ -252,6 +253,40 @@ private slots:
         QCOMPARE(ui.fixture().requestCount(operation), beforeLive + 1);
     }
 
+    // A list with no rows at all (an empty level, an empty feed) is pulled like any other.
+    void anEmptyListIsPulledToo_data()
+    {
+        addScreenColumns();
+        addScreenRow("keywords, an empty level", keywordsScreen);
+        addScreenRow("news, an empty feed", newsScreen);
+    }
+
+    void anEmptyListIsPulledToo()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, list);
+        QFETCH(QString, operation);
+        UiDriver ui;
+        QVERIFY(ui.fixture().startService());
+        ui.fixture().setFeedPath(QString::fromLatin1(standin::FeedService::emptyFeedPath));
+        ui.fixture().storeCredentials(newcomerUser, newcomerPassword);
+        QVERIFY(ui.start());
+        QVERIFY(ui.waitFor("noResultsLabel"));
+        if (tab == QLatin1String(newsScreen.tab)) {
+            QVERIFY(ui.tap(tab));
+            QVERIFY(ui.waitFor("noNewsLabel"));
+        }
+        ui.settle(200);
+        ui.fixture().service().setSlowAnswerDelay(std::chrono::milliseconds(1000));
+        ui.fixture().service().setFault(operation, standin::Fault::SlowAnswer);
+        const int before = ui.fixture().requestCount(operation);
+        drag(ui, list, longPull, Pointer::Touch);
+        QVERIFY(ui.find("refreshIndicator"));
+        QVERIFY(QTest::qWaitFor([&] { return !ui.find("refreshIndicator"); }, 8000));
+        QCOMPARE(ui.fixture().requestCount(operation), before + 1);
+        QVERIFY(ui.find(tab == QLatin1String(newsScreen.tab) ? "noNewsLabel" : "noResultsLabel"));
+    }
+
     void keysAndScreenReaders_data()
     {
         addScreenColumns();
@@ -295,6 +330,41 @@ private slots:
         QCOMPARE(ui.fixture().requestCount(operation == u"getData" ? QStringLiteral("getKeywords")
                                                                    : QStringLiteral("getData")),
             otherBefore);
+    }
+
+    // Away from the top, the screen reader's "scroll up" scrolls a page up; only at the top
+    // does it refresh.
+    void aScreenReaderScrollsUpBeforeItRefreshes()
+    {
+        QAccessible::setActive(true);
+        UiDriver ui;
+        ui.fixture().setFeedPath(QString::fromLatin1(standin::FeedService::variedFeedPath));
+        QVERIFY(open(ui, newsScreen.tab, newsScreen.firstRow));
+        QQuickItem *list = ui.find("newsList");
+        // At its end: rows differ in height, so the list knows where its end is only once
+        // the rows before it have been made; it is asked twice.
+        for (int pass = 0; pass < 2; ++pass) {
+            QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+            ui.settle();
+        }
+        QVERIFY(!list->property("atYBeginning").toBool());
+        QAccessibleActionInterface *actions
+            = QAccessible::queryAccessibleInterface(list)->actionInterface();
+        const int before = ui.fixture().requestCount("getData");
+        // Rows differ in height, so where the list begins (originY) is known better as rows
+        // are made: the list says whether it is at its top.
+        int pages = 0;
+        while (!list->property("atYBeginning").toBool()) {
+            const qreal previous = list->property("contentY").toReal();
+            actions->doAction(QAccessibleActionInterface::scrollUpAction());
+            ui.settle();
+            QVERIFY2(list->property("contentY").toReal() < previous, "scrolled up");
+            QCOMPARE(ui.fixture().requestCount("getData"), before);
+            QVERIFY(++pages < 20);
+        }
+        QVERIFY(pages > 0);
+        actions->doAction(QAccessibleActionInterface::scrollUpAction());
+        QTRY_COMPARE(ui.fixture().requestCount("getData"), before + 1);
     }
 
     // Over a pushed screen the list below does not take the key.
