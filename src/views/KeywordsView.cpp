@@ -454,7 +454,9 @@ void KeywordsView::syncGroupPath(const QString &enteredGroup)
         m_groupPath.append(enteredGroup);
     if (m_groupPath == before)
         return;
-    groupPathLabel->setText(GroupPath::shownText(m_groupPath, QGuiApplication::layoutDirection()));
+    groupPathLabel->setText(m_groupPath.isEmpty()
+            ? QString()
+            : GroupPath::shownText(m_groupPath, QGuiApplication::layoutDirection()));
     groupPathLabel->setVisible(!m_groupPath.isEmpty());
     emit groupPathChanged();
 }
