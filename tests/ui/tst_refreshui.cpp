@@ -137,7 +137,7 @@ private slots:
         QVERIFY(open(ui, tab, firstRow));
         QVERIFY(!ui.find("refreshIndicator"));
         standin::StandInService &service = ui.fixture().service();
-        service.setSlowAnswerDelay(std::chrono::milliseconds(1500));
+        service.setSlowAnswerDelay(std::chrono::milliseconds(3000));
         service.setFault(operation, standin::Fault::SlowAnswer);
         const int before = ui.fixture().requestCount(operation);
 
