@@ -119,6 +119,14 @@
     </message>
 </context>
 <context>
+    <name>GroupPath</name>
+    <message>
+        <source>, </source>
+        <comment>between the names of the groups on the way to the open one, as a screen reader reads them</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Create a free account</source>
@@ -1626,6 +1634,13 @@
     <message>
         <source>Loading</source>
         <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>PullToRefresh</name>
+    <message>
+        <source>Refreshing</source>
+        <translation>Wird aktualisiert</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,6 @@
 #include "core/navigation/StackEntry.h"
 #include "core/navigation/TabStack.h"
 #include "core/network/NetworkAccess.h"
-#include "core/settings/CredentialLibraryWarmUp.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -121,9 +120,6 @@ int main(int argc, char *argv[])
     // not for changing once other threads run.
     DriverShaderCache::turnOffWhereItCannotBeWritten();
     WaylandSeat::leaveOutInputMethodWithoutOne();
-    // The credential store's library loads from here on, on a thread of its own, while Qt
-    // starts: the password's read at the first screen then finds it loaded.
-    const CredentialLibraryWarmUp credentialLibrary;
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
     QGuiApplication::setApplicationName(QStringLiteral("OrvaneMobile"));

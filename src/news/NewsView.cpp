@@ -39,6 +39,7 @@ NewsView::NewsView(Main *app, QObject *parent)
     noNewsLabel->setVisible(false);
     failureLabel->setVisible(false);
     offlineLabel->setVisible(false);
+    refreshIndicator->setVisible(false);
     newsList->setModel(m_rows);
     // The rows change when a decoded answer reaches the list, and only then.
     connect(m_rows, &QAbstractItemModel::modelReset, this, &NewsView::rowsChanged);
@@ -49,6 +50,10 @@ NewsView::NewsView(Main *app, QObject *parent)
     connect(
         m_getDataResult, &PendingCallHolder::result, this, &NewsView::getDataResult_resultHandler);
     connect(m_getDataResult, &PendingCallHolder::fault, this, &NewsView::loadFailed);
+    connect(m_getDataResult, &PendingCallHolder::pendingChanged, this, [this] {
+        if (!m_getDataResult->isPending())
+            refreshIndicator->setVisible(false);
+    });
 }
 
 NewsView::~NewsView() = default;
@@ -126,4 +131,16 @@ void NewsView::showKeptFeed(const CallFault &fault)
         showFeed(std::get<QVariant>(decoded));
         showMessage(offlineLabel, keptNote(kept.keptAt, fault));
     });
+}
+
+void NewsView::newsList_pullHandler()
+{
+    // The first load, busy over an empty list, goes on as it is; a pulled load shows the
+    // pull's own indicator over the rows it keeps until the answer replaces them.
+    const bool busyBefore = newsBusyIndicator->isVisible();
+    if (!m_getDataResult->isPending()) {
+        loadFeed();
+        newsBusyIndicator->setVisible(false);
+    }
+    refreshIndicator->setVisible(m_getDataResult->isPending() && !busyBefore);
 }

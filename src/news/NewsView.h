@@ -14,8 +14,8 @@ class EntityListModel;
 
 // The news tab: loads the maker's feed once per run and lists its items; a tap on an item
 // opens its web page in the browser. Lives for the whole run, so rows, scroll position and
-// selection survive tab changes. A failed load says why and offers Retry; nothing else
-// loads the feed again.
+// selection survive tab changes. A failed load says why and offers Retry; a pull on the list
+// loads it again; nothing else does.
 class NewsView : public View
 {
     Q_OBJECT
@@ -26,6 +26,7 @@ class NewsView : public View
     Q_PROPERTY(Control *noNewsLabel MEMBER noNewsLabel CONSTANT FINAL)
     Q_PROPERTY(Control *failureLabel MEMBER failureLabel CONSTANT FINAL)
     Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT FINAL)
+    Q_PROPERTY(Control *refreshIndicator MEMBER refreshIndicator CONSTANT FINAL)
 
 public:
     explicit NewsView(Main *app, QObject *parent = nullptr);
@@ -40,6 +41,8 @@ public:
     Control *const failureLabel = new Control(this);
     // Over the items kept from an earlier answer, shown while the feed cannot be reached.
     Control *const offlineLabel = new Control(this);
+    // Shown from a pull on the list until the feed it asked for has come or failed.
+    Control *const refreshIndicator = new Control(this);
 
     BraskRSS *braskRSS() const { return m_braskRSS; }
     PendingCallHolder *getDataResult() const { return m_getDataResult; }
@@ -50,6 +53,9 @@ public:
     void newsList_changeHandler(int index);
     // Requests the feed again after a failure.
     Q_INVOKABLE void retryBtn_clickHandler();
+    // The list pulled down past its top and let go (or the keyboard's refresh): requests the
+    // feed again, unless a request is already on its way.
+    Q_INVOKABLE void newsList_pullHandler();
 
 protected:
     void creationComplete() override;

@@ -17,9 +17,18 @@ ScreenPage {
         anchors.topMargin: offlineNote.visible ? offlineNote.height : 0
         anchors.bottomMargin: failureBar.visible ? failureBar.height : 0
         model: page.screen.newsList.model
-        boundsBehavior: Flickable.StopAtBounds
+        // Dragged over its top for a refresh, the content staying where it is.
+        boundsBehavior: Flickable.DragOverBounds
+        boundsMovement: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
         Accessible.name: qsTr("News")
+        // A screen reader's "scroll up" at the top of the list is the pull.
+        Accessible.onScrollUpAction: {
+            if (rows.atYBeginning)
+                page.screen.newsList_pullHandler();
+            else
+                rows.contentY = Math.max(rows.originY, rows.contentY - rows.height);
+        }
 
         delegate: NewsItemRenderer {
             width: rows.width
@@ -66,5 +75,20 @@ ScreenPage {
         anchors.top: parent.top
         text: page.screen.offlineLabel.text
         visible: page.screen.offlineLabel.visible
+    }
+
+    // Pull to refresh: the feed again.
+    PullToRefresh {
+        id: refresher
+        anchors.fill: rows
+        dragging: rows.draggingVertically
+        overshoot: rows.verticalOvershoot
+        refreshing: page.screen.refreshIndicator.visible
+        onPulled: page.screen.newsList_pullHandler()
+    }
+    Shortcut {
+        sequences: ["F5", "Ctrl+R"]
+        enabled: page.visible
+        onActivated: page.screen.newsList_pullHandler()
     }
 }

@@ -16,7 +16,10 @@
 #include "research/KeywordItemRenderer.h"
 #include "research/KeywordView.h"
 
+#include "research/GroupPath.h"
 #include <QPointer>
+
+#include <QGuiApplication>
 
 using valueObjects::Keyword;
 
@@ -57,6 +60,8 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
     noResultsLabel->setVisible(false);
     failureLabel->setVisible(false);
     offlineLabel->setVisible(false);
+    refreshIndicator->setVisible(false);
+    groupPathLabel->setVisible(false);
     keywordsList->setModel(m_rows);
     connect(keywordsList, &ListControl::selectionChangedByUser, this,
         &KeywordsView::keywordsList_changeHandler);
@@ -80,6 +85,12 @@ KeywordsView::KeywordsView(Main *app, QObject *parent)
     connect(keywordsList, &Control::enabledChanged, this, &KeywordsView::updateLoadingLook);
     connect(
         m_rows, &datamodel::EntityListModel::countChanged, this, &KeywordsView::updateLoadingLook);
+    // Told one turn later, once a sign-in's answer has started the load it leads to.
+    for (PendingCallHolder *holder : {m_loginResult, m_getKeywordsResult}) {
+        connect(holder, &PendingCallHolder::pendingChanged, this, &KeywordsView::endPulledRefresh,
+            Qt::QueuedConnection);
+    }
+    connect(refreshIndicator, &Control::visibleChanged, this, &KeywordsView::updateLoadingLook);
     // Learnt also while the list is hidden: the next user sees nothing of the previous one's.
     connect(app->pm(), &SettingsStore::valueChanged, this, [this](const QString &key) {
         if (key == usernameKey)
@@ -155,6 +166,7 @@ void KeywordsView::activate()
             m_startedResearch = main->takeStartedResearch();
             if (m_startedResearch)
                 navigator()->showNotice(tr("Research started"));
+            syncGroupPath();
         }
         showKeywords();
     }
@@ -300,6 +312,7 @@ void KeywordsView::keywordsList_changeHandler(int index)
         }
         m_groupIdStack.append(m_groupId);
         m_groupId = row->uid();
+        syncGroupPath(row->group());
         reload();
     } else if (row->complete()) {
         pushScreen<KeywordView>(datamodel::entityVariant(entity));
@@ -312,6 +325,7 @@ void KeywordsView::climbUp()
     if (atRoot())
         return;
     m_groupId = m_groupIdStack.takeLast();
+    syncGroupPath();
     reload();
 }
 
@@ -388,6 +402,7 @@ void KeywordsView::userChanged()
     m_refreshTimer.stop();
     m_groupId = 0;
     m_groupIdStack.clear();
+    syncGroupPath();
     m_rows->setList(datamodel::ObservableList::create());
     m_rowsGroupId.reset();
     m_rowsUser.clear();
@@ -404,7 +419,9 @@ void KeywordsView::userChanged()
 
 void KeywordsView::updateLoadingLook()
 {
-    const bool loading = keywordsBusyIndicator->isVisible() || !keywordsList->isEnabled();
+    // A pulled load shows the pull's own indicator instead.
+    const bool loading = (keywordsBusyIndicator->isVisible() || !keywordsList->isEnabled())
+        && !refreshIndicator->isVisible();
     if (!loading || m_rows->count() == 0) {
         m_slowLoadTimer.stop();
         setLoadingDrawn(loading);
@@ -484,4 +501,45 @@ void KeywordsView::setMarkedRow(int row)
         return;
     m_markedRow = row;
     emit markedRowChanged();
+}
+
+void KeywordsView::keywordsList_pullHandler()
+{
+    // A load whose look is already drawn goes on as it is; one on its way unseen gets the
+    // pull's indicator.
+    const bool drawnBefore = m_loadingDrawn;
+    if (!callOnItsWay())
+        reload();
+    refreshIndicator->setVisible(callOnItsWay() && !drawnBefore);
+}
+
+bool KeywordsView::callOnItsWay() const
+{
+    return m_loginResult->isPending() || m_getKeywordsResult->isPending();
+}
+
+void KeywordsView::endPulledRefresh()
+{
+    if (!callOnItsWay())
+        refreshIndicator->setVisible(false);
+}
+
+void KeywordsView::syncGroupPath(const QString &enteredGroup)
+{
+    const QStringList before = m_groupPath;
+    m_groupPath = m_groupPath.mid(0, m_groupIdStack.size());
+    if (m_groupPath.size() < m_groupIdStack.size())
+        m_groupPath.append(enteredGroup);
+    if (m_groupPath == before)
+        return;
+    groupPathLabel->setText(m_groupPath.isEmpty()
+            ? QString()
+            : GroupPath::shownText(m_groupPath, QGuiApplication::layoutDirection()));
+    groupPathLabel->setVisible(!m_groupPath.isEmpty());
+    emit groupPathChanged();
+}
+
+QString KeywordsView::groupPathSpokenName() const
+{
+    return GroupPath::spokenText(m_groupPath);
 }

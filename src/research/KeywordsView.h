@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 
 #include <optional>
@@ -39,6 +40,9 @@ class KeywordsView : public View
     Q_PROPERTY(Control *offlineLabel MEMBER offlineLabel CONSTANT FINAL)
     Q_PROPERTY(bool loadingDrawn READ loadingDrawn NOTIFY loadingDrawnChanged FINAL)
     Q_PROPERTY(int markedRow READ markedRow NOTIFY markedRowChanged FINAL)
+    Q_PROPERTY(Control *refreshIndicator MEMBER refreshIndicator CONSTANT FINAL)
+    Q_PROPERTY(Control *groupPathLabel MEMBER groupPathLabel CONSTANT FINAL)
+    Q_PROPERTY(QString groupPathSpokenName READ groupPathSpokenName NOTIFY groupPathChanged FINAL)
 
 public:
     explicit KeywordsView(Main *app, QObject *parent = nullptr);
@@ -63,6 +67,14 @@ public:
     // on display, else once the load has taken slowLoadMs.
     bool loadingDrawn() const { return m_loadingDrawn; }
 
+    // Shown from a pull on the list until the load it asked for has ended.
+    Control *const refreshIndicator = new Control(this);
+    // Inside a group: the names of the groups opened from the root to the open one, as they
+    // were tapped; hidden at the root.
+    Control *const groupPathLabel = new Control(this);
+    QString groupPathSpokenName() const;
+    const QStringList &groupPath() const { return m_groupPath; }
+
     PendingCallHolder *loginResult() const { return m_loginResult; }
     PendingCallHolder *getKeywordsResult() const { return m_getKeywordsResult; }
     const QTimer &refreshTimer() const { return m_refreshTimer; }
@@ -83,6 +95,9 @@ public:
     Q_INVOKABLE void retryBtn_clickHandler();
     // Inside a group the device's back control climbs a level, as the up row does.
     void deviceBack() override;
+    // The list pulled down past its top and let go (or the keyboard's refresh): reloads the
+    // open level, unless a call is already on its way.
+    Q_INVOKABLE void keywordsList_pullHandler();
 
     // Researches that start and finish. A research just started is pointed out in the first
     // rows that follow: its row is scrolled into view and marked for markMs (-1: no row).
@@ -95,6 +110,7 @@ public:
 signals:
     void loadingDrawnChanged();
     void markedRowChanged();
+    void groupPathChanged();
 
 protected:
     void creationComplete() override;
@@ -128,6 +144,10 @@ private:
     void announceFinishedResearches();
     void markStartedResearch();
     void setMarkedRow(int row);
+    bool callOnItsWay() const;
+    void endPulledRefresh();
+    // Follows the group stack: drops the names of levels left, adds the one entered.
+    void syncGroupPath(const QString &enteredGroup = {});
 
     OrvaneMobileAPI *m_orvaneMobileAPI;
     PendingCallHolder *m_loginResult;
@@ -156,4 +176,6 @@ private:
     std::optional<StartedResearch> m_startedResearch;
     int m_markedRow = -1;
     QTimer m_markTimer;
+    // The names of the groups on the way to the open one, as groupIdStack holds their ids.
+    QStringList m_groupPath;
 };

@@ -657,6 +657,8 @@ private slots:
         QCOMPARE(view->rows()->count(), 0);
         QCOMPARE(view->groupId(), 0);
         QVERIFY(view->groupIdStack().isEmpty());
+        QVERIFY(view->groupPath().isEmpty());
+        QVERIFY(!view->groupPathLabel->isVisible());
         QVERIFY(!view->offlineLabel->isVisible());
         QVERIFY(!view->failureLabel->isVisible());
         QVERIFY(!view->refreshTimer().isActive());

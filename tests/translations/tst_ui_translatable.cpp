@@ -283,11 +283,30 @@ void TestUiTranslatable::tour(const Stop &stop)
     QVERIFY(ui.waitFor("keywordRow_3"));
     at("keywords");
     QVERIFY(open("keywordRow_0", "keywordRow_1"));
-    at("keywords-in-a-group");
+    // The line under the title names the groups opened, as the service names them.
+    auto path = [&] {
+        const auto *list = qobject_cast<KeywordsView *>(active());
+        return QStringList {ui.text("groupPathLabel"), list ? list->groupPathSpokenName() : ""};
+    };
+    at("keywords-in-a-group", path());
+    QVERIFY(ui.tap("keywordRow_1"));
+    QVERIFY(ui.rowReads(1, "Tomatoes"));
+    at("keywords-group-path", path());
+    auto *list = qobject_cast<KeywordsView *>(active());
+    QVERIFY(list);
+    ui.fixture().service().setSlowAnswerDelay(std::chrono::milliseconds(2000));
+    ui.fixture().service().setFault("getKeywords", standin::Fault::SlowAnswer);
+    list->keywordsList_pullHandler();
+    QVERIFY(ui.waitFor("refreshIndicator"));
+    at("keywords-refreshing", path());
+    QVERIFY(gone("refreshIndicator"));
+    ui.fixture().service().clearFaults();
+    QVERIFY(ui.tap("keywordRow_0"));
+    QVERIFY(ui.rowReads(1, "Vegetables"));
     QVERIFY(ui.tap("keywordRow_0"));
     QVERIFY(ui.rowReads(2, "Archive"));
     QVERIFY(open("keywordRow_2", "noResultsLabel"));
-    at("keywords-empty-group");
+    at("keywords-empty-group", path());
     QVERIFY(ui.tap("keywordRow_0"));
     QVERIFY(ui.rowReads(3, "keyword research tool"));
 
@@ -404,7 +423,7 @@ void TestUiTranslatable::tour(const Stop &stop)
     // A group seen before, with the service out of reach: its rows as they were kept.
     refuseEveryCall();
     QVERIFY(open("keywordRow_0", "offlineLabel"));
-    at("keywords-offline", {ui.text("offlineLabel")});
+    at("keywords-offline", QStringList {ui.text("offlineLabel")} << path());
     ui.fixture().service().clearFaults();
     QVERIFY(ui.tap("retryBtn"));
     QVERIFY(gone("offlineLabel"));
