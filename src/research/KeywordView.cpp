@@ -318,12 +318,19 @@ void KeywordView::closeChartBtn_clickHandler()
 
 void KeywordView::resultsList_clickHandler(int row)
 {
-    m_details->open(row);
+    openDetails(row);
 }
 
 void KeywordView::resultsChart_clickHandler(int row)
 {
     // The sheet opens over the chart, which is still there when it closes.
+    openDetails(row);
+}
+
+void KeywordView::openDetails(int row)
+{
+    // The sheet tells of its own copy only, not of one made of the whole list just before.
+    copiedNotice->setVisible(false);
     m_details->open(row);
 }
 

@@ -178,6 +178,7 @@ protected:
     void creationComplete() override;
 
 private:
+    void openDetails(int row);
     enum class Failed { Load, Delete };
 
     // The Keyword handed over, or null.

@@ -1465,8 +1465,12 @@ private slots:
         m_app->service().setCannedAnswer("getResults", answerWith({row}));
         KeywordView *view = openResearch("running shoes");
         QVERIFY(view);
+        // The sheet says nothing of a copy of the whole list made just before it opened.
+        view->copyBtn_clickHandler();
+        QVERIFY(view->copiedNotice->isVisible());
         view->resultsList_clickHandler(0);
         QVERIFY(view->detailsSheet->isVisible());
+        QVERIFY(!view->copiedNotice->isVisible());
         const ResultDetails *details = view->details();
         QCOMPARE(details->searches(), searches);
         QCOMPARE(details->cost(), cost);
