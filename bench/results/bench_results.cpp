@@ -171,54 +171,49 @@ public:
     // painted again).
     QList<double> redrawn(QQuickItem *item, int count)
     {
-        QList<double> frames;
-        QElapsedTimer frameClock;
-        QEventLoop loop;
         auto *painted = qobject_cast<QQuickPaintedItem *>(item);
-        const auto step = [&] {
-            frameClock.start();
-            if (painted)
-                painted->update();
-            else
-                item->update();
-        };
-        const auto connection = QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, [&] {
-            if (!frameClock.isValid())
-                return;
-            frames << msSince(frameClock);
-            frameClock.invalidate();
-            if (frames.size() >= count)
-                loop.quit();
-            else
-                QTimer::singleShot(0, &loop, step);
-        });
-        QTimer::singleShot(waitLimitMs, &loop, &QEventLoop::quit);
-        QTimer::singleShot(0, &loop, step);
-        loop.exec();
-        QObject::disconnect(connection);
-        return frames;
+        return framesOf(
+            [item, painted] {
+                if (painted)
+                    painted->update();
+                else
+                    item->update();
+            },
+            [count](const QList<double> &frames) { return frames.size() >= count; });
     }
 
     // The frame times of one pass over the whole list, drawn step by step.
     QList<double> flickThrough(QQuickItem *list)
     {
-        QList<double> frames;
         const qreal top = list->property("originY").toReal();
         const qreal end = top + list->property("contentHeight").toReal() - list->height();
         qreal y = top;
+        return framesOf(
+            [list, end, &y] {
+                y = std::min(y + flickStepPx, end);
+                list->setProperty("contentY", y);
+            },
+            [end, &y](const QList<double> &) { return y >= end; });
+    }
+
+    // The time of each frame that follows a change, one change after the other frame, until
+    // done says so or the wait limit passes.
+    QList<double> framesOf(
+        const std::function<void()> &change, const std::function<bool(const QList<double> &)> &done)
+    {
+        QList<double> frames;
         QElapsedTimer frameClock;
         QEventLoop loop;
         const auto step = [&] {
-            y = std::min(y + flickStepPx, end);
             frameClock.start();
-            list->setProperty("contentY", y);
+            change();
         };
         const auto connection = QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, [&] {
             if (!frameClock.isValid())
                 return;
             frames << msSince(frameClock);
             frameClock.invalidate();
-            if (y >= end)
+            if (done(frames))
                 loop.quit();
             else
                 QTimer::singleShot(0, &loop, step);
