@@ -71,8 +71,10 @@ Rectangle {
                             height: entry.iconName !== "" ? Theme.rowIconSize : Theme.ratingImageHeight
                             sourceSize.width: width
                             sourceSize.height: height
-                            source: entry.iconName !== "" ? Density.icons[entry.iconName]
-                                                          : entry.image
+                            // The theme's own version, as the rows show it.
+                            source: Density.picture(entry.iconName !== ""
+                                                        ? Density.icons[entry.iconName]
+                                                        : entry.image, Theme.colours.dark)
                             visible: entry.iconName !== "" || entry.image !== ""
                         }
                         Label {

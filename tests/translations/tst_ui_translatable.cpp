@@ -13,6 +13,7 @@
 #include "app/AppLanguage.h"
 #include "core/application/Main.h"
 #include "core/controls/Control.h"
+#include "core/display/DensityClass.h"
 #include "core/display/TextScale.h"
 #include "core/navigation/BrowserOpener.h"
 #include "core/navigation/Navigator.h"
@@ -669,6 +670,7 @@ void TestUiTranslatable::controlsDrawnOnEveryScreen()
     const QString shots = qEnvironmentVariable("TRANSLATION_SCREENSHOTS");
     QString renderer;
     QStringList problems;
+    QStringList otherTheme;
     tour([&](UiDriver &ui, const QString &name, const QStringList &) {
         if (renderer.isEmpty()) {
             const auto api = ui.window()->rendererInterface()->graphicsApi();
@@ -682,7 +684,29 @@ void TestUiTranslatable::controlsDrawnOnEveryScreen()
         const QStringList found = ControlsDrawn::problems(ui.window());
         for (const QString &problem : found)
             problems << name + QStringLiteral(": ") + problem;
+        // Every picture with a version for the theme shows that version, also on a pop-up.
+        const bool dark = theme == "Dark";
+        QList<QQuickItem *> items {ui.window()->contentItem()};
+        while (!items.isEmpty()) {
+            const QQuickItem *item = items.takeLast();
+            if (!item->isVisible())
+                continue;
+            items << item->childItems();
+            const QString shown = item->property("source").toUrl().toString();
+            if (!item->inherits("QQuickImage") || shown.isEmpty())
+                continue;
+            const QString plain
+                = QString(shown).replace(QStringLiteral("/dark/"), QStringLiteral("/"));
+            if (DensityClass().picture(plain, dark) != shown)
+                otherTheme << name + QStringLiteral(": ") + shown;
+        }
     });
+    otherTheme.removeDuplicates();
+    for (const QString &picture : std::as_const(otherTheme))
+        qWarning().noquote() << picture;
+    QVERIFY2(otherTheme.isEmpty(),
+        qPrintable(QStringLiteral("%1 pictures shown in the other theme's version, listed above")
+                       .arg(otherTheme.size())));
     for (const QString &problem : std::as_const(problems))
         qWarning().noquote() << problem;
     QVERIFY2(problems.isEmpty(),
