@@ -3,10 +3,12 @@
 #include "core/notices/DesktopNotifications.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -114,8 +116,9 @@ private:
 };
 
 // Desktop notifications on a private session bus: what the app sends, read off the bus with
-// dbus-monitor; a click and a close sent back as the service would; and no service at all,
-// and no bus.
+// dbus-monitor; a click and a close sent back as the service would (a stand-in), or the
+// desktop's own service where the run names one (NOTIFICATION_SERVER, on a display); and no
+// service at all, and no bus.
 class TestDesktopNotifications : public QObject
 {
     Q_OBJECT
@@ -124,6 +127,8 @@ private:
     std::unique_ptr<PrivateBus> m_bus;
     std::unique_ptr<NotificationServiceStandIn> m_service;
     QProcess m_monitor;
+    // The desktop's own notification service, where the run names one.
+    QProcess m_server;
 
     // The next Notify call seen on the bus, as dbus-monitor prints it.
     QString nextNotifyCall()
@@ -154,6 +159,18 @@ private slots:
                 "type='method_call',interface='org.freedesktop.Notifications',member='Notify'"});
         QVERIFY(m_monitor.waitForStarted(5000));
         QTest::qWait(200); // until it listens
+        const QString server = qEnvironmentVariable("NOTIFICATION_SERVER");
+        if (!server.isEmpty()) {
+            // The desktop's own service, on this bus, showing its notifications on the display.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", m_bus->address());
+            m_server.setProcessEnvironment(environment);
+            m_server.start(server, {});
+            QVERIFY(m_server.waitForStarted(5000));
+            QDBusConnection bus = QDBusConnection::connectToBus(m_bus->address(), "watch");
+            QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(serviceName), 10000);
+            return;
+        }
         m_service = std::make_unique<NotificationServiceStandIn>(m_bus->address());
         QVERIFY(m_service->isRegistered());
     }
@@ -162,14 +179,63 @@ private slots:
     {
         m_monitor.kill();
         m_monitor.waitForFinished(5000);
+        m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+
+    // The desktop's own notification service takes what the app sends: it answers with the
+    // notification's id, and when it closes that notification (as it does when the user puts
+    // it away), a click claimed for it afterwards opens nothing.
+    void aRealServerTakesIt()
+    {
+        if (m_server.state() != QProcess::Running)
+            QSKIP("no notification server named in this run (NOTIFICATION_SERVER)");
+        QProcess replies;
+        replies.start("dbus-monitor",
+            {"--address", m_bus->address(), "type='method_return'",
+                "type='signal',interface='org.freedesktop.Notifications'"});
+        QVERIFY(replies.waitForStarted(5000));
+        QTest::qWait(200); // until it listens
+        DesktopNotifications notifications;
+        int clicked = 0;
+        notifications.show("“Roses” is ready", QString(), "Open", [&] { ++clicked; });
+        const QString call = nextNotifyCall();
+        QVERIFY2(call.contains("string \"desktop-entry\""), qPrintable(call));
+
+        // The server's answer: the id of the notification it shows.
+        static const QRegularExpression idReply(R"(method return[^\n]*\n\s*uint32 (\d+))");
+        QString seen;
+        QRegularExpressionMatch reply;
+        QTRY_VERIFY_WITH_TIMEOUT((seen += QString::fromUtf8(replies.readAllStandardOutput()),
+                                     reply = idReply.match(seen), reply.hasMatch()),
+            5000);
+        const uint id = reply.captured(1).toUInt();
+        QVERIFY(id > 0);
+
+        // Put away by the server: it says so, and the notification is no longer clickable.
+        QDBusConnection bus = QDBusConnection::connectToBus(m_bus->address(), "user");
+        QDBusMessage close = QDBusMessage::createMethodCall(
+            serviceName, servicePath, serviceName, "CloseNotification");
+        close << id;
+        QCOMPARE(bus.call(close).type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY_WITH_TIMEOUT((seen += QString::fromUtf8(replies.readAllStandardOutput()),
+                                     seen.contains("member=NotificationClosed")),
+            5000);
+        QDBusMessage click = QDBusMessage::createSignal(servicePath, serviceName, "ActionInvoked");
+        click << id << QString("default");
+        bus.send(click);
+        QTest::qWait(300);
+        QCOMPARE(clicked, 0);
+        replies.kill();
+        replies.waitForFinished(5000);
     }
 
     // The service is told who the app is (its name, icon and desktop entry) and offers the
     // click; a click on the notification brings the minimised window up and runs the action.
     void aClickBringsTheWindowUp()
     {
-        if (!m_bus)
-            QSKIP("no bus in this run");
+        if (!m_service)
+            QSKIP("no stand-in of the service in this run");
         Navigator navigator;
         Announcer announcer(&navigator);
         QWindow window;
@@ -213,8 +279,8 @@ private slots:
     // A notification closed without a click runs nothing, also when a click is then claimed.
     void closedWithoutAClick()
     {
-        if (!m_bus)
-            QSKIP("no bus in this run");
+        if (!m_service)
+            QSKIP("no stand-in of the service in this run");
         DesktopNotifications notifications;
         int clicked = 0;
         notifications.show("“Roses” is ready", QString(), "Open", [&] { ++clicked; });
@@ -232,6 +298,8 @@ private slots:
     void withoutAServiceNothingFails()
     {
         m_service.reset();
+        m_server.kill();
+        m_server.waitForFinished(5000);
         DesktopNotifications notifications;
         int clicked = 0;
         bool turned = false;
