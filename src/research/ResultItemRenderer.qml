@@ -33,8 +33,15 @@ Item {
         color: Theme.divider
     }
     TapHandler {
-        onLongPressed: row.pressedAndHeld()
-        onTapped: row.tapped()
+        // The release that ends a press and hold is no tap: Qt's handler reports one too.
+        property bool held: false
+
+        onPressedChanged: if (pressed) held = false
+        onLongPressed: {
+            held = true;
+            row.pressedAndHeld();
+        }
+        onTapped: if (!held) row.tapped()
     }
 
     Image {

@@ -380,6 +380,9 @@ private slots:
         QTest::mousePress(m_ui->window(), Qt::LeftButton, {}, centre);
         QVERIFY(m_ui->waitFor("copiedNotice", 5000));
         QTest::mouseRelease(m_ui->window(), Qt::LeftButton, {}, centre);
+        m_ui->settle(300);
+        // The release that ends it opens nothing.
+        QVERIFY(!m_ui->find("detailsSheet"));
         QCOMPARE(m_ui->text("copiedNotice"), QString("Copied"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("free keyword research tool"));
         QVERIFY(m_ui->shoot("results-copied"));
