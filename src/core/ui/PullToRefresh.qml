@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Orvane.Ui
 
 // Pulling a list down over its top and letting go asks for its rows again. The rows keep
 // still (the list stops its content at its bounds); a round indicator comes down from the
